@@ -1,0 +1,90 @@
+// The data file: window geometry, the To Do text and one record per day with a note.
+// Reader and writer are pure functions over bytes; loading and the atomic save touch the disk.
+#pragma once
+
+#include "notes/daynotes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+namespace notes {
+
+// The marker line that starts every day record.
+inline constexpr char kRecordMarker[] = "<b>>";
+
+// The window's outer position and size in twips, as saved from its normal state.
+struct WindowGeometry
+{
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// What the reader gives besides the notes it puts into the table.
+struct DataFileHeader
+{
+    // Left, Top, Width, Height: set only for a geometry line whose number is above 0.
+    std::array<std::optional<double>, 4> geometry;
+    // The To Do text, set when the file had at least one To Do line.
+    std::optional<QString> toDo;
+};
+
+// Reads the file's bytes (UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or mixed line
+// ends) into `notes`, which the caller passes empty.
+DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes);
+
+// The whole file as the writer produces it, in UTF-8 with CR LF line ends. No geometry (the
+// window is minimized or maximized) writes four empty lines.
+QByteArray writeDataFile(const NoteTable &notes, const QString &toDo,
+                         const std::optional<WindowGeometry> &geometry);
+
+// A single-precision number in the general form: "1335", "-60", "1234.5".
+QString formatGeometryNumber(float value);
+
+// The decimal number at the start of a line, after any blanks; 0 when there is none.
+double leadingNumber(QStringView line);
+
+// The text of the file: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
+QString decodeDataFileText(const QByteArray &bytes);
+
+enum class LoadStatus {
+    Loaded,     // the bytes are the file's
+    Missing,    // no file at the path: an empty calendar, silently
+    Unreadable, // the file exists but cannot be read as a data file; `error` says why
+};
+
+struct LoadResult
+{
+    LoadStatus status = LoadStatus::Missing;
+    QByteArray bytes;
+    QString error;
+};
+
+// Reads the file at path. A folder, a file without read permission and a file holding NUL
+// bytes (no text file) are Unreadable.
+LoadResult loadDataFile(const QString &path);
+
+struct SaveResult
+{
+    bool ok = false;
+    QString error; // the reason, when !ok
+};
+
+// Replaces the file at path atomically (a new file beside it, renamed over it), creating the
+// missing parent folder. On failure the old file stays as it was.
+SaveResult saveDataFile(const QString &path, const QByteArray &bytes);
+
+// The data file path: the argument text when not empty, else the default place.
+// The argument text is the arguments after the program's name joined by single blanks,
+// with surrounding double quotes removed.
+QString dataFilePathFromArguments(const QStringList &argumentsAfterProgram);
+
+// "C:\DendraCal2.cal" on Windows; elsewhere DendraCal2.cal in the user's data folder.
+QString defaultDataFilePath();
+
+} // namespace notes

@@ -1,0 +1,71 @@
+// The note table and the selected cell.
+#include "daynotes.h"
+
+#include "platform/dates.h"
+
+namespace notes {
+
+NoteTable DayNotes;
+std::array<QString, 13> MonthAbbrev;
+
+NoteTable::NoteTable()
+    : m_cells(kCellCount)
+{
+}
+
+bool NoteTable::inRange(int month, int day, int year)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= kDaySlots && year >= kFirstYear
+           && year <= kLastYear;
+}
+
+int NoteTable::slot(int month, int day, int year)
+{
+    return ((month - 1) * kDaySlots + (day - 1)) * kYears + (year - kFirstYear);
+}
+
+const QString *NoteTable::cell(int month, int day, int year) const
+{
+    return inRange(month, day, year) ? &m_cells[slot(month, day, year)] : nullptr;
+}
+
+bool NoteTable::setCell(int month, int day, int year, const QString &text)
+{
+    if (!inRange(month, day, year))
+        return false;
+    m_cells[slot(month, day, year)] = text;
+    return true;
+}
+
+const QString &NoteTable::text(int month, int day, int year) const
+{
+    static const QString empty;
+    const QString *t = cell(month, day, year);
+    return t ? *t : empty;
+}
+
+void NoteTable::clear()
+{
+    for (QString &c : m_cells)
+        c.clear();
+}
+
+void fillMonthAbbrev()
+{
+    for (int m = 1; m <= 12; ++m)
+        MonthAbbrev[m] = platform::monthAbbreviation(m);
+}
+
+CellIndex cellOfDateText(QStringView dateText)
+{
+    // The selected date is always a real day, so a text that is no date gives no cell.
+    CellIndex c;
+    if (const auto date = platform::parseDateText(dateText)) {
+        c.month = date->month();
+        c.day = date->day();
+        c.year = date->year();
+    }
+    return c;
+}
+
+} // namespace notes

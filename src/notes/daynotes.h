@@ -1,0 +1,69 @@
+// The note store: one plain text per month 1-12, day slot 1-31 and year 1988-2038, the
+// month abbreviations of the data file, and the selected cell named by a date text.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <vector>
+
+namespace notes {
+
+constexpr int kFirstYear = 1988;
+constexpr int kLastYear = 2038;
+constexpr int kYears = kLastYear - kFirstYear + 1;
+constexpr int kDaySlots = 31;
+constexpr int kCellCount = 12 * kDaySlots * kYears; // 18,972
+
+// Index of a cell; 0 in any field lies outside the table.
+struct CellIndex
+{
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    friend bool operator==(const CellIndex &, const CellIndex &) = default;
+};
+
+// The note table. Every month has 31 day slots in every year, also for days that the month
+// lacks. The empty text means no note; paragraphs are separated by CR LF.
+class NoteTable
+{
+public:
+    NoteTable();
+
+    static bool inRange(int month, int day, int year);
+    static bool inRange(const CellIndex &c) { return inRange(c.month, c.day, c.year); }
+
+    // The cell's text, or nullptr when an index lies outside the table.
+    const QString *cell(int month, int day, int year) const;
+    const QString *cell(const CellIndex &c) const { return cell(c.month, c.day, c.year); }
+
+    // Replaces the cell's text; false (and nothing changed) when an index lies outside.
+    bool setCell(int month, int day, int year, const QString &text);
+    bool setCell(const CellIndex &c, const QString &text)
+    {
+        return setCell(c.month, c.day, c.year, text);
+    }
+
+    // The cell's text, empty outside the table: for readers that treat both alike.
+    const QString &text(int month, int day, int year) const;
+
+    void clear();
+
+private:
+    static int slot(int month, int day, int year);
+    std::vector<QString> m_cells;
+};
+
+// The program's one note table, filled by the data file reader at start-up.
+extern NoteTable DayNotes;
+
+// "Jan" to "Dec", index 1 to 12 (index 0 unused); filled at start-up.
+extern std::array<QString, 13> MonthAbbrev;
+void fillMonthAbbrev();
+
+// The cell named by a date text such as "September 22, 2002": month, day and year taken
+// one at a time, each left 0 when it cannot be taken.
+CellIndex cellOfDateText(QStringView dateText);
+
+} // namespace notes

@@ -1,0 +1,158 @@
+// English date text parsing and the VB-style formatting patterns.
+#include "dates.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr std::array<const char *, 12> kMonths = {"January", "February", "March",     "April",
+                                                  "May",     "June",     "July",      "August",
+                                                  "September", "October", "November", "December"};
+constexpr std::array<const char *, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                   "Thursday", "Friday", "Saturday"};
+
+// Month number of a full or three-letter English month name, 0 when it is neither.
+int monthFromName(QStringView name)
+{
+    for (int i = 0; i < 12; ++i) {
+        const QLatin1StringView full(kMonths[i]);
+        if (name.compare(full, Qt::CaseInsensitive) == 0
+            || name.compare(full.first(3), Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return 0;
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+void skipBlanks(QStringView text, qsizetype &pos)
+{
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+}
+
+// Reads up to maxDigits decimal digits at pos; -1 when there is none.
+int readNumber(QStringView text, qsizetype &pos, int maxDigits, int &digitCount)
+{
+    int value = 0;
+    digitCount = 0;
+    while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128
+           && digitCount < maxDigits) {
+        value = value * 10 + (text[pos].unicode() - '0');
+        ++pos;
+        ++digitCount;
+    }
+    return digitCount ? value : -1;
+}
+
+QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+
+} // namespace
+
+std::optional<DateParts> parseDateParts(QStringView text)
+{
+    qsizetype pos = 0;
+    skipBlanks(text, pos);
+    const qsizetype nameStart = pos;
+    while (pos < text.size() && text[pos].isLetter() && text[pos].unicode() < 128)
+        ++pos;
+    DateParts parts;
+    parts.month = monthFromName(text.sliced(nameStart, pos - nameStart));
+    if (parts.month == 0)
+        return std::nullopt;
+    if (pos < text.size() && text[pos] == u'.') // "Sep. 22, 2002"
+        ++pos;
+    const qsizetype beforeBlank = pos;
+    skipBlanks(text, pos);
+    if (pos == beforeBlank)
+        return std::nullopt;
+    int digits = 0;
+    parts.day = readNumber(text, pos, 2, digits);
+    if (parts.day < 1 || parts.day > 31)
+        return std::nullopt;
+    skipBlanks(text, pos);
+    if (pos < text.size() && text[pos] == u',')
+        ++pos;
+    skipBlanks(text, pos);
+    parts.year = readNumber(text, pos, 4, digits);
+    if (digits != 4)
+        return std::nullopt;
+    skipBlanks(text, pos);
+    if (pos != text.size())
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<QDate> parseDateText(QStringView text)
+{
+    const auto parts = parseDateParts(text);
+    if (!parts || !QDate::isValid(parts->year, parts->month, parts->day))
+        return std::nullopt;
+    return QDate(parts->year, parts->month, parts->day);
+}
+
+int weekday(const QDate &date) { return date.dayOfWeek() % 7 + 1; }
+
+QString monthName(int month)
+{
+    return month >= 1 && month <= 12 ? QString::fromLatin1(kMonths[month - 1]) : QString();
+}
+
+QString monthAbbreviation(int month) { return monthName(month).left(3); }
+
+QString weekdayName(int day)
+{
+    return day >= 1 && day <= 7 ? QString::fromLatin1(kWeekdays[day - 1]) : QString();
+}
+
+QString weekdayAbbreviation(int day) { return weekdayName(day).left(3); }
+
+QString formatDate(const QDate &date, QStringView pattern)
+{
+    QString out;
+    out.reserve(pattern.size() + 16);
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        if (c != u'd' && c != u'm' && c != u'y') {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        i += run;
+        if (c == u'd') {
+            if (run == 1)
+                out += QString::number(date.day());
+            else if (run == 2)
+                out += twoDigits(date.day());
+            else if (run == 3)
+                out += weekdayAbbreviation(weekday(date));
+            else
+                out += weekdayName(weekday(date));
+        } else if (c == u'm') {
+            if (run == 1)
+                out += QString::number(date.month());
+            else if (run == 2)
+                out += twoDigits(date.month());
+            else if (run == 3)
+                out += monthAbbreviation(date.month());
+            else
+                out += monthName(date.month());
+        } else {
+            out += run <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year());
+        }
+    }
+    return out;
+}
+
+QString formatDateText(QStringView text, QStringView pattern)
+{
+    const auto date = parseDateText(text);
+    return date ? formatDate(*date, pattern) : QString();
+}
+
+} // namespace platform
