@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
 #include <QTextList>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -74,24 +74,25 @@ RichTextBox::RichTextBox(QWidget *parent)
 
 QString RichTextBox::text() const
 {
-    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them.
+    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Frame
+    // markers cannot occur: nothing inserts frames or tables. This runs at every keystroke, so
+    // the breaks are widened in one pass instead of by QString::replace, which is many times
+    // slower on a long note.
     const QString raw = document()->toRawText();
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
+    const auto isBreak
+        = [](QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; };
+    const qsizetype breaks = std::count_if(raw.cbegin(), raw.cend(), isBreak);
+    QString text(raw.size() + breaks, Qt::Uninitialized);
+    QChar *out = text.data();
     for (const QChar c : raw) {
-        switch (c.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-            out += QLatin1String("\r\n");
-            break;
-        case 0xfdd0: // frame start and end markers: not part of the text
-        case 0xfdd1:
-            break;
-        default:
-            out += c;
+        if (isBreak(c)) {
+            *out++ = QLatin1Char('\r');
+            *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = c;
         }
     }
-    return out;
+    return text;
 }
 
 void RichTextBox::setText(const QString &text)
@@ -175,18 +176,11 @@ void RichTextBox::setBulletIndent(double twips)
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || isReadOnly())
-        return;
-    QString plain;
-    if (source->hasText())
-        plain = source->text();
-    else if (source->hasHtml())
-        plain = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-    else
+    if (!source || !source->hasText() || isReadOnly())
         return;
     // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
     QTextCursor cursor = textCursor();
-    cursor.insertText(normalisedBreaks(plain));
+    cursor.insertText(normalisedBreaks(source->text()));
     setTextCursor(cursor);
     ensureCursorVisible();
 }
