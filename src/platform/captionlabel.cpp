@@ -5,8 +5,6 @@ namespace platform {
 
 void CaptionLabel::setCaption(const QString &caption)
 {
-    if (caption == text())
-        return;
     setText(caption);
     emit captionChanged();
 }

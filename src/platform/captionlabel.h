@@ -12,7 +12,9 @@ public:
     using QLabel::QLabel;
 
     QString caption() const { return text(); }
-    // Sets the caption; emits captionChanged() when the text differs from the one shown.
+    // Sets the caption and emits captionChanged(), also when the text stays the same: the
+    // start-up sets the grid title to its designed text on September 22, 2002 and must
+    // still run the refresh.
     void setCaption(const QString &caption);
 
 signals:

@@ -1,0 +1,94 @@
+// frmCalendar2: the main window, which is the program: the grid, day and To Do panes, the
+// menus, start-up and shutdown, the selected-day refresh and the two editors.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QToolButton;
+
+namespace platform {
+class CaptionLabel;
+class PictureBox;
+class RichTextBox;
+} // namespace platform
+
+class frmCalendar2 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `arguments` are the program's arguments after its name, Qt's own options removed.
+    explicit frmCalendar2(const QStringList &arguments, QWidget *parent = nullptr);
+    ~frmCalendar2() override;
+
+    QString DataFilePath;
+
+    // The selected day's date text, kept in the grid's Tag.
+    QString selectedDate() const;
+
+    // Selected-day refresh; only index 0, the grid title, does anything.
+    void Label1_Change(int index);
+    void GetDayInfo();
+    void Text1_Change(int index);
+
+    // The data file writer. Returns false when nothing was written (the user kept an
+    // unreadable file, or the save failed and the user was told).
+    bool mnuCalendar_Save_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption);
+    void addMenuSeparator(QMenu *menu, const char *name);
+
+    void Form_Load(const QStringList &arguments);
+    void centreOnScreen();
+    void readDataFile();
+    QMargins frameMargins() const;
+    void setOuterSize(const QSize &outer);
+    // Form_Unload: true when the program may end.
+    bool Form_Unload();
+
+    void mnuCalendar_Exit_Click();
+    void mnuCalendar_AddEvent_Click();
+    void mnuCalendar_AddFirstEvent_Click();
+    void mnuCalendar_AddLastEvent_Click();
+    void mnuCalendar_RemoveEvent_Click();
+    void mnuCalendar_Print_Click();
+    void mnuHelp_Reference_Click();
+    void mnuHelp_About_Click();
+    void showPlaceholder(const QString &caption);
+
+    // Controls, as control arrays by their designed index.
+    std::array<QFrame *, 3> Picture1 {};
+    std::array<platform::CaptionLabel *, 4> Label1 {}; // 0, 1 and 3 are used
+    std::array<platform::RichTextBox *, 2> Text1 {};
+    std::array<platform::PictureBox *, 1> CalendarPic1 {};
+    std::array<QToolButton *, 1> CalCommand1 {};
+    std::array<QToolButton *, 1> CalCommand2 {};
+
+    QAction *mnuCalendar_Save = nullptr;
+    QAction *mnuCalendar_AddEvent = nullptr;
+    QAction *mnuCalendar_AddFirstEvent = nullptr;
+    QAction *mnuCalendar_AddLastEvent = nullptr;
+    QAction *mnuCalendar_RemoveEvent = nullptr;
+    QAction *mnuCalendar_Print = nullptr;
+    QAction *mnuCalendar_Exit = nullptr;
+    QAction *mnuHelp_Reference = nullptr;
+    QAction *mnuHelp_About = nullptr;
+
+    // Set when the data file existed but could not be read: the first save asks before it
+    // replaces that file.
+    std::optional<QSize> m_outerSizeToKeep;
+    bool m_askBeforeReplacing = false;
+    QString m_unreadableReason;
+};

@@ -1,0 +1,305 @@
+// The main window: start-up on a faked today, the editors and the selected-day refresh,
+// saving with Ctrl+S, the closing question, and what happens when the data file fails.
+#include "mainwindow/frmcalendar2.h"
+#include "modaldriver.h"
+#include "notes/daynotes.h"
+#include "platform/captionlabel.h"
+#include "platform/clock.h"
+#include "platform/picturebox.h"
+#include "platform/richtextbox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::answerNextMessageBox;
+using testing_support::ModalSeen;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Everything after the four geometry lines, which depend on the screen.
+QByteArray afterGeometry(const QByteArray &file)
+{
+    qsizetype pos = 0;
+    for (int i = 0; i < 4; ++i)
+        pos = file.indexOf("\r\n", pos) + 2;
+    return file.mid(pos);
+}
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+        notes::DayNotes.clear();
+        platform::setToday(QDate(2002, 9, 22));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        notes::DayNotes.clear();
+        platform::setToday(QDate());
+    }
+
+    frmCalendar2 &start(const QStringList &arguments = {})
+    {
+        window
+            = std::make_unique<frmCalendar2>(arguments.isEmpty() ? QStringList {path} : arguments);
+        return *window;
+    }
+    template<typename T> T *child(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    platform::RichTextBox *dayEditor() { return child<platform::RichTextBox>("Text1_0"); }
+    platform::RichTextBox *toDoEditor() { return child<platform::RichTextBox>("Text1_1"); }
+    QString caption(const char *label) { return child<platform::CaptionLabel>(label)->text(); }
+
+    void select(const QString &date)
+    {
+        child<platform::PictureBox>("CalendarPic1_0")->setTag(date);
+        child<platform::CaptionLabel>("Label1_0")->setCaption(date);
+    }
+    // Closes the window the way the close box does, answering the question.
+    bool closeAnswering(QMessageBox::StandardButton answer, ModalSeen *seen = nullptr)
+    {
+        answerNextMessageBox(answer, seen);
+        return window->close();
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<frmCalendar2> window;
+};
+
+TEST_F(MainWindow, StartsWithoutDataFileOnTodayCentredAndEmpty)
+{
+    frmCalendar2 &w = start();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(w.selectedDate(), QStringLiteral("September 22, 2002"));
+    EXPECT_EQ(caption("Label1_0"), QStringLiteral("September 22, 2002"));
+    EXPECT_EQ(caption("Label1_3"), QStringLiteral("Sunday, Sep 22, 2002"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(caption("Label1_1"), QStringLiteral("To Do"));
+    EXPECT_TRUE(dayEditor()->text().isEmpty());
+    EXPECT_TRUE(toDoEditor()->text().isEmpty());
+    EXPECT_EQ(w.DataFilePath, path);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(w.x(), (screen.width() - w.width()) / 2, 1);
+    EXPECT_NEAR(w.y(), (screen.height() - w.height()) / 2, 1);
+    // The designed client area, 6870 x 2280 twips, at 15 twips a pixel.
+    EXPECT_EQ(w.centralWidget()->size(), QSize(458, 152));
+}
+
+TEST_F(MainWindow, TodayOutsideTheRangeIsClamped)
+{
+    const struct
+    {
+        QDate today;
+        const char *selected;
+    } cases[] = {{QDate(2039, 3, 4), "December 1, 2038"}, {QDate(1987, 12, 31), "January 1, 1988"},
+        {QDate(2038, 12, 31), "December 31, 2038"}, {QDate(1988, 1, 1), "January 1, 1988"}};
+    for (const auto &c : cases) {
+        platform::setToday(c.today);
+        start();
+        EXPECT_EQ(window->selectedDate(), QString::fromLatin1(c.selected));
+        EXPECT_EQ(caption("Label1_0"), QString::fromLatin1(c.selected));
+    }
+}
+
+TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
+{
+    start();
+    const struct
+    {
+        const char *name, *caption, *shortcut;
+    } items[] = {{"mnuCalendar_Save", "&Save", "Ctrl+S"},
+        {"mnuCalendar_Print", "&Print...", "Ctrl+P"}, {"mnuCalendar_Exit", "E&xit", ""},
+        {"mnuHelp_Reference", "&Dendra Calendar Reference...", ""},
+        {"mnuHelp_About", "&About Dendra Calendar...", ""}};
+    for (const auto &item : items) {
+        auto *action = child<QAction>(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
+    }
+}
+
+TEST_F(MainWindow, TypedNoteIsStoredAtOnceAndShownAgain)
+{
+    start();
+    dayEditor()->setFocus();
+    QTest::keyClicks(dayEditor(), QStringLiteral("Dentist"));
+    QTest::keyClick(dayEditor(), Qt::Key_Return);
+    QTest::keyClicks(dayEditor(), QStringLiteral("at 9"));
+    EXPECT_EQ(*notes::DayNotes.cell(9, 22, 2002), QStringLiteral("Dentist\r\nat 9"));
+    EXPECT_EQ(dayEditor()->selBullet(), platform::RichTextBox::BulletState::On);
+
+    select(QStringLiteral("September 23, 2002"));
+    EXPECT_TRUE(dayEditor()->text().isEmpty());
+    EXPECT_TRUE(notes::DayNotes.cell(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
+
+    select(QStringLiteral("September 22, 2002"));
+    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Dentist\r\nat 9"));
+
+    // Emptying the editor removes the note.
+    dayEditor()->selectAll();
+    QTest::keyClick(dayEditor(), Qt::Key_Delete);
+    EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
+}
+
+TEST_F(MainWindow, ToDoEditorAndLoadingFlagStoreNoNote)
+{
+    start();
+    QTest::keyClicks(toDoEditor(), QStringLiteral("Buy milk"));
+    EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Buy milk"));
+    EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
+
+    dayEditor()->setTag(QStringLiteral("no"));
+    QTest::keyClicks(dayEditor(), QStringLiteral("x"));
+    EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
+    dayEditor()->setTag(QString());
+}
+
+TEST_F(MainWindow, OtherLabelsRunNoRefresh)
+{
+    start();
+    notes::DayNotes.setCell(9, 22, 2002, QStringLiteral("changed behind the editor"));
+    child<platform::CaptionLabel>("Label1_1")->setCaption(QStringLiteral("To Do!"));
+    child<platform::CaptionLabel>("Label1_3")->setCaption(QStringLiteral("Other"));
+    EXPECT_TRUE(dayEditor()->text().isEmpty());
+    window->Label1_Change(0);
+    EXPECT_EQ(dayEditor()->text(), QStringLiteral("changed behind the editor"));
+}
+
+TEST_F(MainWindow, CtrlSSavesAndTheFileReadsBack)
+{
+    start();
+    window->show();
+    QTest::keyClicks(dayEditor(), QStringLiteral("Line one"));
+    QTest::keyClick(dayEditor(), Qt::Key_Return);
+    QTest::keyClicks(dayEditor(), QStringLiteral("Line two"));
+    QTest::keyClicks(toDoEditor(), QStringLiteral("Call Ann"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(toDoEditor(), Qt::Key_S, Qt::ControlModifier);
+
+    const QByteArray saved = readAll(path);
+    EXPECT_EQ(afterGeometry(saved),
+        QByteArray("Call Ann\r\n<b>>\r\nSep 22, 2002\r\nLine one\r\nLine two\r\n"));
+    EXPECT_TRUE(window->isVisible()) << "saving does not close";
+    EXPECT_TRUE(window->isEnabled());
+    const QRect outerAtSave = window->frameGeometry();
+
+    window->hide();
+    window.reset();
+    notes::DayNotes.clear();
+    start();
+    window->show();
+    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Line one\r\nLine two"));
+    EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Call Ann"));
+    EXPECT_EQ(toDoEditor()->selBullet(), platform::RichTextBox::BulletState::On);
+    EXPECT_EQ(window->frameGeometry(), outerAtSave);
+}
+
+TEST_F(MainWindow, ClosingAsksAndSavesOnlyOnYes)
+{
+    const QByteArray original("1\r\n2\r\n3\r\n4\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n");
+    writeAll(path, original);
+    start();
+    window->show();
+    dayEditor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(dayEditor(), QStringLiteral(" and new"));
+
+    ModalSeen seen;
+    EXPECT_TRUE(closeAnswering(QMessageBox::No, &seen));
+    EXPECT_EQ(seen.title, QStringLiteral("Save Changes"));
+    EXPECT_EQ(
+        seen.text, QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"));
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(readAll(path), original);
+
+    window->show();
+    EXPECT_TRUE(closeAnswering(QMessageBox::Yes));
+    EXPECT_EQ(
+        afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold and new\r\n"));
+}
+
+TEST_F(MainWindow, FailedSaveKeepsNotesTheOldFileAndTheWindow)
+{
+    // A data file path inside a regular file cannot be written, whoever we are.
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    const QString badPath = dir.filePath(QStringLiteral("plain/DendraCal2.cal"));
+    start({badPath});
+    window->show();
+    QTest::keyClicks(dayEditor(), QStringLiteral("precious"));
+
+    ModalSeen failure;
+    answerNextMessageBox(QMessageBox::Ok, &failure);
+    EXPECT_FALSE(window->mnuCalendar_Save_Click());
+    EXPECT_TRUE(failure.shown);
+    EXPECT_TRUE(failure.text.contains(badPath)) << failure.text.toStdString();
+    EXPECT_TRUE(window->isEnabled());
+
+    // Yes at closing with a failing save: the window stays open with the note.
+    answerNextMessageBox(QMessageBox::Yes);
+    answerNextMessageBox(QMessageBox::Ok);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(*notes::DayNotes.cell(9, 22, 2002), QStringLiteral("precious"));
+}
+
+TEST_F(MainWindow, UnreadableFileIsReportedAndNotReplacedSilently)
+{
+    const QByteArray binary("\x01\x00\x02garbage\x00", 11);
+    writeAll(path, binary);
+    ModalSeen warning;
+    answerNextMessageBox(QMessageBox::Ok, &warning);
+    start();
+    EXPECT_TRUE(warning.shown);
+    EXPECT_TRUE(warning.text.contains(path)) << warning.text.toStdString();
+
+    // The first save asks; No keeps the file as it was.
+    ModalSeen question;
+    answerNextMessageBox(QMessageBox::No, &question);
+    EXPECT_FALSE(window->mnuCalendar_Save_Click());
+    EXPECT_TRUE(question.shown);
+    EXPECT_EQ(readAll(path), binary);
+
+    answerNextMessageBox(QMessageBox::Yes);
+    EXPECT_TRUE(window->mnuCalendar_Save_Click());
+    EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("\r\n"));
+}
+
+TEST_F(MainWindow, MissingFileIsSilentAndTheFirstSaveCreatesIt)
+{
+    const QString nested = dir.filePath(QStringLiteral("new folder/ä cal.cal"));
+    start({nested});
+    EXPECT_EQ(window->DataFilePath, nested);
+    EXPECT_TRUE(window->mnuCalendar_Save_Click());
+    EXPECT_EQ(afterGeometry(readAll(nested)), QByteArray("\r\n"));
+}
+
+} // namespace
