@@ -34,42 +34,44 @@ QString ReplaceAll(const QString &source, const QString &search, const QString &
         return QString(source).replace(search, replacement);
 
     const std::vector<qsizetype> border = borders(search);
-    // out is the text before the search position; matched[i] is how much of the search text
-    // ends at out[i], so that removing the tail of out restores the matcher exactly.
-    QString out;
-    out.reserve(source.size());
-    std::vector<qsizetype> matched;
-    matched.reserve(source.size());
+    // out[0, length) is the text before the search position; matched[i] is how much of the
+    // search text ends at out[i], so that dropping the tail of out restores the matcher exactly.
+    std::vector<QChar> out(source.size());
+    std::vector<qsizetype> matched(source.size());
+    qsizetype length = 0;
     // A replacement goes back in front of the unread source and is read again, because it can
     // complete an occurrence with the text before or after it. Kept reversed, read from the back.
-    QString pending;
+    std::vector<QChar> pending;
     qsizetype next = 0;
 
     for (;;) {
         QChar c;
-        if (!pending.isEmpty()) {
+        if (!pending.empty()) {
             c = pending.back();
-            pending.chop(1);
+            pending.pop_back();
         } else if (next < source.size()) {
             c = source[next++];
         } else {
             break;
         }
-        qsizetype q = matched.empty() ? 0 : matched.back();
+        qsizetype q = length ? matched[length - 1] : 0;
         while (q > 0 && search[q] != c)
             q = border[q - 1];
         if (search[q] == c)
             ++q;
-        out.append(c);
-        matched.push_back(q);
+        if (length == qsizetype(out.size())) { // only a replacement longer than the search
+            out.resize(out.size() * 2 + 16);
+            matched.resize(out.size());
+        }
+        out[length] = c;
+        matched[length] = q;
+        ++length;
         if (q == m) {
-            out.chop(m);
-            matched.resize(matched.size() - m);
-            for (qsizetype k = replacement.size() - 1; k >= 0; --k)
-                pending.append(replacement[k]);
+            length -= m;
+            pending.insert(pending.end(), replacement.crbegin(), replacement.crend());
         }
     }
-    return out;
+    return QString(out.data(), length);
 }
 
 } // namespace Settings
