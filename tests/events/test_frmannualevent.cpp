@@ -120,6 +120,10 @@ TEST_F(AnnualEventDialog, DesignedLayoutCentredOnTheMainWindow)
         EXPECT_EQ(label0->palette().color(QPalette::WindowText), QColor(128, 0, 0));
         auto *editor = child<platform::RichTextBox>(d, "RichTextBox1");
         EXPECT_DOUBLE_EQ(editor->bulletIndent(), platform::twipsPerPixelX() * 10);
+        // Tab leaves the editor for the buttons instead of typing a tab.
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_EQ(d->focusWidget(), child<QPushButton>(d, "Command1"));
+        EXPECT_EQ(editor->text(), QString());
         EXPECT_EQ(child<QPushButton>(d, "Command2")->geometry().bottom() + 1,
             platform::pixelsY(2100) + platform::pixelsY(420));
 
