@@ -12,6 +12,10 @@ class QFrame;
 class QMenu;
 class QToolButton;
 
+namespace events {
+enum class AnnualEventMenu;
+}
+
 namespace platform {
 class CaptionLabel;
 class PictureBox;
@@ -66,7 +70,7 @@ private:
     void mnuCalendar_Print_Click();
     void mnuHelp_Reference_Click();
     void mnuHelp_About_Click();
-    void showPlaceholder(const QString &caption);
+    void openAnnualEvent(events::AnnualEventMenu item, const QString &dayText);
 
     // Controls, as control arrays by their designed index.
     std::array<QFrame *, 3> Picture1 {};

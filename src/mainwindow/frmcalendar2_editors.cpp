@@ -1,4 +1,5 @@
 // frmCalendar2: the selected-day refresh and the two editors.
+#include "events/eventmenus.h"
 #include "frmcalendar2.h"
 #include "notes/daynotes.h"
 #include "platform/captionlabel.h"
@@ -21,7 +22,9 @@ void frmCalendar2::Label1_Change(int index)
     const QString date = selectedDate();
     Label1[3]->setCaption(platform::formatDateText(date, u"dddd, mmm d, yyyy"));
     setWindowTitle(platform::formatDateText(date, u"dddd, mmmm d, yyyy"));
-    // The annual-event menu items follow the selected day (set up with the annual events).
+    events::UpdateEventMenus({mnuCalendar_AddEvent, mnuCalendar_AddFirstEvent,
+                                 mnuCalendar_AddLastEvent, mnuCalendar_RemoveEvent},
+        date);
     GetDayInfo();
 }
 

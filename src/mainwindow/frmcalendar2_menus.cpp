@@ -1,39 +1,52 @@
 // frmCalendar2: the menu handlers that open other windows.
+#include "about/frmabout.h"
+#include "about/frmreference.h"
+#include "events/frmannualevent.h"
 #include "frmcalendar2.h"
+#include "notes/daynotes.h"
+#include "platform/richtextbox.h"
 
 #include <QMessageBox>
 
-void frmCalendar2::showPlaceholder(const QString &caption)
+void frmCalendar2::openAnnualEvent(events::AnnualEventMenu item, const QString &dayText)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, caption, QMessageBox::Ok, this);
-    box.exec();
+    events::runAnnualEventDialog(
+        this, item, selectedDate(), dayText, notes::DayNotes, [this] { Label1_Change(0); });
 }
 
 void frmCalendar2::mnuCalendar_AddEvent_Click()
 {
-    showPlaceholder(QStringLiteral("Annual Event"));
+    openAnnualEvent(events::AnnualEventMenu::AddEvent, {});
 }
+
 void frmCalendar2::mnuCalendar_AddFirstEvent_Click()
 {
-    showPlaceholder(QStringLiteral("Annual Event"));
+    openAnnualEvent(events::AnnualEventMenu::AddFirstEvent, {});
 }
+
 void frmCalendar2::mnuCalendar_AddLastEvent_Click()
 {
-    showPlaceholder(QStringLiteral("Annual Event"));
+    openAnnualEvent(events::AnnualEventMenu::AddLastEvent, {});
 }
+
 void frmCalendar2::mnuCalendar_RemoveEvent_Click()
 {
-    showPlaceholder(QStringLiteral("Annual Event"));
+    openAnnualEvent(events::AnnualEventMenu::RemoveEvent, Text1[0]->text());
 }
+
 void frmCalendar2::mnuCalendar_Print_Click()
 {
-    showPlaceholder(QStringLiteral("Print"));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Print"), QStringLiteral("Print"),
+        QMessageBox::Ok, this);
+    box.exec();
 }
+
 void frmCalendar2::mnuHelp_Reference_Click()
 {
-    showPlaceholder(QStringLiteral("Dendra Calendar Reference"));
+    frmReference::showModal(this);
 }
+
 void frmCalendar2::mnuHelp_About_Click()
 {
-    showPlaceholder(QStringLiteral("About Dendra Calendar"));
+    frmAbout::showModal(this);
 }

@@ -8,7 +8,9 @@
 #include "platform/picturebox.h"
 #include "platform/richtextbox.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -300,6 +302,51 @@ TEST_F(MainWindow, MissingFileIsSilentAndTheFirstSaveCreatesIt)
     EXPECT_EQ(window->DataFilePath, nested);
     EXPECT_TRUE(window->mnuCalendar_Save_Click());
     EXPECT_EQ(afterGeometry(readAll(nested)), QByteArray("\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, AnnualEventShowsInTheDayEditorAtOnce)
+{
+    notes::DayNotes.setCell(9, 22, 2002, QStringLiteral("Own note"));
+    start();
+    window->show();
+    testing_support::onNextModal([](QWidget *dialog) {
+        auto *text = dialog->findChild<platform::RichTextBox *>(QStringLiteral("RichTextBox1"));
+        QTest::keyClicks(text, QStringLiteral("Anniversary"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    });
+    child<QAction>("mnuCalendar_AddEvent")->trigger();
+    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Anniversary\r\nOwn note"));
+    EXPECT_EQ(notes::DayNotes.text(9, 22, 1988), QStringLiteral("Anniversary"));
+    EXPECT_EQ(child<QAction>("mnuCalendar_AddEvent")->text(),
+        QStringLiteral("&Add Annual Event for September 22..."));
+}
+
+TEST_F(MainWindow, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
+{
+    start();
+    window->show();
+    QTest::keyClicks(dayEditor(), QStringLiteral("kept"));
+    const QRect before = window->geometry();
+    for (const char *item : {"mnuHelp_About", "mnuHelp_Reference"}) {
+        QString seenTitle;
+        bool mainWindowBlocked = false;
+        testing_support::onNextModal([&](QWidget *modal) {
+            seenTitle = modal->windowTitle();
+            mainWindowBlocked
+                = !window->isActiveWindow() && QApplication::activeModalWidget() == modal;
+            modal->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+        });
+        child<QAction>(item)->trigger();
+        EXPECT_FALSE(seenTitle.isEmpty()) << item;
+        EXPECT_TRUE(mainWindowBlocked) << item;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << item;
+    }
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(dayEditor()->text(), QStringLiteral("kept"));
 }
 
 } // namespace
