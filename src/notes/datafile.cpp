@@ -2,6 +2,7 @@
 // the reverse, in one pass each.
 #include "datafile.h"
 
+#include "datafiletext.h"
 #include "platform/dates.h"
 
 #include <QStringEncoder>
@@ -11,15 +12,16 @@ namespace notes {
 
 namespace {
 
-constexpr QStringView kMarker = u"<b>>";
+const QByteArrayView kMarker(kRecordMarker);
+const QLatin1StringView kMarkerText(kRecordMarker);
 constexpr QLatin1StringView kCrLf("\r\n");
 
 // The lines of one part of the file (a record's note, the To Do text), kept as a range of the
-// decoded text: a part whose line ends are all CR LF is then taken with one copy.
+// file's bytes: a part whose line ends are all CR LF is then decoded straight into its text.
 class LineRange
 {
 public:
-    // The line's text is text[start, end), its line end already cut off.
+    // The line is file[start, end), its line end already cut off.
     void add(qsizetype start, qsizetype end)
     {
         if (m_lines > 0 && start - m_end != 2)
@@ -33,26 +35,28 @@ public:
     bool isEmpty() const { return m_lines == 0; }
 
     // The lines joined by CR LF; the range is empty afterwards.
-    QString take(const QString &text)
+    QString take(QByteArrayView file, const DataFileDecoder &decode)
     {
+        const QByteArrayView part = file.sliced(m_start, m_end - m_start);
         QString joined;
         if (m_crLfOnly) {
-            joined = text.sliced(m_start, m_end - m_start);
+            joined = decode(part);
         } else {
-            joined.reserve(m_end - m_start + m_lines);
-            const QStringView part = QStringView(text).sliced(m_start, m_end - m_start);
+            QByteArray lines;
+            lines.reserve(part.size() + m_lines);
             qsizetype pos = 0;
             for (;;) {
-                const qsizetype lf = part.indexOf(u'\n', pos);
+                const qsizetype lf = part.indexOf('\n', pos);
                 if (lf < 0) {
-                    joined += part.sliced(pos);
+                    lines += part.sliced(pos);
                     break;
                 }
-                const qsizetype end = lf > pos && part[lf - 1] == u'\r' ? lf - 1 : lf;
-                joined += part.sliced(pos, end - pos);
-                joined += kCrLf;
+                const qsizetype end = lf > pos && part[lf - 1] == '\r' ? lf - 1 : lf;
+                lines += part.sliced(pos, end - pos);
+                lines += "\r\n";
                 pos = lf + 1;
             }
+            joined = decode(lines);
         }
         *this = LineRange();
         return joined;
@@ -91,7 +95,7 @@ char *appendLines(char *out, QStringView text, QStringEncoder &utf8)
             --end;
         const QStringView line = text.sliced(pos, end - pos);
         out = utf8.appendToBuffer(out, line);
-        if (line == kMarker)
+        if (line == kMarkerText)
             *out++ = ' ';
         *out++ = '\r';
         *out++ = '\n';
@@ -126,7 +130,10 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
 {
     enum class Phase { Header, AfterMarker, AfterDate, InNote };
 
-    const QString text = decodeDataFileText(bytes);
+    // The file is split into lines as bytes: LF and CR are single bytes in both encodings and
+    // never part of a UTF-8 sequence, and each note is then decoded once, into its own text.
+    const DataFileDecoder decode(bytes);
+    const QByteArrayView file = decode.text(bytes);
     DataFileHeader header;
     Phase phase = Phase::Header;
     qsizetype n = 0; // lines read
@@ -136,20 +143,20 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
 
     const auto finishRecord = [&] {
         if (day && !note.isEmpty())
-            storeNote(notes, *day, note.take(text));
+            storeNote(notes, *day, note.take(file, decode));
         note = LineRange();
         day.reset();
     };
 
-    const qsizetype size = text.size();
+    const qsizetype size = file.size();
     qsizetype pos = 0;
     while (pos < size) {
-        const qsizetype lf = text.indexOf(u'\n', pos);
+        const qsizetype lf = file.indexOf('\n', pos);
         const qsizetype next = lf < 0 ? size : lf + 1;
         qsizetype end = lf < 0 ? size : lf;
-        if (end > pos && text[end - 1] == u'\r')
+        if (end > pos && file[end - 1] == '\r')
             --end;
-        const QStringView line = QStringView(text).sliced(pos, end - pos);
+        const QByteArrayView line = file.sliced(pos, end - pos);
 
         ++n;
         if (line == kMarker) {
@@ -157,7 +164,7 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
             phase = Phase::AfterMarker;
         } else if (phase == Phase::AfterMarker) {
             phase = Phase::AfterDate;
-            if (const auto parts = platform::parseDateParts(line)) {
+            if (const auto parts = platform::parseDateParts(decode(line))) {
                 const CellIndex c {parts->month, parts->day, parts->year};
                 if (NoteTable::inRange(c))
                     day = c;
@@ -167,7 +174,7 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
             if (day)
                 note.add(pos, end);
         } else if (n <= 4) {
-            if (const double value = leadingNumber(line); value > 0)
+            if (const double value = leadingNumber(decode(line)); value > 0)
                 header.geometry[n - 1] = value;
         } else {
             toDo.add(pos, end);
@@ -176,7 +183,7 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
     }
     finishRecord();
     if (!toDo.isEmpty())
-        header.toDo = toDo.take(text);
+        header.toDo = toDo.take(file, decode);
     return header;
 }
 

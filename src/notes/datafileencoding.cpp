@@ -1,8 +1,9 @@
 // The data file's text encoding: UTF-8 when the bytes are valid UTF-8, else Windows-1252,
 // the code page that files written on Western Windows systems are in.
 #include "datafile.h"
+#include "datafiletext.h"
 
-#include <QStringDecoder>
+#include <cstring>
 
 namespace notes {
 
@@ -18,7 +19,56 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-QString decodeCp1252(const QByteArray &bytes)
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = p + bytes.size();
+    while (p < end) {
+        // Notes are mostly ASCII: skip it eight bytes at a time.
+        quint64 chunk;
+        while (end - p >= 8 && (std::memcpy(&chunk, p, 8), (chunk & 0x8080808080808080ULL) == 0))
+            p += 8;
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // The lead byte gives the length and the range of the first continuation byte.
+        int continuation = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuation = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuation = 2;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong below U+0800
+            else if (lead == 0xED)
+                high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuation = 3;
+            if (lead == 0xF0)
+                low = 0x90; // overlong below U+10000
+            else if (lead == 0xF4)
+                high = 0x8F; // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p <= continuation || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i <= continuation; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        p += continuation + 1;
+    }
+    return true;
+}
+
+QString decodeCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -29,16 +79,10 @@ QString decodeCp1252(const QByteArray &bytes)
     return text;
 }
 
-} // namespace
-
 QString decodeDataFileText(const QByteArray &bytes)
 {
-    // Stateless, so that a sequence cut off at the end of the file counts as an error too.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeCp1252(bytes);
+    const DataFileDecoder decode(bytes);
+    return decode(decode.text(bytes));
 }
 
 } // namespace notes

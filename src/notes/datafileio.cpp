@@ -61,8 +61,13 @@ SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
         result.error = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size()) {
-        result.error = file.errorString();
+    // A full disk shows as a short write that Qt reports without an error of its own.
+    if (const qint64 written = file.write(bytes); written != bytes.size()) {
+        result.error = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
+                  .arg(qMax(written, qint64(0)))
+                  .arg(bytes.size());
         file.cancelWriting();
         return result;
     }

@@ -3,6 +3,7 @@
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>
+#include <random>
 
 using notes::NoteTable;
 
@@ -303,9 +304,34 @@ TEST(DataFileEncoding, ValidUtf8IsTakenAsUtf8)
         // Cut off in the middle of a sequence, or overlong: not UTF-8.
         {"caf\xc3", QStringLiteral("cafÃ")},
         {"\xc0\xaf", QStringLiteral("À¯")},
+        // An encoded surrogate is not UTF-8; a byte order mark is no part of the text.
+        {"\xed\xa0\x80", QStringLiteral("í\u00a0€")},
+        {"\xef\xbb\xbf<b>>", QStringLiteral("<b>>")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(notes::decodeDataFileText(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+TEST(DataFileEncoding, AgreesWithQtOnWhatIsUtf8)
+{
+    // Short random byte strings, rich in lead and continuation bytes, decoded as Qt's strict
+    // UTF-8 decoder and its Windows-1252 codec would.
+    QStringDecoder cp1252("windows-1252");
+    if (!cp1252.isValid())
+        GTEST_SKIP() << "Qt has no Windows-1252 codec here to compare with";
+    std::mt19937 random(20020922);
+    const unsigned char pool[] = {'a', '\n', 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+        0xDF, 0xE0, 0xE1, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF, 0xBB};
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray bytes;
+        for (int n = int(random() % 9); n > 0; --n)
+            bytes += char(pool[random() % std::size(pool)]);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString expected = utf8.decode(bytes);
+        if (utf8.hasError())
+            expected = cp1252.decode(bytes);
+        ASSERT_EQ(notes::decodeDataFileText(bytes), expected) << bytes.toHex().constData();
+    }
 }
 
 TEST(GeometryNumber, GeneralFormOfASingle)

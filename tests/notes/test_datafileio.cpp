@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +110,29 @@ TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
     EXPECT_EQ(readFile(folder + QStringLiteral("/inside")), QByteArray("inside\r\n"));
     EXPECT_EQ(entries(dir.path()),
         QStringList({QStringLiteral("folder.cal"), QStringLiteral("notafolder")}));
+}
+
+TEST(SaveDataFile, ShortWriteFailsAndKeepsTheOldFile)
+{
+    // A file size limit cuts writes short as a full disk does, without needing one.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    writeFile(path, "old\r\n");
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const notes::SaveResult r = notes::saveDataFile(path, QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }
 
 TEST(SaveDataFile, ReadOnlyFolderFailsAndKeepsTheOldFile)

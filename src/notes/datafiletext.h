@@ -1,0 +1,39 @@
+// Decoding the data file's bytes part by part, once the encoding of the whole file is known.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace notes {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut off.
+bool isValidUtf8(QByteArrayView bytes);
+
+QString decodeCp1252(QByteArrayView bytes);
+
+// The encoding is decided for the whole file, so that every part of one file decodes alike.
+class DataFileDecoder
+{
+public:
+    explicit DataFileDecoder(QByteArrayView file)
+        : m_utf8(isValidUtf8(file))
+    { }
+
+    bool isUtf8() const { return m_utf8; }
+
+    // The file without the byte order mark that some editors put before UTF-8 text.
+    QByteArrayView text(QByteArrayView file) const
+    {
+        return m_utf8 && file.startsWith("\xEF\xBB\xBF") ? file.sliced(3) : file;
+    }
+
+    QString operator()(QByteArrayView part) const
+    {
+        return m_utf8 ? QString::fromUtf8(part) : decodeCp1252(part);
+    }
+
+private:
+    bool m_utf8;
+};
+
+} // namespace notes
