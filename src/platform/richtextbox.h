@@ -16,9 +16,10 @@ public:
 
     // The plain text, paragraphs separated by CR LF; no formatting.
     QString text() const;
-    // Replaces the whole text; every paragraph of the new text keeps the bullet format of the
-    // editor's first paragraph, so a text set by the program reads as a bulleted list when
-    // bullets are on. Emits changed() once.
+    // Replaces the whole text (CR LF, LF or CR breaks); every paragraph of the new text keeps
+    // the bullet format of the editor's first paragraph, so a text set by the program reads as
+    // a bulleted list when bullets are on. Clears the undo history. Emits changed() once, also
+    // when the text is the same as before.
     void setText(const QString &text);
 
     // Bullets of the paragraphs touched by the selection (or the cursor's paragraph).
@@ -33,15 +34,24 @@ public:
     void setTag(const QString &tag) { m_tag = tag; }
 
 signals:
-    // Every change of the text: typing, paste, deletion, text set by the program.
+    // Every change of the text: typing, paste, deletion, undo, text set by the program; never
+    // for a change of formatting alone, such as bullets.
     void changed();
 
 protected:
+    // Pasted or dropped data is inserted as its plain text.
     void insertFromMimeData(const QMimeData *source) override;
+    // Enter and Shift+Enter both start a new paragraph with the current paragraph's bullet;
+    // Backspace at the start of a bulleted paragraph joins it to the one before.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void emitIfTextChanged();
+
     double m_bulletIndentTwips = 0;
     QString m_tag;
+    QString m_lastText;
+    bool m_settingText = false;
 };
 
 } // namespace platform

@@ -1,0 +1,36 @@
+// The editor's text() runs at every keystroke: its cost on a long note of 300 paragraphs.
+#include "platform/richtextbox.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void textOfLongNote(benchmark::State &state)
+{
+    // 300 paragraphs of 98 characters and their CR LF: 30,000 characters.
+    QStringList paragraphs;
+    for (int i = 0; i < 300; ++i)
+        paragraphs << QStringLiteral("Paragraph %1 of a long note").arg(i).leftJustified(98, '.');
+    const QString note = paragraphs.join(QStringLiteral("\r\n"));
+    platform::RichTextBox box;
+    box.setSelBullet(true);
+    box.setText(note);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(box.text());
+    state.counters["chars"] = double(box.text().size());
+}
+BENCHMARK(textOfLongNote)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,287 @@
+// The data file reader and writer: lines of text in, notes, geometry and To Do text out, and
+// the reverse, in one pass each.
+#include "datafile.h"
+
+#include "platform/dates.h"
+
+#include <QStringEncoder>
+#include <cmath>
+
+namespace notes {
+
+namespace {
+
+constexpr QStringView kMarker = u"<b>>";
+constexpr QLatin1StringView kCrLf("\r\n");
+
+// The lines of one part of the file (a record's note, the To Do text), kept as a range of the
+// decoded text: a part whose line ends are all CR LF is then taken with one copy.
+class LineRange
+{
+public:
+    // The line's text is text[start, end), its line end already cut off.
+    void add(qsizetype start, qsizetype end)
+    {
+        if (m_lines > 0 && start - m_end != 2)
+            m_crLfOnly = false; // the line before ended in a bare LF
+        if (m_lines == 0)
+            m_start = start;
+        m_end = end;
+        ++m_lines;
+    }
+
+    bool isEmpty() const { return m_lines == 0; }
+
+    // The lines joined by CR LF; the range is empty afterwards.
+    QString take(const QString &text)
+    {
+        QString joined;
+        if (m_crLfOnly) {
+            joined = text.sliced(m_start, m_end - m_start);
+        } else {
+            joined.reserve(m_end - m_start + m_lines);
+            const QStringView part = QStringView(text).sliced(m_start, m_end - m_start);
+            qsizetype pos = 0;
+            for (;;) {
+                const qsizetype lf = part.indexOf(u'\n', pos);
+                if (lf < 0) {
+                    joined += part.sliced(pos);
+                    break;
+                }
+                const qsizetype end = lf > pos && part[lf - 1] == u'\r' ? lf - 1 : lf;
+                joined += part.sliced(pos, end - pos);
+                joined += kCrLf;
+                pos = lf + 1;
+            }
+        }
+        *this = LineRange();
+        return joined;
+    }
+
+private:
+    qsizetype m_start = 0;
+    qsizetype m_end = 0;
+    qsizetype m_lines = 0;
+    bool m_crLfOnly = true;
+};
+
+// A record's note goes into its cell; a second record for the same day is appended after a
+// line break, so that a hand-merged file loses neither note.
+void storeNote(NoteTable &notes, const CellIndex &day, const QString &note)
+{
+    const QString *existing = notes.cell(day);
+    if (!existing)
+        return;
+    if (existing->isEmpty())
+        notes.setCell(day, note);
+    else if (!note.isEmpty())
+        notes.setCell(day, *existing + kCrLf + note);
+}
+
+// Writes text as lines, each ending in CR LF, splitting where the reader will split (at every
+// LF, a CR before it belonging to the line end). A line that would read as a marker line gets
+// a blank added, so that it cannot cut the records after it.
+char *appendLines(char *out, QStringView text, QStringEncoder &utf8)
+{
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype lf = text.indexOf(u'\n', pos);
+        qsizetype end = lf < 0 ? text.size() : lf;
+        if (lf >= 0 && end > pos && text[end - 1] == u'\r')
+            --end;
+        const QStringView line = text.sliced(pos, end - pos);
+        out = utf8.appendToBuffer(out, line);
+        if (line == kMarker)
+            *out++ = ' ';
+        *out++ = '\r';
+        *out++ = '\n';
+        if (lf < 0)
+            return out;
+        pos = lf + 1;
+    }
+}
+
+char *appendAscii(char *out, QByteArrayView text)
+{
+    std::copy(text.begin(), text.end(), out);
+    return out + text.size();
+}
+
+char *appendNumber(char *out, int value)
+{
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
+} // namespace
+
+DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
+{
+    enum class Phase { Header, AfterMarker, AfterDate, InNote };
+
+    const QString text = decodeDataFileText(bytes);
+    DataFileHeader header;
+    Phase phase = Phase::Header;
+    qsizetype n = 0; // lines read
+    std::optional<CellIndex> day; // none while a record's date line named no cell
+    LineRange note;
+    LineRange toDo;
+
+    const auto finishRecord = [&] {
+        if (day && !note.isEmpty())
+            storeNote(notes, *day, note.take(text));
+        note = LineRange();
+        day.reset();
+    };
+
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        const qsizetype lf = text.indexOf(u'\n', pos);
+        const qsizetype next = lf < 0 ? size : lf + 1;
+        qsizetype end = lf < 0 ? size : lf;
+        if (end > pos && text[end - 1] == u'\r')
+            --end;
+        const QStringView line = QStringView(text).sliced(pos, end - pos);
+
+        ++n;
+        if (line == kMarker) {
+            finishRecord();
+            phase = Phase::AfterMarker;
+        } else if (phase == Phase::AfterMarker) {
+            phase = Phase::AfterDate;
+            if (const auto parts = platform::parseDateParts(line)) {
+                const CellIndex c {parts->month, parts->day, parts->year};
+                if (NoteTable::inRange(c))
+                    day = c;
+            }
+        } else if (phase == Phase::AfterDate || phase == Phase::InNote) {
+            phase = Phase::InNote;
+            if (day)
+                note.add(pos, end);
+        } else if (n <= 4) {
+            if (const double value = leadingNumber(line); value > 0)
+                header.geometry[n - 1] = value;
+        } else {
+            toDo.add(pos, end);
+        }
+        pos = next;
+    }
+    finishRecord();
+    if (!toDo.isEmpty())
+        header.toDo = toDo.take(text);
+    return header;
+}
+
+QByteArray writeDataFile(
+    const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry)
+{
+    if (MonthAbbrev[1].isEmpty())
+        fillMonthAbbrev();
+
+    QString geometryLines;
+    if (geometry) {
+        for (const float v : {geometry->left, geometry->top, geometry->width, geometry->height})
+            geometryLines += formatGeometryNumber(v) + kCrLf;
+    } else {
+        geometryLines = kCrLf.toString().repeated(4);
+    }
+
+    // One buffer large enough for the worst case: every UTF-16 unit becomes at most three
+    // bytes, which also covers a bare LF growing into CR LF and a marker line's added blank.
+    constexpr qsizetype kRecordOverhead = 8 + 3 * 4 + 16; // marker, abbreviation, " 31, 2038"
+    qsizetype bound = geometryLines.size() + 3 * toDo.size() + 2;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kDaySlots; ++d)
+            for (int y = kFirstYear; y <= kLastYear; ++y)
+                if (const qsizetype s = notes.cell(m, d, y)->size(); s > 0)
+                    bound += 3 * s + 2 + kRecordOverhead + 3 * MonthAbbrev[m].size();
+
+    QByteArray bytes(bound, Qt::Uninitialized);
+    QStringEncoder utf8(QStringConverter::Utf8);
+    char *out = bytes.data();
+    out = appendAscii(out, geometryLines.toLatin1());
+    out = appendLines(out, toDo, utf8);
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= kDaySlots; ++d) {
+            for (int y = kFirstYear; y <= kLastYear; ++y) {
+                const QString &note = *notes.cell(m, d, y);
+                if (note.isEmpty())
+                    continue;
+                out = appendAscii(out, "<b>>\r\n");
+                out = utf8.appendToBuffer(out, MonthAbbrev[m]);
+                *out++ = ' ';
+                out = appendNumber(out, d);
+                out = appendAscii(out, ", ");
+                out = appendNumber(out, y);
+                out = appendAscii(out, "\r\n");
+                out = appendLines(out, note, utf8);
+            }
+        }
+    }
+    bytes.resize(out - bytes.data());
+    bytes.squeeze();
+    return bytes;
+}
+
+QString formatGeometryNumber(float value)
+{
+    // Seven significant digits is what a single-precision value carries; "G" gives the general
+    // form without trailing zeros and, for window-sized values, without an exponent.
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    return QString::number(double(value), 'G', 7);
+}
+
+double leadingNumber(QStringView line)
+{
+    qsizetype pos = 0;
+    while (pos < line.size() && (line[pos] == u' ' || line[pos] == u'\t'))
+        ++pos;
+    QByteArray number;
+    const auto take = [&](auto accept) {
+        qsizetype count = 0;
+        while (pos < line.size() && accept(line[pos].unicode())) {
+            number += char(line[pos].unicode());
+            ++pos;
+            ++count;
+        }
+        return count;
+    };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+
+    if (pos < line.size() && (line[pos] == u'-' || line[pos] == u'+'))
+        number += char(line[pos++].unicode());
+    qsizetype digits = take(isDigit);
+    if (pos < line.size() && line[pos] == u'.') {
+        number += '.';
+        ++pos;
+        digits += take(isDigit);
+    }
+    if (digits == 0)
+        return 0;
+    // An exponent counts only when digits follow it ("1E3", "1D3"); else the number ends before.
+    if (pos + 1 < line.size() && QStringView(u"EeDd").contains(line[pos])) {
+        qsizetype e = pos + 1;
+        if (line[e] == u'-' || line[e] == u'+')
+            ++e;
+        if (e < line.size() && isDigit(line[e].unicode())) {
+            number += 'E';
+            number += QStringView(line.sliced(pos + 1, e - pos - 1)).toLatin1();
+            pos = e;
+            take(isDigit);
+        }
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+} // namespace notes

@@ -1,0 +1,231 @@
+// RichTextBox: plain text in CR LF form over QTextEdit, disc bullets for the selected
+// paragraphs, the bullet indent and a change signal that fires only when the text changes.
+#include "richtextbox.h"
+
+#include "twips.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextList>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool isBulleted(const QTextBlock &block)
+{
+    const QTextList *list = block.textList();
+    return list && list->format().style() == QTextListFormat::ListDisc;
+}
+
+// The paragraphs that the cursor's selection touches, or the cursor's own paragraph.
+QList<QTextBlock> touchedBlocks(const QTextCursor &cursor)
+{
+    const QTextDocument *doc = cursor.document();
+    const QTextBlock last = doc->findBlock(cursor.selectionEnd());
+    QList<QTextBlock> blocks;
+    for (QTextBlock b = doc->findBlock(cursor.selectionStart()); b.isValid(); b = b.next()) {
+        blocks.append(b);
+        if (b == last)
+            break;
+    }
+    return blocks;
+}
+
+// Any line break form becomes the document's own paragraph break.
+QString normalisedBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+// QTextList::remove moves the list's indent into the paragraph; a paragraph without a bullet
+// starts at the left edge again.
+void leaveList(const QTextBlock &block)
+{
+    QTextList *list = block.textList();
+    if (!list)
+        return;
+    list->remove(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setIndent(0);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.5);
+    setFont(font);
+    // Until the owner sets an indent, report the one that bullets are drawn with.
+    m_bulletIndentTwips = twipsX(document()->indentWidth());
+    // textChanged also fires for format-only edits such as applying bullets; those must not
+    // reach the owner, whose change handler applies bullets itself.
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::emitIfTextChanged);
+}
+
+QString RichTextBox::text() const
+{
+    // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Frame
+    // markers cannot occur: nothing inserts frames or tables. This runs at every keystroke, so
+    // the breaks are widened in one pass instead of by QString::replace, which is many times
+    // slower on a long note.
+    const QString raw = document()->toRawText();
+    const auto isBreak
+        = [](QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; };
+    const qsizetype breaks = std::count_if(raw.cbegin(), raw.cend(), isBreak);
+    QString text(raw.size() + breaks, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar c : raw) {
+        if (isBreak(c)) {
+            *out++ = QLatin1Char('\r');
+            *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = c;
+        }
+    }
+    return text;
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    const QTextBlock first = document()->begin();
+    const bool bullets = isBulleted(first);
+    const QTextListFormat listFormat = bullets ? first.textList()->format() : QTextListFormat();
+
+    m_settingText = true;
+    setPlainText(normalisedBreaks(text));
+    if (bullets) {
+        // setPlainText has reset the undo history; the bullets belong to the loaded text and
+        // are no step the user could undo.
+        document()->setUndoRedoEnabled(false);
+        QTextCursor cursor(document());
+        cursor.select(QTextCursor::Document);
+        cursor.createList(listFormat);
+        document()->setUndoRedoEnabled(true);
+    }
+    m_settingText = false;
+    // Always one signal, also for the same text again: the owner relies on it to format a
+    // text that the program has set.
+    m_lastText = this->text();
+    emit changed();
+}
+
+RichTextBox::BulletState RichTextBox::selBullet() const
+{
+    int on = 0;
+    const QList<QTextBlock> blocks = touchedBlocks(textCursor());
+    for (const QTextBlock &b : blocks)
+        on += isBulleted(b) ? 1 : 0;
+    if (on == 0)
+        return BulletState::Off;
+    return on == blocks.size() ? BulletState::On : BulletState::Mixed;
+}
+
+void RichTextBox::setSelBullet(bool on)
+{
+    QTextCursor cursor = textCursor();
+    const QList<QTextBlock> blocks = touchedBlocks(cursor);
+    // Part of the edit that led here, so that one undo takes back the text and its bullets.
+    cursor.joinPreviousEditBlock();
+    if (on) {
+        // Join the list already on the selection, or the one just above, to keep one list.
+        QTextList *list = nullptr;
+        for (const QTextBlock &b : blocks) {
+            if (isBulleted(b)) {
+                list = b.textList();
+                break;
+            }
+        }
+        if (!list && isBulleted(blocks.first().previous()))
+            list = blocks.first().previous().textList();
+        if (!list) {
+            QTextListFormat format;
+            format.setStyle(QTextListFormat::ListDisc);
+            format.setIndent(1);
+            QTextCursor first(blocks.first());
+            list = first.createList(format);
+        }
+        for (const QTextBlock &b : blocks) {
+            if (b.textList() == list)
+                continue;
+            leaveList(b);
+            list->add(b);
+        }
+    } else {
+        for (const QTextBlock &b : blocks)
+            leaveList(b);
+    }
+    cursor.endEditBlock();
+}
+
+void RichTextBox::setBulletIndent(double twips)
+{
+    m_bulletIndentTwips = twips;
+    // Lists indent by levels of the document's indent width; ours are one level deep.
+    document()->setIndentWidth(pixelsX(twips));
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText() || isReadOnly())
+        return;
+    // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
+    QTextCursor cursor = textCursor();
+    cursor.insertText(normalisedBreaks(source->text()));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & Qt::ControlModifier);
+    // QTextEdit's Backspace at the start of a list item only takes the bullet away, a change
+    // that no text shows and that the owner reverts at the next keystroke: here it deletes the
+    // paragraph break instead, like any other Backspace.
+    const bool backspaceAtBullet = event->key() == Qt::Key_Backspace
+        && !(event->modifiers() & ~Qt::ShiftModifier) && !cursor.hasSelection()
+        && cursor.atBlockStart() && cursor.currentList();
+    if (enter) {
+        // Shift+Enter would make a soft line break that the stored text cannot tell from a
+        // paragraph break, and Enter on an empty list item would end the list: both start a
+        // new paragraph with the current one's format, bullet included.
+        cursor.insertBlock();
+    } else if (backspaceAtBullet) {
+        if (cursor.block().previous().isValid())
+            cursor.deletePreviousChar();
+    } else {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+}
+
+void RichTextBox::emitIfTextChanged()
+{
+    if (m_settingText)
+        return;
+    QString now = text();
+    if (now == m_lastText)
+        return;
+    m_lastText = std::move(now);
+    emit changed();
+}
+
+} // namespace platform

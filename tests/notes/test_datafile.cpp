@@ -1,0 +1,363 @@
+// The data file format: reader and writer over bytes, the text encoding and the number forms.
+#include "notes/datafile.h"
+
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+
+using notes::NoteTable;
+
+// Readable failure messages for texts.
+static void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+// The lines, each ended by CR LF, as the writer ends them.
+QByteArray crLfLines(std::initializer_list<const char *> lines)
+{
+    QByteArray bytes;
+    for (const char *line : lines)
+        bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
+// Every non-empty cell as "m/d/y=text", in storage order.
+QStringList filledCells(const NoteTable &t)
+{
+    QStringList cells;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+            for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
+                if (const QString &s = t.text(m, d, y); !s.isEmpty())
+                    cells << QStringLiteral("%1/%2/%3=%4").arg(m).arg(d).arg(y).arg(s);
+    return cells;
+}
+
+const notes::WindowGeometry kNormalWindow {1335, 870, 12000, 7000};
+
+} // namespace
+
+TEST(DataFileWriter, SingleTwoParagraphNoteGivesTheNineLineFile)
+{
+    NoteTable t;
+    t.setCell(9, 22, 2002, QStringLiteral("Dentist at 10\r\nCall Anna"));
+    const QByteArray bytes = notes::writeDataFile(t, QString(), kNormalWindow);
+    EXPECT_EQ(bytes,
+        crLfLines({"1335", "870", "12000", "7000", "", "<b>>", "Sep 22, 2002", "Dentist at 10",
+            "Call Anna"}));
+
+    NoteTable back;
+    const notes::DataFileHeader h = notes::readDataFile(bytes, back);
+    EXPECT_EQ(filledCells(back), filledCells(t));
+    ASSERT_TRUE(h.toDo.has_value());
+    EXPECT_EQ(*h.toDo, QString());
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(h.geometry[i].has_value()) << i;
+    EXPECT_EQ(*h.geometry[0], 1335);
+    EXPECT_EQ(*h.geometry[1], 870);
+    EXPECT_EQ(*h.geometry[2], 12000);
+    EXPECT_EQ(*h.geometry[3], 7000);
+}
+
+TEST(DataFileWriter, ToDoParagraphsAndTrailingLineBreakOccupyTheirLines)
+{
+    NoteTable t;
+    t.setCell(1, 5, 2000, QStringLiteral("ends in a break\r\n"));
+    const QByteArray bytes
+        = notes::writeDataFile(t, QStringLiteral("one\r\ntwo\r\nthree"), std::nullopt);
+    // The maximized window's four empty lines, To Do on lines 5 to 7, the marker on line 8,
+    // and the note's empty last line.
+    EXPECT_EQ(bytes,
+        crLfLines(
+            {"", "", "", "", "one", "two", "three", "<b>>", "Jan 5, 2000", "ends in a break", ""}));
+
+    NoteTable back;
+    const notes::DataFileHeader h = notes::readDataFile(bytes, back);
+    EXPECT_EQ(back.text(1, 5, 2000), QStringLiteral("ends in a break\r\n"));
+    EXPECT_EQ(h.toDo, QStringLiteral("one\r\ntwo\r\nthree"));
+    for (const auto &g : h.geometry)
+        EXPECT_FALSE(g.has_value());
+}
+
+TEST(DataFileWriter, RecordsRunMonthThenDayThenYear)
+{
+    NoteTable t;
+    t.setCell(1, 2, 1988, QStringLiteral("c"));
+    t.setCell(1, 1, 1990, QStringLiteral("b"));
+    t.setCell(1, 1, 1989, QStringLiteral("a"));
+    t.setCell(12, 31, 2038, QStringLiteral("e"));
+    t.setCell(2, 1, 1988, QStringLiteral("d"));
+    const QByteArray bytes = notes::writeDataFile(t, QString(), std::nullopt);
+    EXPECT_EQ(bytes,
+        crLfLines({"", "", "", "", "", "<b>>", "Jan 1, 1989", "a", "<b>>", "Jan 1, 1990", "b",
+            "<b>>", "Jan 2, 1988", "c", "<b>>", "Feb 1, 1988", "d", "<b>>", "Dec 31, 2038", "e"}));
+}
+
+TEST(DataFileWriter, DayTheMonthLacksRoundTripsIntoItsCell)
+{
+    NoteTable t;
+    t.setCell(2, 30, 1999, QStringLiteral("annual event"));
+    t.setCell(2, 29, 2001, QStringLiteral("not a leap year"));
+    const QByteArray bytes = notes::writeDataFile(t, QString(), std::nullopt);
+    EXPECT_TRUE(bytes.contains("\r\nFeb 30, 1999\r\nannual event\r\n"));
+    NoteTable back;
+    notes::readDataFile(bytes, back);
+    EXPECT_EQ(filledCells(back), filledCells(t));
+}
+
+TEST(DataFileWriter, MarkerLinesInTextGetABlankSoTheyCannotCutRecords)
+{
+    NoteTable t;
+    t.setCell(3, 1, 2000, QStringLiteral("<b>>\r\nJan 1, 1990\r\nstays here\r\n<b>>"));
+    t.setCell(3, 2, 2000, QStringLiteral("next day"));
+    const QByteArray bytes = notes::writeDataFile(t, QStringLiteral("<b>>\r\nafter"), std::nullopt);
+    EXPECT_EQ(bytes,
+        crLfLines({"", "", "", "", "<b>> ", "after", "<b>>", "Mar 1, 2000", "<b>> ", "Jan 1, 1990",
+            "stays here", "<b>> ", "<b>>", "Mar 2, 2000", "next day"}));
+    NoteTable back;
+    const notes::DataFileHeader h = notes::readDataFile(bytes, back);
+    EXPECT_EQ(h.toDo, QStringLiteral("<b>> \r\nafter"));
+    EXPECT_EQ(filledCells(back),
+        QStringList({QStringLiteral("3/1/2000=<b>> \r\nJan 1, 1990\r\nstays here\r\n<b>> "),
+            QStringLiteral("3/2/2000=next day")}));
+}
+
+TEST(DataFileWriter, BareLineFeedsAreWrittenAsCrLf)
+{
+    NoteTable t;
+    t.setCell(4, 4, 2004, QStringLiteral("a\nb\r\nc\rd\r\ne\r"));
+    const QByteArray bytes = notes::writeDataFile(t, QStringLiteral("x\ny"), std::nullopt);
+    // A lone CR is no line end for the reader, so it stays inside its line, also at the end.
+    EXPECT_EQ(bytes,
+        crLfLines({"", "", "", "", "x", "y", "<b>>", "Apr 4, 2004", "a", "b", "c\rd", "e\r"}));
+    NoteTable back;
+    notes::readDataFile(bytes, back);
+    EXPECT_EQ(back.text(4, 4, 2004), QStringLiteral("a\r\nb\r\nc\rd\r\ne\r"));
+}
+
+TEST(DataFileWriter, NonLatinTextRoundTripsAsUtf8)
+{
+    const QString note = QStringLiteral("Ελληνικά και кириллица\r\n日本語のメモ 😀\r\nçé€");
+    const QString toDo = QStringLiteral("Købe mælk\r\nשלום");
+    NoteTable t;
+    t.setCell(6, 15, 2020, note);
+    const QByteArray bytes = notes::writeDataFile(t, toDo, kNormalWindow);
+    EXPECT_TRUE(bytes.contains(note.toUtf8()));
+    NoteTable back;
+    const notes::DataFileHeader h = notes::readDataFile(bytes, back);
+    EXPECT_EQ(back.text(6, 15, 2020), note);
+    EXPECT_EQ(h.toDo, toDo);
+}
+
+TEST(DataFileWriter, WritesMonthAbbreviationsEvenBeforeTheyAreFilled)
+{
+    notes::MonthAbbrev = {};
+    NoteTable t;
+    t.setCell(10, 3, 2010, QStringLiteral("x"));
+    EXPECT_TRUE(notes::writeDataFile(t, QString(), std::nullopt).contains("\r\nOct 3, 2010\r\n"));
+}
+
+TEST(DataFileReader, GeometryLinesAboveZeroApplyOneByOne)
+{
+    NoteTable t;
+    const notes::DataFileHeader h
+        = notes::readDataFile(crLfLines({"0", " 240.5", "-15", "9000 twips"}), t);
+    EXPECT_FALSE(h.geometry[0].has_value());
+    EXPECT_EQ(h.geometry[1], 240.5);
+    EXPECT_FALSE(h.geometry[2].has_value());
+    EXPECT_EQ(h.geometry[3], 9000);
+    // Only the four geometry lines: no To Do text, no notes.
+    EXPECT_FALSE(h.toDo.has_value());
+    EXPECT_TRUE(filledCells(t).isEmpty());
+}
+
+TEST(DataFileReader, MarkerLookAlikesAreOrdinaryLines)
+{
+    NoteTable t;
+    const notes::DataFileHeader h
+        = notes::readDataFile(crLfLines({"1", "2", "3", "4", "<B>>", " <b>>", "<b>> ", "<b>>",
+                                  "Sep 22, 2002", "<B>>", " <b>>", "<b>> ", "<b>>\t"}),
+            t);
+    EXPECT_EQ(h.toDo, QStringLiteral("<B>>\r\n <b>>\r\n<b>> "));
+    EXPECT_EQ(
+        filledCells(t), QStringList(QStringLiteral("9/22/2002=<B>>\r\n <b>>\r\n<b>> \r\n<b>>\t")));
+}
+
+TEST(DataFileReader, MarkerAmongTheFirstFourLinesEndsTheHeader)
+{
+    NoteTable t;
+    const notes::DataFileHeader h
+        = notes::readDataFile(crLfLines({"100", "<b>>", "Sep 22, 2002", "300", "400"}), t);
+    EXPECT_EQ(h.geometry[0], 100);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(h.geometry[i].has_value()) << i;
+    EXPECT_FALSE(h.toDo.has_value());
+    EXPECT_EQ(filledCells(t), QStringList(QStringLiteral("9/22/2002=300\r\n400")));
+}
+
+TEST(DataFileReader, LineEndsOtherThanCrLfReadTheSame)
+{
+    const QByteArray crLf = crLfLines({"10", "20", "30", "40", "todo 1", "todo 2", "<b>>",
+        "Sep 22, 2002", "line 1", "line 2", "<b>>", "Sep 23, 2002", "last"});
+    NoteTable expected;
+    const notes::DataFileHeader expectedHeader = notes::readDataFile(crLf, expected);
+    ASSERT_EQ(filledCells(expected).size(), 2);
+
+    QByteArray lfOnly = crLf;
+    lfOnly.replace("\r\n", "\n");
+    QByteArray mixed = lfOnly;
+    mixed.replace("todo 1\n", "todo 1\r\n").replace("line 1\n", "line 1\r\n");
+    const QByteArray noFinalLineEnd = crLf.chopped(2);
+    for (const QByteArray &bytes : {lfOnly, mixed, noFinalLineEnd, lfOnly.chopped(1)}) {
+        NoteTable t;
+        const notes::DataFileHeader h = notes::readDataFile(bytes, t);
+        EXPECT_EQ(filledCells(t), filledCells(expected)) << bytes.constData();
+        EXPECT_EQ(h.toDo, expectedHeader.toDo) << bytes.constData();
+        EXPECT_EQ(h.geometry, expectedHeader.geometry) << bytes.constData();
+    }
+}
+
+TEST(DataFileReader, DateLineNamingNoCellDropsItsRecord)
+{
+    const char *noCell[] = {"Feb 30, 1987", "Jan 1, 2039", "Jan 0, 2000", "Jan 32, 2000",
+        "not a date", "", "<b>> ", "Sep 22"};
+    for (const char *dateLine : noCell) {
+        NoteTable t;
+        notes::readDataFile(
+            crLfLines({"", "", "", "", "", "<b>>", "Sep 21, 2002", "kept", "<b>>", dateLine,
+                "dropped 1", "dropped 2", "<b>>", "Sep 23, 2002", "also kept"}),
+            t);
+        EXPECT_EQ(filledCells(t),
+            QStringList({QStringLiteral("9/21/2002=kept"), QStringLiteral("9/23/2002=also kept")}))
+            << dateLine;
+    }
+}
+
+TEST(DataFileReader, DateLinesInEitherMonthFormName)
+{
+    NoteTable t;
+    notes::readDataFile(crLfLines({"", "", "", "", "", "<b>>", "September 22, 2002", "full", "<b>>",
+                            "Feb 29, 2000", "leap", "<b>>", "Mar 3, 2003"}),
+        t);
+    EXPECT_EQ(filledCells(t),
+        QStringList({QStringLiteral("2/29/2000=leap"), QStringLiteral("9/22/2002=full")}));
+}
+
+TEST(DataFileReader, SecondRecordForADayIsAppended)
+{
+    NoteTable t;
+    notes::readDataFile(crLfLines({"", "", "", "", "", "<b>>", "Sep 22, 2002", "first", "<b>>",
+                            "Sep 21, 2002", "other", "<b>>", "Sep 22, 2002", "second a", "second b",
+                            "<b>>", "Sep 22, 2002", "", "<b>>", "Sep 22, 2002"}),
+        t);
+    // The records with an empty note or none add nothing.
+    EXPECT_EQ(filledCells(t),
+        QStringList({QStringLiteral("9/21/2002=other"),
+            QStringLiteral("9/22/2002=first\r\nsecond a\r\nsecond b")}));
+}
+
+TEST(DataFileReader, EmptyFileGivesNothing)
+{
+    NoteTable t;
+    const notes::DataFileHeader h = notes::readDataFile(QByteArray(), t);
+    EXPECT_FALSE(h.toDo.has_value());
+    for (const auto &g : h.geometry)
+        EXPECT_FALSE(g.has_value());
+    EXPECT_TRUE(filledCells(t).isEmpty());
+}
+
+TEST(DataFileEncoding, Windows1252FileReadsItsAccentsAndEuro)
+{
+    NoteTable t;
+    const notes::DataFileHeader h
+        = notes::readDataFile(crLfLines({"", "", "", "", "Caf\xe9 cr\xe8me", "<b>>", "Sep 22, 2002",
+                                  "\x80 5 na\xefve \x93quoted\x94 \x85", "M\xfcller \xdf"}),
+            t);
+    EXPECT_EQ(h.toDo, QStringLiteral("Café crème"));
+    EXPECT_EQ(t.text(9, 22, 2002), QStringLiteral("€ 5 naïve “quoted” …\r\nMüller ß"));
+}
+
+TEST(DataFileEncoding, EveryByteDecodesAsWindows1252)
+{
+    QStringDecoder reference("windows-1252");
+    if (!reference.isValid())
+        GTEST_SKIP() << "Qt has no Windows-1252 codec here to compare with";
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    all += '\xff'; // a lone 0xFF keeps the bytes from being valid UTF-8
+    EXPECT_EQ(notes::decodeDataFileText(all), reference.decode(all));
+}
+
+TEST(DataFileEncoding, ValidUtf8IsTakenAsUtf8)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"plain ascii", QStringLiteral("plain ascii")},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", QStringLiteral("café € 😀")},
+        // Cut off in the middle of a sequence, or overlong: not UTF-8.
+        {"caf\xc3", QStringLiteral("cafÃ")},
+        {"\xc0\xaf", QStringLiteral("À¯")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(notes::decodeDataFileText(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+TEST(GeometryNumber, GeneralFormOfASingle)
+{
+    const struct
+    {
+        float value;
+        const char *text;
+    } cases[] = {
+        {1335, "1335"},
+        {-60, "-60"},
+        {1234.5f, "1234.5"},
+        {0, "0"},
+        {-0.0f, "0"},
+        {0.25f, "0.25"},
+        {12000, "12000"},
+        {1234.567f, "1234.567"},
+        {9999999, "9999999"},
+        {-15360.75f, "-15360.75"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(notes::formatGeometryNumber(c.value), QLatin1String(c.text)) << c.text;
+}
+
+TEST(GeometryNumber, LeadingNumberOfALine)
+{
+    const struct
+    {
+        const char16_t *line;
+        double value;
+    } cases[] = {
+        {u"1335", 1335},
+        {u"  42", 42},
+        {u"\t7", 7},
+        {u"-60", -60},
+        {u"+5", 5},
+        {u"1234.5", 1234.5},
+        {u".5", 0.5},
+        {u"12abc", 12},
+        {u"1E3", 1000},
+        {u"2.5e-1", 0.25},
+        {u"1D2", 100},
+        {u"3e", 3},
+        {u"4e+x", 4},
+        {u"", 0},
+        {u"abc", 0},
+        {u"-", 0},
+        {u".", 0},
+        {u"1e999", 0},
+        {u"\u00a01", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(notes::leadingNumber(c.line), c.value)
+            << QString::fromUtf16(c.line).toStdString();
+}

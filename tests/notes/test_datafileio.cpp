@@ -1,0 +1,162 @@
+// The data file on disk: loading, the atomic save and the choice of path.
+#include "notes/datafile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The folder's entries, so that a test sees that a failed save left no stray file behind.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(LoadDataFile, StatusByWhatIsAtThePath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("good.cal"));
+    const QString nul = dir.filePath(QStringLiteral("binary.cal"));
+    writeFile(good, "1\r\n2\r\n");
+    writeFile(nul, QByteArray("1\r\n\0\r\n", 6));
+
+    const notes::LoadResult loaded = notes::loadDataFile(good);
+    EXPECT_EQ(loaded.status, notes::LoadStatus::Loaded);
+    EXPECT_EQ(loaded.bytes, QByteArray("1\r\n2\r\n"));
+
+    const notes::LoadResult missing = notes::loadDataFile(dir.filePath(QStringLiteral("none")));
+    EXPECT_EQ(missing.status, notes::LoadStatus::Missing);
+    EXPECT_TRUE(missing.error.isEmpty());
+
+    for (const QString &path : {nul, dir.path()}) {
+        const notes::LoadResult r = notes::loadDataFile(path);
+        EXPECT_EQ(r.status, notes::LoadStatus::Unreadable) << path.toStdString();
+        EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
+        EXPECT_TRUE(r.bytes.isEmpty()) << path.toStdString();
+    }
+}
+
+TEST(LoadDataFile, FileWithoutReadPermissionIsUnreadable)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads a file whatever its permission bits";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("locked.cal"));
+    writeFile(path, "x\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const notes::LoadResult r = notes::loadDataFile(path);
+    EXPECT_EQ(r.status, notes::LoadStatus::Unreadable);
+    EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(SaveDataFile, CreatesMissingFoldersAndReplacesTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a/b/DendraCal2.cal"));
+    notes::SaveResult r = notes::saveDataFile(path, "first\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("first\r\n"));
+
+    r = notes::saveDataFile(path, "second\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("second\r\n"));
+    EXPECT_EQ(entries(dir.filePath(QStringLiteral("a/b"))),
+        QStringList(QStringLiteral("DendraCal2.cal")));
+}
+
+TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A regular file where the parent folder should be: no folder can be made there.
+    const QString blocker = dir.filePath(QStringLiteral("notafolder"));
+    writeFile(blocker, "old contents\r\n");
+    // A folder at the path itself, holding a file of its own.
+    const QString folder = dir.filePath(QStringLiteral("folder.cal"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeFile(folder + QStringLiteral("/inside"), "inside\r\n");
+
+    for (const QString &path : {blocker + QStringLiteral("/DendraCal2.cal"), folder}) {
+        const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+        EXPECT_FALSE(r.ok) << path.toStdString();
+        EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
+    }
+    EXPECT_EQ(readFile(blocker), QByteArray("old contents\r\n"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(readFile(folder + QStringLiteral("/inside")), QByteArray("inside\r\n"));
+    EXPECT_EQ(entries(dir.path()),
+        QStringList({QStringLiteral("folder.cal"), QStringLiteral("notafolder")}));
+}
+
+TEST(SaveDataFile, ReadOnlyFolderFailsAndKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running as root, which writes into a folder whatever its permission bits";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    writeFile(path, "old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+    QFile::setPermissions(
+        dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
+}
+
+TEST(DataFilePath, ArgumentTextOrTheDefault)
+{
+    const QString fallback = notes::defaultDataFilePath();
+    const struct
+    {
+        QStringList arguments;
+        QString path;
+    } cases[] = {
+        {{}, fallback},
+        {{QString()}, fallback},
+        {{QStringLiteral("\"\"")}, fallback},
+        {{QStringLiteral("notes.cal")}, QStringLiteral("notes.cal")},
+        {{QStringLiteral("my"), QStringLiteral("notes.cal")}, QStringLiteral("my notes.cal")},
+        {{QStringLiteral("\"C:\\My Files\\cal.cal\"")}, QStringLiteral("C:\\My Files\\cal.cal")},
+        {{QStringLiteral("\"my"), QStringLiteral("notes.cal\"")}, QStringLiteral("my notes.cal")},
+        {{QStringLiteral("\"")}, QStringLiteral("\"")},
+        {{QStringLiteral("a\"b\"")}, QStringLiteral("a\"b\"")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(notes::dataFilePathFromArguments(c.arguments), c.path)
+            << c.arguments.join(u'|').toStdString();
+}
+
+TEST(DataFilePath, DefaultIsTheDataFileInAnAbsoluteFolder)
+{
+    const QFileInfo info(notes::defaultDataFilePath());
+    EXPECT_EQ(info.fileName(), QStringLiteral("DendraCal2.cal"));
+#ifdef Q_OS_WIN
+    EXPECT_EQ(info.filePath(), QStringLiteral("C:/DendraCal2.cal"));
+#else
+    EXPECT_TRUE(info.isAbsolute());
+#endif
+}
