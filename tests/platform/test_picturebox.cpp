@@ -146,10 +146,12 @@ TEST(PictureBox, TakesFocusAndReportsVirtualKeyCodes)
         {Qt::Key_F2, 113}, {Qt::Key_Home, 36}, {Qt::Key_Delete, 46}};
     for (const auto &c : cases) {
         spy.clear();
+        // With Shift held, the Shift key itself comes first (16), then the key.
         QTest::keyClick(&box, c.key, Qt::ShiftModifier);
-        ASSERT_EQ(spy.count(), 1) << c.code;
-        EXPECT_EQ(spy[0][0].toInt(), c.code);
-        EXPECT_EQ(spy[0][1].toInt(), 1);
+        ASSERT_EQ(spy.count(), 2) << c.code;
+        EXPECT_EQ(spy[0][0].toInt(), 16);
+        EXPECT_EQ(spy[1][0].toInt(), c.code);
+        EXPECT_EQ(spy[1][1].toInt(), 1);
     }
     EXPECT_EQ(platform::virtualKeyCode(Qt::Key_unknown), 0);
 }
