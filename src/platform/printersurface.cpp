@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 namespace platform {
 
@@ -42,54 +43,65 @@ void PrinterSurface::setScale(double width, double height)
 void PrinterSurface::setFontName(const QString &name)
 {
     m_fontName = name;
-    resetMetrics();
-    fontChanged();
+    fontSettingChanged();
 }
 
 void PrinterSurface::setFontSize(double points)
 {
     m_fontSize = points;
-    resetMetrics();
-    fontChanged();
+    fontSettingChanged();
 }
 
 void PrinterSurface::setFontBold(bool bold)
 {
     m_bold = bold;
-    resetMetrics();
-    fontChanged();
+    fontSettingChanged();
 }
 
 void PrinterSurface::setFontItalic(bool italic)
 {
     m_italic = italic;
-    resetMetrics();
+    fontSettingChanged();
+}
+
+void PrinterSurface::fontSettingChanged()
+{
+    m_current = -1;
     fontChanged();
 }
 
 void PrinterSurface::resetMetrics()
 {
-    m_font.reset();
-    m_metrics.reset();
+    m_metricsCache.clear();
+    m_current = -1;
 }
 
 const QFont &PrinterSurface::qfont() const
 {
-    if (!m_font) {
-        QFont f(m_fontName);
-        f.setPointSizeF(m_fontSize);
-        f.setBold(m_bold);
-        f.setItalic(m_italic);
-        m_font = f;
+    if (m_current < 0) {
+        const auto found = std::find_if(
+            m_metricsCache.begin(), m_metricsCache.end(), [&](const CachedMetrics &c) {
+                return c.font.pointSizeF() == m_fontSize && c.font.bold() == m_bold
+                    && c.font.italic() == m_italic && c.font.family() == m_fontName;
+            });
+        if (found != m_metricsCache.end()) {
+            m_current = int(found - m_metricsCache.begin());
+        } else {
+            QFont f(m_fontName);
+            f.setPointSizeF(m_fontSize);
+            f.setBold(m_bold);
+            f.setItalic(m_italic);
+            m_metricsCache.push_back({f, QFontMetricsF(f, &metricDevice())});
+            m_current = int(m_metricsCache.size()) - 1;
+        }
     }
-    return *m_font;
+    return m_metricsCache[m_current].font;
 }
 
 const QFontMetricsF &PrinterSurface::metrics() const
 {
-    if (!m_metrics)
-        m_metrics.emplace(qfont(), &metricDevice());
-    return *m_metrics;
+    qfont();
+    return m_metricsCache[m_current].metrics;
 }
 
 double PrinterSurface::pixelsPerUnitX() const

@@ -115,8 +115,16 @@ private:
     double m_fontSize = 8.25;
     bool m_bold = false;
     bool m_italic = false;
-    mutable std::optional<QFont> m_font;
-    mutable std::optional<QFontMetricsF> m_metrics;
+    // Each font's metrics are kept: a page switches between a handful of fonts thousands of
+    // times.
+    struct CachedMetrics
+    {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    void fontSettingChanged();
+    mutable std::vector<CachedMetrics> m_metricsCache;
+    mutable int m_current = -1;
 };
 
 // The surface over a QPrinter, for a printer queue or a PDF file (QPrinter::PdfFormat). It

@@ -55,8 +55,9 @@ void PrintBulletedText(
         const QChar c = text[i - 1];
         buffer += c;
 
-        // The buffer is measured with its CR LF still in it.
-        if (widthOf(target, buffer) <= available && c == u'\n') {
+        // Only a line feed or a space can end a line, so only then is the buffer measured;
+        // it is measured with its CR LF still in it.
+        if (c == u'\n' && widthOf(target, buffer) <= available) {
             if (below())
                 return;
             if (paragraphStart)
@@ -67,7 +68,7 @@ void PrintBulletedText(
             paragraphStart = true;
         }
 
-        if (widthOf(target, buffer) > available && (c == u'\n' || c == u' ')) {
+        if ((c == u'\n' || c == u' ') && widthOf(target, buffer) > available) {
             // Cut back to the last space before this character; the space stays on the line.
             const qsizetype length = buffer.size();
             for (qsizetype k = length - 1; k >= 1; --k) {
