@@ -10,10 +10,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// A window that does not appear within the time is a failure unless it is only watched for.
+// The watch ends with `other` (a window to ignore, usually the one that opens the awaited one).
 template<class Window>
-void whenModal(std::function<void(Window *)> action, QWidget *other = nullptr, int timeoutMs = 5000)
+void whenModal(std::function<void(Window *)> action, QWidget *other = nullptr, int timeoutMs = 5000,
+    bool required = true)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(other);
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
     QPointer<QWidget> skip(other);
@@ -27,9 +30,11 @@ void whenModal(std::function<void(Window *)> action, QWidget *other = nullptr, i
         } else if (elapsed->elapsed() > timeoutMs) {
             poll->stop();
             poll->deleteLater();
-            ADD_FAILURE() << "no modal " << Window::staticMetaObject.className() << " appeared";
-            if (modal)
-                modal->close();
+            if (required) {
+                ADD_FAILURE() << "no modal " << Window::staticMetaObject.className() << " appeared";
+                if (modal)
+                    modal->close();
+            }
         }
     });
     poll->start(10);
