@@ -1,6 +1,7 @@
 // frmCalendar2: building the controls and menus at their designed places.
 #include "frmcalendar2.h"
 
+#include "firstpaint.h"
 #include "grid/buttonpictures.h"
 #include "platform/captionlabel.h"
 #include "platform/picturebox.h"
@@ -77,6 +78,7 @@ frmCalendar2::frmCalendar2(const QStringList &arguments, QWidget *parent)
     createControls();
     createMenus();
     Form_Load(arguments);
+    mainwindow::reportFirstPaintIfAsked(this);
 }
 
 frmCalendar2::~frmCalendar2() = default;
