@@ -1,41 +1,29 @@
-// Reading and writing a full note store against the bare cost of splitting the same bytes into
-// lines and of saving them with QSaveFile.
+// Reading and writing a full note store (a note on every day from 1988 to 2038) against the bare
+// cost of splitting the same bytes into lines and of saving them with QSaveFile.
+#include "fullstore.h"
 #include "notes/datafile.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 
 namespace {
 
-// A note of about `size` characters in lines of about 60, as a typed list would be.
-QString sampleNote(qsizetype size)
-{
-    static const QString line = QStringLiteral("Call Anna about the garden party, buy bread and "
-                                               "milk");
-    QString note;
-    while (note.size() + line.size() < size)
-        note += line + QStringLiteral("\r\n");
-    note += line.left(size - note.size());
-    return note;
-}
+const notes::WindowGeometry kGeometry{1335, 870, 12000, 7000};
 
-// A note on every cell of the table.
+// A note of the given size on every day of the range, built once per size.
 const notes::NoteTable &fullStore(qsizetype noteSize)
 {
     static std::map<qsizetype, notes::NoteTable> stores;
-    notes::NoteTable &t = stores[noteSize];
-    if (t.text(1, 1, notes::kFirstYear).isEmpty()) {
-        for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= notes::kDaySlots; ++d)
-                for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
-                    t.setCell(m, d, y, sampleNote(noteSize) + QString::number(y));
-    }
-    return t;
+    auto [it, added] = stores.try_emplace(noteSize);
+    if (added)
+        benchdata::fillFullStore(it->second, noteSize);
+    return it->second;
 }
 
-const QString kToDo = QStringLiteral("Renew the passport\r\nBook the dentist\r\nTax return");
-const notes::WindowGeometry kGeometry {1335, 870, 12000, 7000};
+const QString kToDo = benchdata::sampleToDo();
 
 QByteArray fullFile(qsizetype noteSize)
 {
@@ -112,6 +100,42 @@ void BM_BaselineSaveFile(benchmark::State &state)
     setBytes(state, bytes.size());
 }
 
+// The start-up's whole read: the file from disk, then parsed into the table.
+void BM_LoadAndReadDataFile(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    const QByteArray bytes = fullFile(state.range(0));
+    if (!notes::saveDataFile(path, bytes).ok)
+        state.SkipWithError("the file could not be written");
+    for (auto _ : state) {
+        notes::NoteTable t;
+        const notes::LoadResult file = notes::loadDataFile(path);
+        const notes::DataFileHeader h = notes::readDataFile(file.bytes, t);
+        benchmark::DoNotOptimize(h);
+        benchmark::DoNotOptimize(t.text(12, 31, notes::kLastYear).size());
+    }
+    setBytes(state, bytes.size());
+}
+
+// Baseline for the start-up's read: the same file read with QFile and cut into lines.
+void BM_BaselineReadAndSplitLines(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plain.cal"));
+    const QByteArray bytes = fullFile(state.range(0));
+    if (!notes::saveDataFile(path, bytes).ok)
+        state.SkipWithError("the file could not be written");
+    for (auto _ : state) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            state.SkipWithError("the file could not be read");
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        benchmark::DoNotOptimize(lines.size());
+    }
+    setBytes(state, bytes.size());
+}
+
 // Note sizes: a short note of a few lines, and a long one of 2 KB.
 void noteSizes(benchmark::internal::Benchmark *b)
 {
@@ -123,6 +147,8 @@ void noteSizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_WriteDataFile)->Apply(noteSizes);
 BENCHMARK(BM_ReadDataFile)->Apply(noteSizes);
 BENCHMARK(BM_BaselineSplitLines)->Apply(noteSizes);
+BENCHMARK(BM_LoadAndReadDataFile)->Apply(noteSizes);
+BENCHMARK(BM_BaselineReadAndSplitLines)->Apply(noteSizes);
 BENCHMARK(BM_SaveDataFile)->Apply(noteSizes);
 BENCHMARK(BM_BaselineSaveFile)->Apply(noteSizes);
 
