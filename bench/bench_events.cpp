@@ -1,4 +1,5 @@
-// Annual events across all years with 1 KB notes, and ReplaceAll on pathological texts.
+// Annual events across all years with notes of 120 characters and of 2 KB in every cell of the
+// month, and ReplaceAll on pathological texts of 100,000 and 1,000,000 characters.
 #include "events/annualevent.h"
 #include "events/replaceall.h"
 
@@ -6,13 +7,13 @@
 
 namespace {
 
-// A note of about 1 KB in every slot of the month, in every year.
-notes::NoteTable monthOfKilobyteNotes(int month)
+// A note of about noteSize characters in every slot of the month, in every year.
+notes::NoteTable monthOfNotes(int month, qsizetype noteSize)
 {
     notes::NoteTable table;
     const QString line = QStringLiteral("Meeting with the team about the budget\r\n");
     QString note;
-    while (note.size() < 1000)
+    while (note.size() < noteSize)
         note += line;
     for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
         for (int d = 1; d <= notes::kDaySlots; ++d)
@@ -22,7 +23,7 @@ notes::NoteTable monthOfKilobyteNotes(int month)
 
 void AddAnnualEventTo51Years(benchmark::State &state)
 {
-    const notes::NoteTable filled = monthOfKilobyteNotes(5);
+    const notes::NoteTable filled = monthOfNotes(5, state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         notes::NoteTable table = filled;
@@ -32,11 +33,11 @@ void AddAnnualEventTo51Years(benchmark::State &state)
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(AddAnnualEventTo51Years)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAnnualEventTo51Years)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 void RemoveAnnualEventFrom31x51Cells(benchmark::State &state)
 {
-    notes::NoteTable filled = monthOfKilobyteNotes(5);
+    notes::NoteTable filled = monthOfNotes(5, state.range(0));
     events::addAnnualEvent(
         filled, events::EventKind::Last, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
     for (auto _ : state) {
@@ -47,33 +48,63 @@ void RemoveAnnualEventFrom31x51Cells(benchmark::State &state)
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(RemoveAnnualEventFrom31x51Cells)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveAnnualEventFrom31x51Cells)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-void ReplaceAllPathological(
-    benchmark::State &state, QString source, QString search, QString replacement)
+struct ReplaceCase
 {
+    QString source;
+    QString search;
+    QString replacement;
+};
+
+// Each case is made for a length n of the source text.
+void ReplaceAllPathological(benchmark::State &state, ReplaceCase (*make)(qsizetype n))
+{
+    const ReplaceCase c = make(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Settings::ReplaceAll(source, search, replacement));
-    state.SetBytesProcessed(state.iterations() * source.size() * qsizetype(sizeof(QChar)));
+        benchmark::DoNotOptimize(Settings::ReplaceAll(c.source, c.search, c.replacement));
+    state.SetBytesProcessed(state.iterations() * c.source.size() * qsizetype(sizeof(QChar)));
 }
-BENCHMARK_CAPTURE(ReplaceAllPathological, remove_a_from_1M_a, QString(1000000, u'a'),
-    QStringLiteral("a"), QString())
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReplaceAllPathological, aa_by_a_in_100K_a, QString(100000, u'a'),
-    QStringLiteral("aa"), QStringLiteral("a"))
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReplaceAllPathological, remove_ab_from_500K_a_500K_b,
-    QString(500000, u'a') + QString(500000, u'b'), QStringLiteral("ab"), QString())
-    ->Unit(benchmark::kMillisecond);
+
+void sourceLengths(benchmark::internal::Benchmark *b)
+{
+    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(
+    ReplaceAllPathological, remove_a_from_a_run,
+    +[](qsizetype n) {
+        return ReplaceCase{QString(n, u'a'), QStringLiteral("a"), QString()};
+    })
+    ->Apply(sourceLengths);
+BENCHMARK_CAPTURE(
+    ReplaceAllPathological, aa_by_a_in_a_run,
+    +[](qsizetype n) {
+        return ReplaceCase{QString(n, u'a'), QStringLiteral("aa"), QStringLiteral("a")};
+    })
+    ->Apply(sourceLengths);
+BENCHMARK_CAPTURE(
+    ReplaceAllPathological, remove_ab_from_a_run_then_b_run,
+    +[](qsizetype n) {
+        return ReplaceCase{
+            QString(n / 2, u'a') + QString(n - n / 2, u'b'), QStringLiteral("ab"), QString()};
+    })
+    ->Apply(sourceLengths);
 // A long search text whose every proper border is a run of a's.
-BENCHMARK_CAPTURE(ReplaceAllPathological, remove_a999b_from_1M_mixed,
-    QString(1000000, u'a').replace(999, 1, u'b'), QString(999, u'a') + QStringLiteral("b"),
-    QString())
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    ReplaceAllPathological, remove_a999b_from_mixed,
+    +[](qsizetype n) {
+        return ReplaceCase{QString(n, u'a').replace(999, 1, u'b'),
+            QString(999, u'a') + QStringLiteral("b"), QString()};
+    })
+    ->Apply(sourceLengths);
 // No occurrence at all: the usual case of the removal passes.
-BENCHMARK_CAPTURE(ReplaceAllPathological, absent_in_1M, QString(1000000, u'x'),
-    QStringLiteral("Memorial Day"), QString())
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    ReplaceAllPathological, absent,
+    +[](qsizetype n) {
+        return ReplaceCase{QString(n, u'x'), QStringLiteral("Memorial Day"), QString()};
+    })
+    ->Apply(sourceLengths);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// DrawMonth of a 6-row month whose every day holds a 2 KB note with colour marks, at the
-// designed grid size and at full-HD size.
+// DrawMonth of a 6-row month whose every day holds a note with colour marks (120 characters or
+// 2 KB), at the designed grid size and at full-HD size.
 #include "grid/monthgrid.h"
 #include "platform/twips.h"
 
@@ -9,12 +9,12 @@
 namespace {
 
 // January 1999 starts on a Friday: 31 days in 6 rows.
-void fillMonth(notes::NoteTable &table)
+void fillMonth(notes::NoteTable &table, qsizetype noteSize)
 {
     const char *marks[] = {"", "!", "!!", "!!!", "!!!!", "!!!!!"};
     for (int day = 1; day <= 31; ++day) {
         QString note;
-        while (note.size() < 2000)
+        while (note.size() < noteSize - 10)
             note += QStringLiteral("Meeting at ten, bring the papers. Call back! ");
         // The mark near the end, so the searches walk most of the note.
         note += QString::fromLatin1(marks[day % 6]) + QStringLiteral(" done");
@@ -25,7 +25,7 @@ void fillMonth(notes::NoteTable &table)
 void drawMonth(benchmark::State &state, QSize pixels)
 {
     notes::NoteTable table;
-    fillMonth(table);
+    fillMonth(table, state.range(0));
     platform::PictureBox grid;
     grid.resize(pixels);
     grid.setTag(QStringLiteral("January 13, 1999"));
@@ -33,6 +33,7 @@ void drawMonth(benchmark::State &state, QSize pixels)
         Calendar3::DrawMonth(grid, table);
         benchmark::DoNotOptimize(grid.image().constBits());
     }
+    state.counters["note_chars"] = double(table.text(1, 1, 1999).size());
 }
 
 void designedSize(benchmark::State &state)
@@ -40,13 +41,23 @@ void designedSize(benchmark::State &state)
     // 2160 x 1860 twips.
     drawMonth(state, QSize(platform::pixelsX(2160), platform::pixelsY(1860)));
 }
-BENCHMARK(designedSize)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+BENCHMARK(designedSize)
+    ->Arg(120)
+    ->Arg(2048)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 void fullHd(benchmark::State &state)
 {
     drawMonth(state, QSize(1920, 1080));
 }
-BENCHMARK(fullHd)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+BENCHMARK(fullHd)
+    ->Arg(120)
+    ->Arg(2048)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

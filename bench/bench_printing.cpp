@@ -1,5 +1,5 @@
-// PrintMonth of a six-row month whose every day holds a 2 KB note, to a recording surface and
-// to a PDF file.
+// PrintMonth of a six-row month whose every day holds a note (120 characters or 2 KB), to a
+// recording surface and to a PDF file.
 #include "platform/printersurface.h"
 #include "platform/recordingsurface.h"
 #include "printing/printcommands.h"
@@ -9,33 +9,35 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
 
 namespace {
 
 // March 2002 begins on a Friday and has 31 days: six rows.
 const QString kDate = QStringLiteral("March 15, 2002");
 
-const notes::NoteTable &fullMonth()
+// Every day of the month with a note of noteSize characters, built once per size.
+const notes::NoteTable &fullMonth(qsizetype noteSize)
 {
-    static const notes::NoteTable table = [] {
-        notes::NoteTable t;
+    static std::map<qsizetype, notes::NoteTable> tables;
+    auto [it, added] = tables.try_emplace(noteSize);
+    if (added) {
         for (int day = 1; day <= 31; ++day) {
             QString note;
-            for (int n = 0; note.size() < 2048; ++n)
+            for (int n = 0; note.size() < noteSize; ++n)
                 note += QStringLiteral("Item %1 of day %2: call the garage about the brakes and "
                                        "pick up the parcel\r\n")
                             .arg(n)
                             .arg(day);
-            t.setCell(3, day, 2002, note.left(2048));
+            it->second.setCell(3, day, 2002, note.left(noteSize));
         }
-        return t;
-    }();
-    return table;
+    }
+    return it->second;
 }
 
 void BM_PrintMonthRecording(benchmark::State &state)
 {
-    const notes::NoteTable &notes = fullMonth();
+    const notes::NoteTable &notes = fullMonth(state.range(0));
     for (auto _ : state) {
         platform::RecordingSurface surface;
         surface.setScale(11, 8.5);
@@ -43,11 +45,11 @@ void BM_PrintMonthRecording(benchmark::State &state)
         benchmark::DoNotOptimize(surface.ops().size());
     }
 }
-BENCHMARK(BM_PrintMonthRecording)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintMonthRecording)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 void BM_PrintMonthPdf(benchmark::State &state)
 {
-    const notes::NoteTable &notes = fullMonth();
+    const notes::NoteTable &notes = fullMonth(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("month.pdf"));
     for (auto _ : state) {
@@ -55,7 +57,7 @@ void BM_PrintMonthPdf(benchmark::State &state)
             state.SkipWithError("the PDF file could not be written");
     }
 }
-BENCHMARK(BM_PrintMonthPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintMonthPdf)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,5 @@
-// The editor's text() runs at every keystroke: its cost on a long note of 300 paragraphs.
+// The editor's text() runs at every keystroke: its cost on long notes of 300 and 600
+// paragraphs.
 #include "platform/richtextbox.h"
 
 #include <QApplication>
@@ -8,9 +9,9 @@ namespace {
 
 void textOfLongNote(benchmark::State &state)
 {
-    // 300 paragraphs of 98 characters and their CR LF: 30,000 characters.
+    // Paragraphs of 98 characters and their CR LF: 300 of them make 30,000 characters.
     QStringList paragraphs;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < state.range(0); ++i)
         paragraphs << QStringLiteral("Paragraph %1 of a long note").arg(i).leftJustified(98, '.');
     const QString note = paragraphs.join(QStringLiteral("\r\n"));
     platform::RichTextBox box;
@@ -20,7 +21,7 @@ void textOfLongNote(benchmark::State &state)
         benchmark::DoNotOptimize(box.text());
     state.counters["chars"] = double(box.text().size());
 }
-BENCHMARK(textOfLongNote)->Unit(benchmark::kMicrosecond);
+BENCHMARK(textOfLongNote)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
