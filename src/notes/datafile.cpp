@@ -6,6 +6,7 @@
 #include "platform/dates.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <cmath>
 
 namespace notes {
@@ -80,6 +81,21 @@ void storeNote(NoteTable &notes, const CellIndex &day, const QString &note)
         notes.setCell(day, note);
     else if (!note.isEmpty())
         notes.setCell(day, *existing + kCrLf + note);
+}
+
+// The date of a record's date line. Such a line is short ASCII text, which reads the same in
+// both encodings: it is widened on the stack instead of decoded into a new string, once for
+// every record of the file.
+std::optional<platform::DateParts> dateOfLine(QByteArrayView line, const DataFileDecoder &decode)
+{
+    constexpr qsizetype kShort = 64;
+    const bool ascii = line.size() <= kShort
+        && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii)
+        return platform::parseDateParts(decode(line));
+    char16_t wide[kShort];
+    std::copy(line.begin(), line.end(), wide);
+    return platform::parseDateParts(QStringView(wide, line.size()));
 }
 
 // Writes text as lines, each ending in CR LF, splitting where the reader will split (at every
@@ -164,8 +180,8 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
             phase = Phase::AfterMarker;
         } else if (phase == Phase::AfterMarker) {
             phase = Phase::AfterDate;
-            if (const auto parts = platform::parseDateParts(decode(line))) {
-                const CellIndex c {parts->month, parts->day, parts->year};
+            if (const auto parts = dateOfLine(line, decode)) {
+                const CellIndex c{parts->month, parts->day, parts->year};
                 if (NoteTable::inRange(c))
                     day = c;
             }

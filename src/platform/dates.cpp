@@ -2,29 +2,47 @@
 #include "dates.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-constexpr std::array<const char *, 12> kMonths = {"January", "February", "March",     "April",
-                                                  "May",     "June",     "July",      "August",
-                                                  "September", "October", "November", "December"};
-constexpr std::array<const char *, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                   "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char *, 12> kMonths = {"January", "February", "March", "April", "May",
+    "June", "July", "August", "September", "October", "November", "December"};
+constexpr std::array<const char *, 7> kWeekdays
+    = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// Month number of a full or three-letter English month name, 0 when it is neither.
+// Month number of a full or three-letter English month name in ASCII letters, 0 when it is
+// neither. The data file reader parses a date for every record, so the letters are folded by
+// hand: for ASCII letters that is setting bit 0x20, and it spares a case-insensitive string
+// comparison against each of the 24 names.
 int monthFromName(QStringView name)
 {
-    for (int i = 0; i < 12; ++i) {
-        const QLatin1StringView full(kMonths[i]);
-        if (name.compare(full, Qt::CaseInsensitive) == 0
-            || name.compare(full.first(3), Qt::CaseInsensitive) == 0)
-            return i + 1;
+    constexpr qsizetype kLongest = 9; // "September"
+    const qsizetype n = name.size();
+    if (n < 3 || n > kLongest)
+        return 0;
+    char lower[kLongest];
+    for (qsizetype i = 0; i < n; ++i)
+        lower[i] = char(name[i].unicode() | 0x20);
+    for (int m = 0; m < 12; ++m) {
+        const char *full = kMonths[m];
+        const auto length = qsizetype(std::strlen(full));
+        if (n != 3 && n != length)
+            continue;
+        qsizetype i = 0;
+        while (i < n && (full[i] | 0x20) == lower[i])
+            ++i;
+        if (i == n)
+            return m + 1;
     }
     return 0;
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 void skipBlanks(QStringView text, qsizetype &pos)
 {
@@ -38,7 +56,7 @@ int readNumber(QStringView text, qsizetype &pos, int maxDigits, int &digitCount)
     int value = 0;
     digitCount = 0;
     while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128
-           && digitCount < maxDigits) {
+        && digitCount < maxDigits) {
         value = value * 10 + (text[pos].unicode() - '0');
         ++pos;
         ++digitCount;
@@ -46,7 +64,10 @@ int readNumber(QStringView text, qsizetype &pos, int maxDigits, int &digitCount)
     return digitCount ? value : -1;
 }
 
-QString twoDigits(int n) { return QString::number(n).rightJustified(2, u'0'); }
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
 
 } // namespace
 
@@ -92,21 +113,30 @@ std::optional<QDate> parseDateText(QStringView text)
     return QDate(parts->year, parts->month, parts->day);
 }
 
-int weekday(const QDate &date) { return date.dayOfWeek() % 7 + 1; }
+int weekday(const QDate &date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
 
 QString monthName(int month)
 {
     return month >= 1 && month <= 12 ? QString::fromLatin1(kMonths[month - 1]) : QString();
 }
 
-QString monthAbbreviation(int month) { return monthName(month).left(3); }
+QString monthAbbreviation(int month)
+{
+    return monthName(month).left(3);
+}
 
 QString weekdayName(int day)
 {
     return day >= 1 && day <= 7 ? QString::fromLatin1(kWeekdays[day - 1]) : QString();
 }
 
-QString weekdayAbbreviation(int day) { return weekdayName(day).left(3); }
+QString weekdayAbbreviation(int day)
+{
+    return weekdayName(day).left(3);
+}
 
 QString formatDate(const QDate &date, QStringView pattern)
 {

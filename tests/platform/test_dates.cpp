@@ -15,9 +15,15 @@ TEST(DateParse, AcceptsFullAndThreeLetterMonthNames)
         int year, month, day;
     };
     const Case cases[] = {
-        {"September 22, 2002", 2002, 9, 22}, {"Sep 22, 2002", 2002, 9, 22},
-        {"January 1, 1988", 1988, 1, 1},     {"dec 31, 2038", 2038, 12, 31},
-        {"  May 5,2010 ", 2010, 5, 5},       {"February 29, 2000", 2000, 2, 29},
+        {"September 22, 2002", 2002, 9, 22},
+        {"Sep 22, 2002", 2002, 9, 22},
+        {"January 1, 1988", 1988, 1, 1},
+        {"dec 31, 2038", 2038, 12, 31},
+        {"  May 5,2010 ", 2010, 5, 5},
+        {"February 29, 2000", 2000, 2, 29},
+        {"SEPTEMBER 22, 2002", 2002, 9, 22},
+        {"oCT 3, 1999", 1999, 10, 3},
+        {"jUNE 30, 2001", 2001, 6, 30},
     };
     for (const Case &c : cases) {
         const auto date = platform::parseDateText(QString::fromLatin1(c.text));
@@ -28,10 +34,9 @@ TEST(DateParse, AcceptsFullAndThreeLetterMonthNames)
 
 TEST(DateParse, FailsOnNonDatesAndMissingDays)
 {
-    for (const char *text :
-         {"February 29, 1999", "April 31, 2002", "Feb 30, 1999", "Foo 3, 2002", "Sep 0, 2002",
-          "Sep 32, 2002", "Sep 22", "22 Sep 2002", "", "Sept 22, 2002", "Sep 22, 02",
-          "Sep 22, 2002x", "Septem 22, 2002"}) {
+    for (const char *text : {"February 29, 1999", "April 31, 2002", "Feb 30, 1999", "Foo 3, 2002",
+             "Sep 0, 2002", "Sep 32, 2002", "Sep 22", "22 Sep 2002", "", "Sept 22, 2002",
+             "Sep 22, 02", "Sep 22, 2002x", "Septem 22, 2002", "Ju 1, 2002", "Junee 1, 2002"}) {
         EXPECT_FALSE(platform::parseDateText(QString::fromLatin1(text))) << text;
         EXPECT_FALSE(platform::isDateText(QString::fromLatin1(text))) << text;
     }
@@ -46,7 +51,8 @@ TEST(DateParse, PartsKeepDaysTheMonthLacks)
 }
 
 class DateFormat : public ::testing::TestWithParam<const char *>
-{};
+{
+};
 
 TEST_P(DateFormat, PatternsAreEnglishWhateverTheLocale)
 {
@@ -68,11 +74,11 @@ TEST_P(DateFormat, PatternsAreEnglishWhateverTheLocale)
     };
     for (const Case &c : cases)
         EXPECT_EQ(platform::formatDate(d, QString::fromLatin1(c.pattern)),
-                  QString::fromLatin1(c.expected))
+            QString::fromLatin1(c.expected))
             << c.pattern;
     EXPECT_EQ(platform::formatDate(QDate(1988, 1, 5), u"d m"), QStringLiteral("5 1"));
     EXPECT_EQ(platform::formatDateText(u"Sep 5, 2002", u"dddd, mmmm d, yyyy"),
-              QStringLiteral("Thursday, September 5, 2002"));
+        QStringLiteral("Thursday, September 5, 2002"));
     EXPECT_EQ(platform::formatDateText(u"not a date", u"d"), QString());
     QLocale::setDefault(QLocale::c());
 }
