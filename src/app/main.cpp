@@ -5,6 +5,7 @@
 #include "platform/programicon.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -12,6 +13,15 @@ namespace {
 void print(const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+// For the check of an installed package, which has no one to answer the closing question: once
+// the window is up, save a picture of it to the given file and end without closing the window,
+// so nothing is asked and the data file stays as it was.
+void grabAndQuitWhenShown(QWidget &window, const QString &pngPath)
+{
+    QTimer::singleShot(0, &window,
+        [&window, pngPath] { QCoreApplication::exit(window.grab().save(pngPath, "PNG") ? 0 : 1); });
 }
 
 } // namespace
@@ -38,10 +48,15 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setWindowIcon(platform::programIcon());
+    // Wayland matches the window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dendra.calendar"));
 
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments().mid(1);
     frmCalendar2 window(arguments);
     window.show();
+    if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
+        !grabPath.isEmpty())
+        grabAndQuitWhenShown(window, grabPath);
     return QApplication::exec();
 }
