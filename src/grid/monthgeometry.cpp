@@ -1,0 +1,125 @@
+// The month grid's arithmetic, free of widgets so that it can be checked directly.
+#include "monthgeometry.h"
+
+#include "platform/dates.h"
+#include "platform/twips.h"
+
+#include <cmath>
+
+namespace grid {
+
+std::optional<MonthFacts> monthFacts(QStringView selectedDate)
+{
+    const auto date = platform::parseDateText(selectedDate);
+    if (!date)
+        return std::nullopt;
+    MonthFacts f;
+    f.monthName = platform::formatDate(*date, u"mmmm");
+    f.month = date->month();
+    f.yearText = platform::formatDate(*date, u"yyyy");
+    f.year = date->year();
+    f.selectedDay = date->day();
+    // The month's days are asked of the date parser by name, as the selected text is.
+    const auto dayText = [&](int day) {
+        return f.monthName + u' ' + QString::number(day) + QStringLiteral(", ") + f.yearText;
+    };
+    f.firstWeekday = platform::weekday(*platform::parseDateText(dayText(1)));
+    f.daysInMonth = 28;
+    for (int days : {31, 30, 29}) {
+        if (platform::isDateText(dayText(days))) {
+            f.daysInMonth = days;
+            break;
+        }
+    }
+    f.rows = monthRows(f.firstWeekday, f.daysInMonth);
+    return f;
+}
+
+int monthRows(int firstWeekday, int daysInMonth)
+{
+    if ((firstWeekday >= 6 && daysInMonth == 31) || (firstWeekday == 7 && daysInMonth == 30))
+        return 6;
+    if (firstWeekday == 1 && daysInMonth == 28)
+        return 4;
+    return 5;
+}
+
+Cell cellOfDay(int firstWeekday, int day)
+{
+    const int slot = firstWeekday - 1 + day - 1;
+    return {slot % 7, slot / 7};
+}
+
+GridMetrics gridMetrics(float W, float H, float wednesdayHeight, int rows)
+{
+    GridMetrics m;
+    m.headerHeight = 1.25f * wednesdayHeight;
+    m.columnWidth = W / 7.0f;
+    m.rowHeight = (H - m.headerHeight) / float(rows);
+    return m;
+}
+
+CellRect cellRect(const GridMetrics &m, Cell cell)
+{
+    return {m.columnWidth * float(cell.column), m.headerHeight + m.rowHeight * float(cell.row),
+        m.columnWidth, m.rowHeight};
+}
+
+std::optional<Cell> hitCell(const GridMetrics &m, float x, float y)
+{
+    if (!(y > m.headerHeight))
+        return std::nullopt;
+    return Cell {
+        int(std::floor(x / m.columnWidth)), int(std::floor((y - m.headerHeight) / m.rowHeight))};
+}
+
+std::array<QString, 7> headerNames(float columnWidth, float wednesdayWidth, float wedWidth)
+{
+    std::array<QString, 7> names;
+    for (int i = 0; i < 7; ++i)
+        names[i] = platform::weekdayName(i + 1);
+    if (columnWidth <= wednesdayWidth) {
+        for (QString &name : names)
+            name.truncate(3);
+    }
+    // Measured on "Wed" itself, not on the names just cut.
+    if (columnWidth <= wedWidth) {
+        for (QString &name : names)
+            name.truncate(1);
+    }
+    return names;
+}
+
+int cellStyle(int column, QStringView note)
+{
+    int style = (column == 0 || column == 6) ? kStylePaleYellow : kStyleWeekday;
+    // Each longer run overrides the shorter: the longest run anywhere in the note decides.
+    if (note.contains(u"!!"))
+        style = kStylePaleYellow;
+    if (note.contains(u"!!!"))
+        style = kStyleRed;
+    if (note.contains(u"!!!!"))
+        style = kStyleGreen;
+    return style;
+}
+
+StyleColours styleColours(int style)
+{
+    using namespace platform;
+    switch (style) {
+    case kStyleSelected:
+        return {0x000000, 0x000000, 0xFFFFFF};
+    case kStylePaleYellow:
+        return {0x80FFFF, kSysButtonShadow, 0x000000};
+    case kStyleBlank:
+        return {kSysButtonFace, kSysButtonShadow, 0x000000};
+    case kStyleRed:
+        return {0x0000FF, kSysButtonShadow, 0x000000};
+    case kStyleGreen:
+        return {0x008000, kSysButtonShadow, 0xFFFFFF};
+    default:
+        return {kSysWindowBackground, kSysButtonShadow, 0x000000};
+    }
+}
+
+} // namespace grid
