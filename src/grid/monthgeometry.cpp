@@ -118,7 +118,9 @@ StyleColours styleColours(int style)
     case kStyleGreen:
         return {0x008000, kSysButtonShadow, 0xFFFFFF};
     default:
-        return {kSysWindowBackground, kSysButtonShadow, 0x000000};
+        // The window text colour, which is black in the classic scheme: a dark theme's window
+        // background would hide a fixed black number.
+        return {kSysWindowBackground, kSysButtonShadow, kSysWindowText};
     }
 }
 
