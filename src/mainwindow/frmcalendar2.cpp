@@ -76,6 +76,10 @@ frmCalendar2::frmCalendar2(const QStringList &arguments, QWidget *parent)
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createControls();
     createMenus();
+    // The window is sized by its client area with the menu bar on top, measured once its
+    // menus are in it: an empty bar is lower.
+    centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
+    resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     Form_Load(arguments);
 }
 
@@ -138,10 +142,6 @@ void frmCalendar2::createControls()
     connect(CalCommand2[0], &QAbstractButton::clicked, this, [this] { CalCommand2_Click(0); });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
-
-    // The window is sized by its client area; the menu bar comes on top.
-    client->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
-    resize(client->width(), client->height() + menuBar()->sizeHint().height());
 }
 
 QAction *frmCalendar2::addMenuItem(QMenu *menu, const char *name, const QString &caption)
