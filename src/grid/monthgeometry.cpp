@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 #include "platform/twips.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grid {
@@ -90,17 +91,36 @@ std::array<QString, 7> headerNames(float columnWidth, float wednesdayWidth, floa
     return names;
 }
 
+int longestMarkRun(QStringView note, int enough)
+{
+    int longest = 0;
+    // Jumping from mark to mark with indexOf is far faster than testing every character
+    // of a long note, and no part of the note is copied.
+    qsizetype pos = note.indexOf(u'!');
+    while (pos >= 0 && longest < enough) {
+        qsizetype end = pos + 1;
+        while (end < note.size() && note[end] == u'!')
+            ++end;
+        longest = std::max(longest, int(end - pos));
+        pos = note.indexOf(u'!', end);
+    }
+    return std::min(longest, enough);
+}
+
 int cellStyle(int column, QStringView note)
 {
-    int style = (column == 0 || column == 6) ? kStylePaleYellow : kStyleWeekday;
-    // Each longer run overrides the shorter: the longest run anywhere in the note decides.
-    if (note.contains(u"!!"))
-        style = kStylePaleYellow;
-    if (note.contains(u"!!!"))
-        style = kStyleRed;
-    if (note.contains(u"!!!!"))
-        style = kStyleGreen;
-    return style;
+    // The same as testing "!!", then "!!!", then "!!!!" as substrings, each overriding
+    // the one before: the longest run anywhere in the note decides.
+    switch (longestMarkRun(note, 4)) {
+    case 4:
+        return kStyleGreen;
+    case 3:
+        return kStyleRed;
+    case 2:
+        return kStylePaleYellow;
+    default:
+        return (column == 0 || column == 6) ? kStylePaleYellow : kStyleWeekday;
+    }
 }
 
 StyleColours styleColours(int style)

@@ -75,6 +75,9 @@ enum CellStyle : int {
     kStyleGreen = 5,
 };
 
+// The length of the longest run of "!" in the note, counted up to enough.
+int longestMarkRun(QStringView note, int enough);
+
 // The style of a day from its column and its note's colour marks "!!", "!!!", "!!!!".
 int cellStyle(int column, QStringView note);
 

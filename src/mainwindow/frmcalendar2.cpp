@@ -175,6 +175,9 @@ void frmCalendar2::createMenus()
     addMenuSeparator(calendar, "mnuCalendar_Sep2");
     mnuCalendar_Print = addMenuItem(calendar, "mnuCalendar_Print", QStringLiteral("&Print..."));
     mnuCalendar_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Most desktops have no printer queue for files: the same page straight to a PDF file.
+    mnuCalendar_SavePdf
+        = addMenuItem(calendar, "mnuCalendar_SavePdf", QStringLiteral("Save Month as PD&F..."));
     addMenuSeparator(calendar, "mnuCalendar_Sep3");
     mnuCalendar_Exit = addMenuItem(calendar, "mnuCalendar_Exit", QStringLiteral("E&xit"));
 
@@ -195,6 +198,8 @@ void frmCalendar2::createMenus()
     connect(mnuCalendar_RemoveEvent, &QAction::triggered, this,
         &frmCalendar2::mnuCalendar_RemoveEvent_Click);
     connect(mnuCalendar_Print, &QAction::triggered, this, &frmCalendar2::mnuCalendar_Print_Click);
+    connect(
+        mnuCalendar_SavePdf, &QAction::triggered, this, &frmCalendar2::mnuCalendar_SavePdf_Click);
     connect(mnuCalendar_Exit, &QAction::triggered, this, &frmCalendar2::mnuCalendar_Exit_Click);
     connect(mnuHelp_Reference, &QAction::triggered, this, &frmCalendar2::mnuHelp_Reference_Click);
     connect(mnuHelp_About, &QAction::triggered, this, &frmCalendar2::mnuHelp_About_Click);

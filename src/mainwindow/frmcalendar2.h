@@ -79,6 +79,7 @@ private:
     void mnuCalendar_AddLastEvent_Click();
     void mnuCalendar_RemoveEvent_Click();
     void mnuCalendar_Print_Click();
+    void mnuCalendar_SavePdf_Click();
     void mnuHelp_Reference_Click();
     void mnuHelp_About_Click();
     void openAnnualEvent(events::AnnualEventMenu item, const QString &dayText);
@@ -97,6 +98,7 @@ private:
     QAction *mnuCalendar_AddLastEvent = nullptr;
     QAction *mnuCalendar_RemoveEvent = nullptr;
     QAction *mnuCalendar_Print = nullptr;
+    QAction *mnuCalendar_SavePdf = nullptr;
     QAction *mnuCalendar_Exit = nullptr;
     QAction *mnuHelp_Reference = nullptr;
     QAction *mnuHelp_About = nullptr;

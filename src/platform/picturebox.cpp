@@ -63,6 +63,7 @@ void PictureBox::setDrawFont(const QFont &font)
 {
     m_font = font;
     m_metrics.reset();
+    m_painterFontStale = true;
 }
 
 void PictureBox::setFontBold(bool bold)
@@ -71,6 +72,7 @@ void PictureBox::setFontBold(bool bold)
         return;
     m_font.setBold(bold);
     m_metrics.reset();
+    m_painterFontStale = true;
 }
 
 void PictureBox::setFontItalic(bool italic)
@@ -79,6 +81,7 @@ void PictureBox::setFontItalic(bool italic)
         return;
     m_font.setItalic(italic);
     m_metrics.reset();
+    m_painterFontStale = true;
 }
 
 int PictureBox::toPixelX(double twips) const
@@ -96,6 +99,7 @@ void PictureBox::ensureImageSize() const
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (m_image.size() == wanted)
         return;
+    endPainting();
     QImage resized(wanted, QImage::Format_RGB32);
     setImageResolution(resized);
     resized.fill(toQColor(m_backColor, palette()));
@@ -110,7 +114,28 @@ void PictureBox::ensureImageSize() const
 const QImage &PictureBox::image() const
 {
     ensureImageSize();
+    endPainting();
     return m_image;
+}
+
+QPainter &PictureBox::painter()
+{
+    ensureImageSize();
+    if (!m_painter.isActive()) {
+        m_painter.begin(&m_image);
+        m_painterFontStale = true;
+    }
+    if (m_painterFontStale) {
+        m_painter.setFont(m_font);
+        m_painterFontStale = false;
+    }
+    return m_painter;
+}
+
+void PictureBox::endPainting() const
+{
+    if (m_painter.isActive())
+        m_painter.end();
 }
 
 const QFontMetrics &PictureBox::metrics() const
@@ -135,14 +160,10 @@ double PictureBox::textHeight(const QString &text) const
 
 void PictureBox::print(const QString &text, bool endLine)
 {
-    ensureImageSize();
     const QFontMetrics &fm = metrics();
-    {
-        QPainter p(&m_image);
-        p.setFont(m_font);
-        p.setPen(toQColor(m_foreColor, palette()));
-        p.drawText(QPoint(toPixelX(m_currentX), toPixelY(m_currentY) + fm.ascent()), text);
-    }
+    QPainter &p = painter();
+    p.setPen(toQColor(m_foreColor, palette()));
+    p.drawText(QPoint(toPixelX(m_currentX), toPixelY(m_currentY) + fm.ascent()), text);
     if (endLine) {
         m_currentX = 0;
         m_currentY += twipsY(fm.height());
@@ -154,12 +175,9 @@ void PictureBox::print(const QString &text, bool endLine)
 
 void PictureBox::line(double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    ensureImageSize();
-    {
-        QPainter p(&m_image);
-        p.setPen(toQColor(colour, palette()));
-        p.drawLine(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
-    }
+    QPainter &p = painter();
+    p.setPen(toQColor(colour, palette()));
+    p.drawLine(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
     m_currentX = x2;
     m_currentY = y2;
     update();
@@ -167,16 +185,16 @@ void PictureBox::line(double x1, double y1, double x2, double y2, std::uint32_t 
 
 void PictureBox::box(double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    ensureImageSize();
-    {
-        QPainter p(&m_image);
-        p.setPen(toQColor(colour, palette()));
-        p.setBrush(Qt::NoBrush);
-        // A one-pixel pen on a QRect outlines both corner pixels, like the platform's box.
-        p.drawRect(QRect(QPoint(toPixelX(x1), toPixelY(y1)), QPoint(toPixelX(x2), toPixelY(y2)))
-                       .normalized()
-                       .adjusted(0, 0, -1, -1));
-    }
+    // Four one-pixel strips through both corner pixels, like the platform's box; filling is
+    // much faster than stroking a pen on the raster engine.
+    const QRect r = QRect(QPoint(toPixelX(x1), toPixelY(y1)), QPoint(toPixelX(x2), toPixelY(y2)))
+                        .normalized();
+    const QColor c = toQColor(colour, palette());
+    QPainter &p = painter();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
     m_currentX = x2;
     m_currentY = y2;
     update();
@@ -184,13 +202,9 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::uint32_t c
 
 void PictureBox::fillBox(double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    ensureImageSize();
-    {
-        QPainter p(&m_image);
-        p.fillRect(QRect(QPoint(toPixelX(x1), toPixelY(y1)), QPoint(toPixelX(x2), toPixelY(y2)))
-                       .normalized(),
-            toQColor(colour, palette()));
-    }
+    painter().fillRect(
+        QRect(QPoint(toPixelX(x1), toPixelY(y1)), QPoint(toPixelX(x2), toPixelY(y2))).normalized(),
+        toQColor(colour, palette()));
     m_currentX = x2;
     m_currentY = y2;
     update();
@@ -199,6 +213,7 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, std::uint32
 void PictureBox::cls()
 {
     ensureImageSize();
+    endPainting();
     m_image.fill(toQColor(m_backColor, palette()));
     m_currentX = 0;
     m_currentY = 0;
@@ -207,9 +222,8 @@ void PictureBox::cls()
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    ensureImageSize();
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    p.drawImage(0, 0, image());
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)

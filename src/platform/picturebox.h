@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -77,6 +78,10 @@ protected:
 private:
     // A hidden widget gets no resize event until shown, so every drawing call checks.
     void ensureImageSize() const;
+    // One painter stays open on the image while drawing goes on, since opening one for
+    // every box and text costs more than the drawing; it is closed before the image is read.
+    QPainter &painter();
+    void endPainting() const;
     const QFontMetrics &metrics() const;
     int toPixelX(double twips) const;
     int toPixelY(double twips) const;
@@ -89,6 +94,8 @@ private:
     double m_currentY = 0;
     mutable QImage m_image;
     mutable std::optional<QFontMetrics> m_metrics;
+    mutable QPainter m_painter; // after m_image: it ends before the image goes
+    bool m_painterFontStale = true;
 };
 
 } // namespace platform

@@ -135,6 +135,9 @@ TEST(CellStyles, ColourMarksAndWeekends)
         {2, "one! two! three!", kStyleWeekday},
         {6, "!!!", kStyleRed},
         {0, "!", kStylePaleYellow},
+        {4, "a!b!!c", kStylePaleYellow},
+        {4, "!!! ! then!!!!", kStyleGreen},
+        {5, "!!\r\n!", kStylePaleYellow},
     };
     for (const auto &c : cases)
         EXPECT_EQ(cellStyle(c.column, QString::fromLatin1(c.note)), c.style) << c.note;

@@ -167,3 +167,15 @@ TEST(PictureButton, ShowsItsPictureAtItsOwnSize)
     EXPECT_EQ(button.iconSize(), QSize(9, 9));
     EXPECT_EQ(button.icon().pixmap(9, 9).toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
+
+TEST(PictureBox, ACopyOfTheImageKeepsItsPixelsWhileDrawingGoesOn)
+{
+    PictureBox box;
+    box.resize(20, 20);
+    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), 0x0000FF);
+    const QImage copy = box.image();
+    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), 0x00FF00);
+    box.print(QStringLiteral("x"));
+    EXPECT_EQ(copy.pixelColor(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(box.image().pixelColor(10, 10), QColor(0, 255, 0));
+}
