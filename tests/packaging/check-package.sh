@@ -129,6 +129,8 @@ if out=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z "$out" ]]; then
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS "DATA FILE" KEYS FILES BACKUP; do
         grep -qx "$section" <<<"$text" || fail "man page lacks $section"
     done
+    zcat "$man" | grep -q "^\.TH DENDRA-CALENDAR 1 [^ ]* \"Dendra Calendar $version\"" \
+        || fail "the man page is not that of version $version"
     pass "man page"
 else
     fail "groff: $out"
