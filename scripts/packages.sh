@@ -2,6 +2,8 @@
 # What the program needs to build and run:
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
-# What only the tests need: a private X server and its tools for the end-to-end tests, and a
-# CUPS scheduler with a cups-pdf queue for the printing test.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils poppler-utils cups printer-driver-cups-pdf)
+# What only the tests need: a private X server and its tools for the end-to-end tests, a
+# CUPS scheduler with a cups-pdf queue for the printing test, and the tools that build the
+# Debian package (CPack's shlibdeps needs `file`) and validate the desktop files in it.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils poppler-utils cups printer-driver-cups-pdf
+               dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base)

@@ -2,6 +2,7 @@
 #include "monthgeometry.h"
 
 #include "platform/dates.h"
+#include "platform/monthshape.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -20,29 +21,11 @@ std::optional<MonthFacts> monthFacts(QStringView selectedDate)
     f.yearText = platform::formatDate(*date, u"yyyy");
     f.year = date->year();
     f.selectedDay = date->day();
-    // The month's days are asked of the date parser by name, as the selected text is.
-    const auto dayText = [&](int day) {
-        return f.monthName + u' ' + QString::number(day) + QStringLiteral(", ") + f.yearText;
-    };
-    f.firstWeekday = platform::weekday(*platform::parseDateText(dayText(1)));
-    f.daysInMonth = 28;
-    for (int days : {31, 30, 29}) {
-        if (platform::isDateText(dayText(days))) {
-            f.daysInMonth = days;
-            break;
-        }
-    }
-    f.rows = monthRows(f.firstWeekday, f.daysInMonth);
+    const platform::MonthShape shape = platform::monthShape(f.year, f.month);
+    f.firstWeekday = shape.firstWeekday;
+    f.daysInMonth = shape.days;
+    f.rows = shape.rows;
     return f;
-}
-
-int monthRows(int firstWeekday, int daysInMonth)
-{
-    if ((firstWeekday >= 6 && daysInMonth == 31) || (firstWeekday == 7 && daysInMonth == 30))
-        return 6;
-    if (firstWeekday == 1 && daysInMonth == 28)
-        return 4;
-    return 5;
 }
 
 Cell cellOfDay(int firstWeekday, int day)
@@ -70,25 +53,8 @@ std::optional<Cell> hitCell(const GridMetrics &m, float x, float y)
 {
     if (!(y > m.headerHeight))
         return std::nullopt;
-    return Cell {
+    return Cell{
         int(std::floor(x / m.columnWidth)), int(std::floor((y - m.headerHeight) / m.rowHeight))};
-}
-
-std::array<QString, 7> headerNames(float columnWidth, float wednesdayWidth, float wedWidth)
-{
-    std::array<QString, 7> names;
-    for (int i = 0; i < 7; ++i)
-        names[i] = platform::weekdayName(i + 1);
-    if (columnWidth <= wednesdayWidth) {
-        for (QString &name : names)
-            name.truncate(3);
-    }
-    // Measured on "Wed" itself, not on the names just cut.
-    if (columnWidth <= wedWidth) {
-        for (QString &name : names)
-            name.truncate(1);
-    }
-    return names;
 }
 
 int longestMarkRun(QStringView note, int enough)
@@ -138,7 +104,9 @@ StyleColours styleColours(int style)
     case kStyleGreen:
         return {0x008000, kSysButtonShadow, 0xFFFFFF};
     default:
-        return {kSysWindowBackground, kSysButtonShadow, 0x000000};
+        // The window text colour, which is black in the classic scheme: a dark theme's window
+        // background would hide a fixed black number.
+        return {kSysWindowBackground, kSysButtonShadow, kSysWindowText};
     }
 }
 

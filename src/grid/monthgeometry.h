@@ -26,9 +26,6 @@ struct MonthFacts
 // The facts of a valid date text such as "September 22, 2002"; nullopt otherwise.
 std::optional<MonthFacts> monthFacts(QStringView selectedDate);
 
-// 5 week rows, 6 or 4 for the months that need them.
-int monthRows(int firstWeekday, int daysInMonth);
-
 struct Cell
 {
     int column = 0; // 0 Sunday to 6 Saturday
@@ -61,10 +58,6 @@ CellRect cellRect(const GridMetrics &m, Cell cell);
 
 // The cell under a click point; none on the header row. The cell may lie outside the month.
 std::optional<Cell> hitCell(const GridMetrics &m, float x, float y);
-
-// Sunday to Saturday, cut to 3 letters when the column is not wider than "Wednesday" and to
-// 1 when it is not wider than "Wed" (widths measured in the grid's font).
-std::array<QString, 7> headerNames(float columnWidth, float wednesdayWidth, float wedWidth);
 
 enum CellStyle : int {
     kStyleWeekday = 0,

@@ -2,6 +2,7 @@
 #include "monthgrid.h"
 
 #include "monthgeometry.h"
+#include "platform/monthshape.h"
 #include "platform/twips.h"
 
 namespace Calendar3 {
@@ -38,7 +39,7 @@ void DrawMonth(
     static const QString kWednesday = QStringLiteral("Wednesday");
     static const QString kWed = QStringLiteral("Wed");
     const GridMetrics m = gridMetrics(W, H, float(grid.textHeight(kWednesday)), f.rows);
-    const auto names = headerNames(
+    const auto names = platform::weekdayHeaderNames(
         m.columnWidth, float(grid.textWidth(kWednesday)), float(grid.textWidth(kWed)));
 
     for (int i = 0; i < 7; ++i) {

@@ -77,6 +77,10 @@ frmCalendar2::frmCalendar2(const QStringList &arguments, QWidget *parent)
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createControls();
     createMenus();
+    // The window is sized by its client area with the menu bar on top, measured once its
+    // menus are in it: an empty bar is lower.
+    centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
+    resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     Form_Load(arguments);
     mainwindow::reportFirstPaintIfAsked(this);
 }
@@ -140,10 +144,6 @@ void frmCalendar2::createControls()
     connect(CalCommand2[0], &QAbstractButton::clicked, this, [this] { CalCommand2_Click(0); });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
-
-    // The window is sized by its client area; the menu bar comes on top.
-    client->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
-    resize(client->width(), client->height() + menuBar()->sizeHint().height());
 }
 
 QAction *frmCalendar2::addMenuItem(QMenu *menu, const char *name, const QString &caption)
@@ -178,8 +178,8 @@ void frmCalendar2::createMenus()
     mnuCalendar_Print = addMenuItem(calendar, "mnuCalendar_Print", QStringLiteral("&Print..."));
     mnuCalendar_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    mnuCalendar_SavePdf = addMenuItem(calendar, "mnuCalendar_SavePdf",
-                                      QStringLiteral("Save Month as PD&F..."));
+    mnuCalendar_SavePdf
+        = addMenuItem(calendar, "mnuCalendar_SavePdf", QStringLiteral("Save Month as PD&F..."));
     addMenuSeparator(calendar, "mnuCalendar_Sep3");
     mnuCalendar_Exit = addMenuItem(calendar, "mnuCalendar_Exit", QStringLiteral("E&xit"));
 
@@ -200,8 +200,8 @@ void frmCalendar2::createMenus()
     connect(mnuCalendar_RemoveEvent, &QAction::triggered, this,
         &frmCalendar2::mnuCalendar_RemoveEvent_Click);
     connect(mnuCalendar_Print, &QAction::triggered, this, &frmCalendar2::mnuCalendar_Print_Click);
-    connect(mnuCalendar_SavePdf, &QAction::triggered, this,
-            &frmCalendar2::mnuCalendar_SavePdf_Click);
+    connect(
+        mnuCalendar_SavePdf, &QAction::triggered, this, &frmCalendar2::mnuCalendar_SavePdf_Click);
     connect(mnuCalendar_Exit, &QAction::triggered, this, &frmCalendar2::mnuCalendar_Exit_Click);
     connect(mnuHelp_Reference, &QAction::triggered, this, &frmCalendar2::mnuHelp_Reference_Click);
     connect(mnuHelp_About, &QAction::triggered, this, &frmCalendar2::mnuHelp_About_Click);

@@ -4,8 +4,8 @@
 #include "events/frmannualevent.h"
 #include "frmcalendar2.h"
 #include "notes/daynotes.h"
-#include "printing/printcommands.h"
 #include "platform/richtextbox.h"
+#include "printing/printcommands.h"
 
 #include <QFileInfo>
 
@@ -42,8 +42,8 @@ void frmCalendar2::mnuCalendar_Print_Click()
 
 void frmCalendar2::mnuCalendar_SavePdf_Click()
 {
-    printing::saveMonthAsPdf(this, selectedDate(), notes::DayNotes,
-                             QFileInfo(DataFilePath).absolutePath());
+    printing::saveMonthAsPdf(
+        this, selectedDate(), notes::DayNotes, QFileInfo(DataFilePath).absolutePath());
 }
 
 void frmCalendar2::mnuHelp_Reference_Click()

@@ -81,6 +81,8 @@ void frmPrint::createControls()
     QPalette banner = Shape1->palette();
     banner.setColor(QPalette::Window, QColor(255, 255, 128));
     Shape1->setPalette(banner);
+    // The icon stands on the banner's left end, not under it.
+    Image1[0]->raise();
 
     Label1[3] = new QLabel(QStringLiteral("Print Calendar for"), this);
     place(Label1[3], "Label1_3", 570, 45, 2970, 270);

@@ -2,6 +2,7 @@
 #include "printmonth.h"
 
 #include "platform/dates.h"
+#include "platform/monthshape.h"
 #include "printcell.h"
 
 #include <stdexcept>
@@ -25,39 +26,19 @@ std::optional<MonthShape> monthShape(const QString &date)
     const auto first = platform::parseDateText(m.monthName + QStringLiteral(" 1, ") + m.yearText);
     if (!first)
         return std::nullopt;
-    m.firstWeekday = platform::weekday(*first);
-
-    const auto dayExists = [&](int day) {
-        return platform::isDateText(
-            m.monthName + u' ' + QString::number(day) + QStringLiteral(", ") + m.yearText);
-    };
-    m.dayCount = dayExists(31) ? 31 : dayExists(30) ? 30 : dayExists(29) ? 29 : 28;
-
-    m.rowCount = 5;
-    if ((m.firstWeekday >= 6 && m.dayCount == 31) || (m.firstWeekday == 7 && m.dayCount == 30))
-        m.rowCount = 6;
-    else if (m.firstWeekday == 1 && m.dayCount == 28)
-        m.rowCount = 4;
+    const platform::MonthShape shape = platform::monthShape(first->year(), first->month());
+    m.firstWeekday = shape.firstWeekday;
+    m.dayCount = shape.days;
+    m.rowCount = shape.rows;
     return m;
 }
 
 QStringList headerNames(const platform::PrinterSurface &target, float columnWidth)
 {
-    QStringList names;
-    for (int i = 1; i <= kColumns; ++i) {
-        // March 1, 1998 is a Sunday.
-        names << platform::formatDateText(
-            QStringLiteral("March ") + QString::number(i) + QStringLiteral(", 1998"), u"dddd");
-    }
-    if (float(target.textWidth(QStringLiteral("Wednesday"))) >= columnWidth) {
-        for (QString &n : names)
-            n.truncate(3);
-    }
-    if (float(target.textWidth(QStringLiteral("Wed"))) >= columnWidth) {
-        for (QString &n : names)
-            n.truncate(1);
-    }
-    return names;
+    const auto names = platform::weekdayHeaderNames(columnWidth,
+        float(target.textWidth(QStringLiteral("Wednesday"))),
+        float(target.textWidth(QStringLiteral("Wed"))));
+    return QStringList(names.begin(), names.end());
 }
 
 void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,

@@ -1,5 +1,5 @@
-// Month geometry: rows and first weekday of every month of the range, cells, hits, header
-// names at the measured widths and the cell styles of the colour marks.
+// Month geometry: rows and first weekday of every month of the range, cells, hits and the
+// cell styles of the colour marks.
 #include "grid/monthgeometry.h"
 #include "platform/dates.h"
 
@@ -69,11 +69,11 @@ TEST(MonthFacts, NamedMonths)
 TEST(MonthCells, DaysCellsAndHits)
 {
     // September 2002 starts on a Sunday, September 2001 on a Saturday.
-    EXPECT_EQ(cellOfDay(1, 1), (Cell {0, 0}));
-    EXPECT_EQ(cellOfDay(1, 22), (Cell {0, 3}));
-    EXPECT_EQ(cellOfDay(1, 30), (Cell {1, 4}));
-    EXPECT_EQ(cellOfDay(7, 1), (Cell {6, 0}));
-    EXPECT_EQ(cellOfDay(7, 30), (Cell {0, 5}));
+    EXPECT_EQ(cellOfDay(1, 1), (Cell{0, 0}));
+    EXPECT_EQ(cellOfDay(1, 22), (Cell{0, 3}));
+    EXPECT_EQ(cellOfDay(1, 30), (Cell{1, 4}));
+    EXPECT_EQ(cellOfDay(7, 1), (Cell{6, 0}));
+    EXPECT_EQ(cellOfDay(7, 30), (Cell{0, 5}));
 
     const GridMetrics m = gridMetrics(2100, 1860, 192, 5);
     EXPECT_FLOAT_EQ(m.headerHeight, 240);
@@ -85,36 +85,11 @@ TEST(MonthCells, DaysCellsAndHits)
     EXPECT_FLOAT_EQ(r.width, 300);
     EXPECT_FLOAT_EQ(r.height, 324);
 
-    EXPECT_EQ(hitCell(m, 650, 240 + 3 * 324 + 1), (Cell {2, 3}));
-    EXPECT_EQ(hitCell(m, 599.9f, 240.5f), (Cell {1, 0}));
-    EXPECT_EQ(hitCell(m, 0, 240 + 5 * 324 + 1), (Cell {0, 5})) << "below the month: no day";
+    EXPECT_EQ(hitCell(m, 650, 240 + 3 * 324 + 1), (Cell{2, 3}));
+    EXPECT_EQ(hitCell(m, 599.9f, 240.5f), (Cell{1, 0}));
+    EXPECT_EQ(hitCell(m, 0, 240 + 5 * 324 + 1), (Cell{0, 5})) << "below the month: no day";
     EXPECT_FALSE(hitCell(m, 650, 240)) << "the header's bottom edge is the header";
     EXPECT_FALSE(hitCell(m, 650, 10));
-}
-
-TEST(HeaderNames, CutAtTheMeasuredWidths)
-{
-    const float wednesday = 855, wed = 330;
-    const struct
-    {
-        float columnWidth;
-        const char *sunday;
-        const char *wednesdayName;
-    } cases[] = {
-        {856, "Sunday", "Wednesday"},
-        {855, "Sun", "Wed"},
-        {331, "Sun", "Wed"},
-        {330, "S", "W"},
-        {100, "S", "W"},
-    };
-    for (const auto &c : cases) {
-        const auto names = headerNames(c.columnWidth, wednesday, wed);
-        EXPECT_EQ(names[0], QLatin1String(c.sunday)) << c.columnWidth;
-        EXPECT_EQ(names[3], QLatin1String(c.wednesdayName)) << c.columnWidth;
-    }
-    const auto full = headerNames(1000, wednesday, wed);
-    EXPECT_EQ(full[6], QStringLiteral("Saturday"));
-    EXPECT_EQ(headerNames(300, wednesday, wed)[4], QStringLiteral("T"));
 }
 
 TEST(CellStyles, ColourMarksAndWeekends)

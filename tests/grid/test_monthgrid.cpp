@@ -52,16 +52,17 @@ TEST(DrawMonth, CellStylesFromWeekdaysAndColourMarks)
         int style;
         std::uint32_t text;
     } cases[] = {
-        {2, "", platform::kSysWindowBackground, kStyleWeekday, 0x000000},
+        {2, "", platform::kSysWindowBackground, kStyleWeekday, platform::kSysWindowText},
         {7, "", 0x80FFFF, kStylePaleYellow, 0x000000},
         {1, "dinner", 0x80FFFF, kStylePaleYellow, 0x000000},
         {3, "call!! now", 0x80FFFF, kStylePaleYellow, 0x000000},
         {4, "!!! first\r\nthen !!", 0x0000FF, kStyleRed, 0x000000},
         {5, "!!!!", 0x008000, kStyleGreen, 0xFFFFFF},
         {6, "go!!!!! now", 0x008000, kStyleGreen, 0xFFFFFF},
-        {9, "one! two! three!", platform::kSysWindowBackground, kStyleWeekday, 0x000000},
+        {9, "one! two! three!", platform::kSysWindowBackground, kStyleWeekday,
+            platform::kSysWindowText},
         {14, "!!!", 0x0000FF, kStyleRed, 0x000000},
-        {10, "", platform::kSysWindowBackground, kStyleWeekday, 0x000000},
+        {10, "", platform::kSysWindowBackground, kStyleWeekday, platform::kSysWindowText},
         {22, "!!!!", 0x000000, kStyleSelected, 0xFFFFFF},
     };
     for (const auto &c : cases)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -148,6 +149,24 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
         EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
         EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
     }
+    // The PDF item stands right after the Print item.
+    const QList<QAction *> calendar = child<QMenu>("mnuCalendar")->actions();
+    const auto print = calendar.indexOf(child<QAction>("mnuCalendar_Print"));
+    EXPECT_EQ(calendar.value(print + 1), child<QAction>("mnuCalendar_SavePdf"));
+}
+
+TEST_F(MainWindow, PrintOpensThePrintDialogModally)
+{
+    start();
+    window->show();
+    QString opened;
+    testing_support::onNextModal([&](QWidget *modal) {
+        opened = modal->objectName();
+        modal->close();
+    });
+    child<QAction>("mnuCalendar_Print")->trigger();
+    EXPECT_EQ(opened, QStringLiteral("frmPrint"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainWindow, TypedNoteIsStoredAtOnceAndShownAgain)
