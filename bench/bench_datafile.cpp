@@ -76,14 +76,11 @@ void BM_SaveDataFile(benchmark::State &state)
     const notes::NoteTable &t = fullStore(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-    qsizetype size = 0;
     for (auto _ : state) {
-        const QByteArray bytes = notes::writeDataFile(t, kToDo, kGeometry);
-        size = bytes.size();
-        if (!notes::saveDataFile(path, bytes).ok)
+        if (!notes::saveDataFile(path, t, kToDo, kGeometry).ok)
             state.SkipWithError("save failed");
     }
-    setBytes(state, size);
+    setBytes(state, notes::writeDataFile(t, kToDo, kGeometry).size());
 }
 
 // Baseline for saving: the finished bytes written with QSaveFile, nothing formatted.

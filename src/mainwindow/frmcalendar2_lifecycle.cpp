@@ -154,8 +154,8 @@ bool frmCalendar2::mnuCalendar_Save_Click()
             float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
             float(platform::twipsY(outer.height()))};
     }
-    const notes::SaveResult result = notes::saveDataFile(
-        DataFilePath, notes::writeDataFile(notes::DayNotes, Text1[1]->text(), geometry));
+    const notes::SaveResult result
+        = notes::saveDataFile(DataFilePath, notes::DayNotes, Text1[1]->text(), geometry);
     setEnabled(true);
     QApplication::restoreOverrideCursor();
 

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace notes {
 
@@ -203,8 +204,48 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
     return header;
 }
 
-QByteArray writeDataFile(
-    const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry)
+namespace {
+
+// The writer's output buffer: a piece of a few hundred kilobytes, handed to the sink whenever
+// the next record might not fit, so that the whole file never needs to be in memory at once.
+class Pieces
+{
+public:
+    explicit Pieces(const DataFileSink &sink)
+        : m_sink(sink)
+        , m_buffer(kPieceSize)
+    { }
+
+    // The position to write at, with room for `bound` more bytes after it; nullptr once the
+    // sink has stopped the writing.
+    char *room(char *out, qsizetype bound)
+    {
+        if (out && m_buffer.data() + m_buffer.size() - out >= bound)
+            return out;
+        if (out && !flush(out))
+            return nullptr;
+        if (bound > qsizetype(m_buffer.size()))
+            m_buffer.resize(size_t(bound)); // one long note
+        return m_buffer.data();
+    }
+
+    // Hands what was written since the last piece to the sink.
+    bool flush(char *out)
+    {
+        const QByteArrayView piece(m_buffer.data(), out - m_buffer.data());
+        return piece.isEmpty() || m_sink(piece);
+    }
+
+private:
+    static constexpr qsizetype kPieceSize = 256 * 1024;
+    const DataFileSink &m_sink;
+    std::vector<char> m_buffer;
+};
+
+} // namespace
+
+bool writeDataFile(const NoteTable &notes, const QString &toDo,
+    const std::optional<WindowGeometry> &geometry, const DataFileSink &sink)
 {
     if (MonthAbbrev[1].isEmpty())
         fillMonthAbbrev();
@@ -217,19 +258,12 @@ QByteArray writeDataFile(
         geometryLines = kCrLf.toString().repeated(4);
     }
 
-    // One buffer large enough for the worst case: every UTF-16 unit becomes at most three
-    // bytes, which also covers a bare LF growing into CR LF and a marker line's added blank.
+    // Room for the worst case of each part: every UTF-16 unit becomes at most three bytes,
+    // which also covers a bare LF growing into CR LF and a marker line's added blank.
     constexpr qsizetype kRecordOverhead = 8 + 3 * 4 + 16; // marker, abbreviation, " 31, 2038"
-    qsizetype bound = geometryLines.size() + 3 * toDo.size() + 2;
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= kDaySlots; ++d)
-            for (int y = kFirstYear; y <= kLastYear; ++y)
-                if (const qsizetype s = notes.cell(m, d, y)->size(); s > 0)
-                    bound += 3 * s + 2 + kRecordOverhead + 3 * MonthAbbrev[m].size();
-
-    QByteArray bytes(bound, Qt::Uninitialized);
+    Pieces pieces(sink);
     QStringEncoder utf8(QStringConverter::Utf8);
-    char *out = bytes.data();
+    char *out = pieces.room(nullptr, geometryLines.size() + 3 * toDo.size() + 2);
     out = appendAscii(out, geometryLines.toLatin1());
     out = appendLines(out, toDo, utf8);
     for (int m = 1; m <= 12; ++m) {
@@ -238,6 +272,10 @@ QByteArray writeDataFile(
                 const QString &note = *notes.cell(m, d, y);
                 if (note.isEmpty())
                     continue;
+                out = pieces.room(
+                    out, 3 * note.size() + 2 + kRecordOverhead + 3 * MonthAbbrev[m].size());
+                if (!out)
+                    return false;
                 out = appendAscii(out, "<b>>\r\n");
                 out = utf8.appendToBuffer(out, MonthAbbrev[m]);
                 *out++ = ' ';
@@ -249,8 +287,26 @@ QByteArray writeDataFile(
             }
         }
     }
-    bytes.resize(out - bytes.data());
-    bytes.squeeze();
+    return pieces.flush(out);
+}
+
+QByteArray writeDataFile(
+    const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry)
+{
+    // At most the size when the text is ASCII with CR LF breaks, as most is, so the pieces go
+    // into the buffer without its growing on the way.
+    qsizetype estimate = 4 * 16 + toDo.size() + 2;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kDaySlots; ++d)
+            for (int y = kFirstYear; y <= kLastYear; ++y)
+                if (const qsizetype s = notes.cell(m, d, y)->size(); s > 0)
+                    estimate += s + 22; // "<b>>" and "Sep 22, 2002", three line ends
+    QByteArray bytes;
+    bytes.reserve(estimate);
+    writeDataFile(notes, toDo, geometry, [&bytes](QByteArrayView piece) {
+        bytes.append(piece);
+        return true;
+    });
     return bytes;
 }
 

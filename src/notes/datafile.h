@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace notes {
@@ -40,8 +41,16 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes);
 
 // The whole file as the writer produces it, in UTF-8 with CR LF line ends. No geometry (the
 // window is minimized or maximized) writes four empty lines.
-QByteArray writeDataFile(const NoteTable &notes, const QString &toDo,
-                         const std::optional<WindowGeometry> &geometry);
+QByteArray writeDataFile(
+    const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry);
+
+// Takes the writer's output piece by piece, in order; false stops the writing.
+using DataFileSink = std::function<bool(QByteArrayView piece)>;
+
+// The same bytes as above, handed to sink in pieces of some hundred kilobytes, so that a save
+// needs no copy of the whole file in memory. False when the sink stopped the writing.
+bool writeDataFile(const NoteTable &notes, const QString &toDo,
+    const std::optional<WindowGeometry> &geometry, const DataFileSink &sink);
 
 // A single-precision number in the general form: "1335", "-60", "1234.5".
 QString formatGeometryNumber(float value);
@@ -53,8 +62,8 @@ double leadingNumber(QStringView line);
 QString decodeDataFileText(const QByteArray &bytes);
 
 enum class LoadStatus {
-    Loaded,     // the bytes are the file's
-    Missing,    // no file at the path: an empty calendar, silently
+    Loaded, // the bytes are the file's
+    Missing, // no file at the path: an empty calendar, silently
     Unreadable, // the file exists but cannot be read as a data file; `error` says why
 };
 
@@ -78,6 +87,11 @@ struct SaveResult
 // Replaces the file at path atomically (a new file beside it, renamed over it), creating the
 // missing parent folder. On failure the old file stays as it was.
 SaveResult saveDataFile(const QString &path, const QByteArray &bytes);
+
+// Saves the notes, the To Do text and the geometry as writeDataFile writes them, streamed into
+// the new file piece by piece, with the same atomic replacement and reasons for a failure.
+SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
+    const std::optional<WindowGeometry> &geometry);
 
 // The data file path: the argument text when not empty, else the default place.
 // The argument text is the arguments after the program's name joined by single blanks,

@@ -40,7 +40,12 @@ LoadResult loadDataFile(const QString &path)
     return result;
 }
 
-SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
+namespace {
+
+// Replaces the file at path with the bytes that `write` hands to its sink, in one piece or in
+// many. The new file is written beside the old one and renamed over it only when it is
+// complete, so a full disk or a crash never leaves a cut-off or missing data file.
+SaveResult replaceFile(const QString &path, const std::function<void(const DataFileSink &)> &write)
 {
     SaveResult result;
     const QFileInfo info(path);
@@ -54,20 +59,31 @@ SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
                            .arg(QDir::toNativeSeparators(folder));
         return result;
     }
-    // The new file is written beside the old one and renamed over it only when it is complete,
-    // so a full disk or a crash never leaves a cut-off or missing data file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = file.errorString();
         return result;
     }
-    // A full disk shows as a short write that Qt reports without an error of its own.
-    if (const qint64 written = file.write(bytes); written != bytes.size()) {
+    // A full disk shows as a short write that Qt reports without an error of its own. After
+    // one, the rest is only counted, for the message.
+    qint64 written = 0;
+    qint64 total = 0;
+    bool cutShort = false;
+    write([&](QByteArrayView piece) {
+        total += piece.size();
+        if (!cutShort) {
+            const qint64 n = file.write(piece.data(), piece.size());
+            written += qMax(n, qint64(0));
+            cutShort = n != piece.size();
+        }
+        return true;
+    });
+    if (cutShort) {
         result.error = file.error() != QFileDevice::NoError
             ? file.errorString()
             : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
-                  .arg(qMax(written, qint64(0)))
-                  .arg(bytes.size());
+                  .arg(written)
+                  .arg(total);
         file.cancelWriting();
         return result;
     }
@@ -77,6 +93,20 @@ SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
     }
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
+{
+    return replaceFile(path, [&bytes](const DataFileSink &sink) { sink(bytes); });
+}
+
+SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
+    const std::optional<WindowGeometry> &geometry)
+{
+    return replaceFile(
+        path, [&](const DataFileSink &sink) { writeDataFile(notes, toDo, geometry, sink); });
 }
 
 QString dataFilePathFromArguments(const QStringList &argumentsAfterProgram)

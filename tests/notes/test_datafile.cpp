@@ -36,7 +36,7 @@ QStringList filledCells(const NoteTable &t)
     return cells;
 }
 
-const notes::WindowGeometry kNormalWindow {1335, 870, 12000, 7000};
+const notes::WindowGeometry kNormalWindow{1335, 870, 12000, 7000};
 
 } // namespace
 
@@ -386,4 +386,57 @@ TEST(GeometryNumber, LeadingNumberOfALine)
     for (const auto &c : cases)
         EXPECT_EQ(notes::leadingNumber(c.line), c.value)
             << QString::fromUtf16(c.line).toStdString();
+}
+
+namespace {
+
+// A note on every day slot of ten years, and one note longer than a whole piece of output.
+NoteTable manyNotesAndOneHuge()
+{
+    NoteTable t;
+    for (int y = 1990; y < 2000; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= 31; ++d)
+                t.setCell(m, d, y,
+                    QStringLiteral("Note of %1/%2/%3\r\nsecond line ü ")
+                        .repeated(4)
+                        .arg(m)
+                        .arg(d)
+                        .arg(y));
+    t.setCell(6, 15, 2010, QStringLiteral("long paragraph ").repeated(30000));
+    return t;
+}
+
+} // namespace
+
+TEST(DataFileWriter, PiecesJoinIntoTheFileThatReadsBackWhole)
+{
+    const NoteTable t = manyNotesAndOneHuge();
+    QList<QByteArray> pieces;
+    const bool done = notes::writeDataFile(
+        t, QStringLiteral("todo"), kNormalWindow, [&pieces](QByteArrayView piece) {
+            pieces << piece.toByteArray();
+            return true;
+        });
+    ASSERT_TRUE(done);
+    EXPECT_GT(pieces.size(), 2);
+    const QByteArray joined = pieces.join();
+    EXPECT_EQ(joined, notes::writeDataFile(t, QStringLiteral("todo"), kNormalWindow));
+
+    NoteTable back;
+    const notes::DataFileHeader h = notes::readDataFile(joined, back);
+    EXPECT_EQ(h.toDo, QStringLiteral("todo"));
+    EXPECT_EQ(filledCells(back), filledCells(t));
+}
+
+TEST(DataFileWriter, SinkThatRefusesStopsTheWriting)
+{
+    const NoteTable t = manyNotesAndOneHuge();
+    int calls = 0;
+    const bool done = notes::writeDataFile(t, QString(), std::nullopt, [&calls](QByteArrayView) {
+        ++calls;
+        return false;
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(calls, 1);
 }

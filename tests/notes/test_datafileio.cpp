@@ -119,7 +119,7 @@ TEST(SaveDataFile, ShortWriteFailsAndKeepsTheOldFile)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     writeFile(path, "old\r\n");
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
@@ -131,6 +131,60 @@ TEST(SaveDataFile, ShortWriteFailsAndKeepsTheOldFile)
 
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
+}
+
+namespace {
+
+// Notes on every day of 2002 with the To Do text: a file of several pieces of output.
+notes::NoteTable yearOfNotes()
+{
+    notes::NoteTable t;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+            t.setCell(m, d, 2002, QStringLiteral("Day %1 of month %2 ").arg(d).arg(m).repeated(60));
+    return t;
+}
+
+} // namespace
+
+TEST(SaveDataFile, NotesStreamIntoTheFileAsTheWriterWritesThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    writeFile(path, "old\r\n");
+    const notes::NoteTable t = yearOfNotes();
+    const notes::WindowGeometry geometry{1335, 870, 12000, 7000};
+    const notes::SaveResult r = notes::saveDataFile(path, t, QStringLiteral("todo"), geometry);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(readFile(path), notes::writeDataFile(t, QStringLiteral("todo"), geometry));
+    EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
+}
+
+TEST(SaveDataFile, StreamedShortWriteFailsWithTheByteCountsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    writeFile(path, "old\r\n");
+    const notes::NoteTable t = yearOfNotes();
+    const qsizetype total = notes::writeDataFile(t, QString(), std::nullopt).size();
+    ASSERT_GT(total, 300000); // more than one piece
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const notes::SaveResult r = notes::saveDataFile(path, t, QString(), std::nullopt);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral(" of %1 bytes").arg(total)))
+        << r.error.toStdString();
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }
