@@ -13,13 +13,14 @@ namespace {
 
 const notes::WindowGeometry kGeometry{1335, 870, 12000, 7000};
 
-// A note of the given size on every day of the range, built once per size.
+// A note of the given size on every day of the range, built once per size. The store is read
+// from its file, as the program's is at start-up, so its notes lie in memory as they do there.
 const notes::NoteTable &fullStore(qsizetype noteSize)
 {
     static std::map<qsizetype, notes::NoteTable> stores;
     auto [it, added] = stores.try_emplace(noteSize);
     if (added)
-        benchdata::fillFullStore(it->second, noteSize);
+        notes::readDataFile(benchdata::fullStoreFile(noteSize), it->second);
     return it->second;
 }
 
