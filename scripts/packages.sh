@@ -2,5 +2,8 @@
 # What the program needs to build and run:
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
-# What only the tests need: a private X server and its tools for the end-to-end tests.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils poppler-utils)
+# What only the tests need: a private X server and its tools for the end-to-end tests, a
+# CUPS scheduler with a cups-pdf queue for the printing test, and the tools that build the
+# Debian package and validate the desktop files in it.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils poppler-utils cups printer-driver-cups-pdf
+               dpkg-dev desktop-file-utils appstream shared-mime-info groff-base)

@@ -1,19 +1,62 @@
 // Dendra Calendar: the program is its main window.
+#include "app/commandline.h"
 #include "mainwindow/frmcalendar2.h"
+#include "notes/datafile.h"
 #include "platform/programicon.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void print(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+// For the check of an installed package, which has no one to answer the closing question: once
+// the window is up, save a picture of it to the given file and end without closing the window,
+// so nothing is asked and the data file stays as it was.
+void grabAndQuitWhenShown(QWidget &window, const QString &pngPath)
+{
+    QTimer::singleShot(0, &window,
+        [&window, pngPath] { QCoreApplication::exit(window.grab().save(pngPath, "PNG") ? 0 : 1); });
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Before QApplication, so that --help and --version need no display; the name also gives
+    // the default data file's folder.
+    QCoreApplication::setApplicationName(QStringLiteral("dendra-calendar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DENDRA_VERSION));
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    switch (app::commandLineAction(rawArguments)) {
+    case app::CommandLineAction::ShowHelp:
+        print(app::helpText(notes::defaultDataFilePath()));
+        return 0;
+    case app::CommandLineAction::ShowVersion:
+        print(app::versionText(QCoreApplication::applicationVersion()));
+        return 0;
+    case app::CommandLineAction::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("dendra-calendar"));
-    QApplication::setApplicationVersion(QStringLiteral(DENDRA_VERSION));
     QApplication::setWindowIcon(platform::programIcon());
+    // Wayland matches the window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dendra.calendar"));
 
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments().mid(1);
     frmCalendar2 window(arguments);
     window.show();
+    if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
+        !grabPath.isEmpty())
+        grabAndQuitWhenShown(window, grabPath);
     return QApplication::exec();
 }

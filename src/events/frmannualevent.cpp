@@ -75,6 +75,8 @@ frmAnnualEvent::frmAnnualEvent(
     QPalette shapePalette = Shape1->palette();
     shapePalette.setColor(QPalette::Window, platform::toQColor(0x80FFFF, shapePalette));
     Shape1->setPalette(shapePalette);
+    // The icon stands on the banner's left end, not under it.
+    Image1_0->raise();
     Shape1->setAutoFillBackground(true);
 
     // Created after the banner, so it is drawn over it.

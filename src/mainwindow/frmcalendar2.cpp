@@ -1,8 +1,10 @@
 // frmCalendar2: building the controls and menus at their designed places.
 #include "frmcalendar2.h"
 
+#include "grid/buttonpictures.h"
 #include "platform/captionlabel.h"
 #include "platform/picturebox.h"
+#include "platform/picturebutton.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 
@@ -10,7 +12,6 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
 
 namespace {
 
@@ -75,6 +76,10 @@ frmCalendar2::frmCalendar2(const QStringList &arguments, QWidget *parent)
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createControls();
     createMenus();
+    // The window is sized by its client area with the menu bar on top, measured once its
+    // menus are in it: an empty bar is lower.
+    centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
+    resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     Form_Load(arguments);
 }
 
@@ -101,13 +106,13 @@ void frmCalendar2::createControls()
     CalendarPic1[0]->setFont(arial(8.25));
     CalendarPic1[0]->setFocusPolicy(Qt::StrongFocus);
     placeTwips(CalendarPic1[0], 0, 255, 2160, 1860);
-    CalCommand1[0] = new QToolButton(Picture1[2]);
+    CalCommand1[0] = new platform::PictureButton(Picture1[2]);
     CalCommand1[0]->setObjectName(QStringLiteral("CalCommand1_0"));
-    CalCommand1[0]->setArrowType(Qt::LeftArrow);
+    CalCommand1[0]->setPicture(Calendar3::previousMonthPicture());
     placeTwips(CalCommand1[0], 15, 15, 270, 225);
-    CalCommand2[0] = new QToolButton(Picture1[2]);
+    CalCommand2[0] = new platform::PictureButton(Picture1[2]);
     CalCommand2[0]->setObjectName(QStringLiteral("CalCommand2_0"));
-    CalCommand2[0]->setArrowType(Qt::RightArrow);
+    CalCommand2[0]->setPicture(Calendar3::nextMonthPicture());
     placeTwips(CalCommand2[0], 1890, 15, 270, 225);
 
     // Day pane.
@@ -127,10 +132,16 @@ void frmCalendar2::createControls()
             [this, i] { Label1_Change(i); });
     for (int i : {0, 1})
         connect(Text1[i], &platform::RichTextBox::changed, this, [this, i] { Text1_Change(i); });
-
-    // The window is sized by its client area; the menu bar comes on top.
-    client->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
-    resize(client->width(), client->height() + menuBar()->sizeHint().height());
+    connect(CalendarPic1[0], &platform::PictureBox::mouseDown, this,
+        [this](int button, int shift, float x, float y) {
+            CalendarPic1_MouseDown(0, button, shift, x, y);
+        });
+    connect(CalendarPic1[0], &platform::PictureBox::keyDown, this,
+        [this](int keyCode, int shift) { CalendarPic1_KeyDown(0, keyCode, shift); });
+    connect(CalCommand1[0], &QAbstractButton::clicked, this, [this] { CalCommand1_Click(0); });
+    connect(CalCommand2[0], &QAbstractButton::clicked, this, [this] { CalCommand2_Click(0); });
+    // Every change of the client area's size lays the panes out again.
+    client->installEventFilter(this);
 }
 
 QAction *frmCalendar2::addMenuItem(QMenu *menu, const char *name, const QString &caption)
@@ -164,6 +175,9 @@ void frmCalendar2::createMenus()
     addMenuSeparator(calendar, "mnuCalendar_Sep2");
     mnuCalendar_Print = addMenuItem(calendar, "mnuCalendar_Print", QStringLiteral("&Print..."));
     mnuCalendar_Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // Most desktops have no printer queue for files: the same page straight to a PDF file.
+    mnuCalendar_SavePdf
+        = addMenuItem(calendar, "mnuCalendar_SavePdf", QStringLiteral("Save Month as PD&F..."));
     addMenuSeparator(calendar, "mnuCalendar_Sep3");
     mnuCalendar_Exit = addMenuItem(calendar, "mnuCalendar_Exit", QStringLiteral("E&xit"));
 
@@ -184,6 +198,8 @@ void frmCalendar2::createMenus()
     connect(mnuCalendar_RemoveEvent, &QAction::triggered, this,
         &frmCalendar2::mnuCalendar_RemoveEvent_Click);
     connect(mnuCalendar_Print, &QAction::triggered, this, &frmCalendar2::mnuCalendar_Print_Click);
+    connect(
+        mnuCalendar_SavePdf, &QAction::triggered, this, &frmCalendar2::mnuCalendar_SavePdf_Click);
     connect(mnuCalendar_Exit, &QAction::triggered, this, &frmCalendar2::mnuCalendar_Exit_Click);
     connect(mnuHelp_Reference, &QAction::triggered, this, &frmCalendar2::mnuHelp_Reference_Click);
     connect(mnuHelp_About, &QAction::triggered, this, &frmCalendar2::mnuHelp_About_Click);

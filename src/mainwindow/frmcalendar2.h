@@ -10,7 +10,6 @@
 class QAction;
 class QFrame;
 class QMenu;
-class QToolButton;
 
 namespace events {
 enum class AnnualEventMenu;
@@ -19,6 +18,7 @@ enum class AnnualEventMenu;
 namespace platform {
 class CaptionLabel;
 class PictureBox;
+class PictureButton;
 class RichTextBox;
 } // namespace platform
 
@@ -44,8 +44,18 @@ public:
     // unreadable file, or the save failed and the user was told).
     bool mnuCalendar_Save_Click();
 
+    // Lays out the three panes for the client area and redraws the month grid.
+    void Form_Resize();
+
+    void CalendarPic1_MouseDown(int index, int button, int shift, float x, float y);
+    void CalendarPic1_KeyDown(int index, int keyCode, int shift);
+    void CalCommand1_Click(int index);
+    void CalCommand2_Click(int index);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -56,6 +66,7 @@ private:
 
     void Form_Load(const QStringList &arguments);
     void centreOnScreen();
+    void stepMonth(int index, int step);
     void readDataFile();
     QMargins frameMargins() const;
     void setOuterSize(const QSize &outer);
@@ -68,17 +79,18 @@ private:
     void mnuCalendar_AddLastEvent_Click();
     void mnuCalendar_RemoveEvent_Click();
     void mnuCalendar_Print_Click();
+    void mnuCalendar_SavePdf_Click();
     void mnuHelp_Reference_Click();
     void mnuHelp_About_Click();
     void openAnnualEvent(events::AnnualEventMenu item, const QString &dayText);
 
     // Controls, as control arrays by their designed index.
-    std::array<QFrame *, 3> Picture1 {};
-    std::array<platform::CaptionLabel *, 4> Label1 {}; // 0, 1 and 3 are used
-    std::array<platform::RichTextBox *, 2> Text1 {};
-    std::array<platform::PictureBox *, 1> CalendarPic1 {};
-    std::array<QToolButton *, 1> CalCommand1 {};
-    std::array<QToolButton *, 1> CalCommand2 {};
+    std::array<QFrame *, 3> Picture1{};
+    std::array<platform::CaptionLabel *, 4> Label1{}; // 0, 1 and 3 are used
+    std::array<platform::RichTextBox *, 2> Text1{};
+    std::array<platform::PictureBox *, 1> CalendarPic1{};
+    std::array<platform::PictureButton *, 1> CalCommand1{};
+    std::array<platform::PictureButton *, 1> CalCommand2{};
 
     QAction *mnuCalendar_Save = nullptr;
     QAction *mnuCalendar_AddEvent = nullptr;
@@ -86,6 +98,7 @@ private:
     QAction *mnuCalendar_AddLastEvent = nullptr;
     QAction *mnuCalendar_RemoveEvent = nullptr;
     QAction *mnuCalendar_Print = nullptr;
+    QAction *mnuCalendar_SavePdf = nullptr;
     QAction *mnuCalendar_Exit = nullptr;
     QAction *mnuHelp_Reference = nullptr;
     QAction *mnuHelp_About = nullptr;

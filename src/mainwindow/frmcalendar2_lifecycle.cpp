@@ -1,11 +1,13 @@
 // frmCalendar2: start-up, the data file reader and writer, and closing with its question.
 #include "frmcalendar2.h"
+#include "grid/buttonpictures.h"
 #include "notes/datafile.h"
 #include "notes/daynotes.h"
 #include "platform/captionlabel.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/picturebox.h"
+#include "platform/picturebutton.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "standalone.h"
@@ -40,7 +42,8 @@ void frmCalendar2::Form_Load(const QStringList &arguments)
     setEnabled(false);
     standAlone([] { QCoreApplication::processEvents(); });
     standAlone([this] { centreOnScreen(); });
-    // The month buttons' pictures follow the system's button colours (set up with the grid).
+    standAlone([this] { Calendar3::MapButtonPicture(*CalCommand1[0]); });
+    standAlone([this] { Calendar3::MapButtonPicture(*CalCommand2[0]); });
     for (platform::RichTextBox *editor : Text1) {
         standAlone([editor] {
             editor->setSelBullet(true);
@@ -147,7 +150,7 @@ bool frmCalendar2::mnuCalendar_Save_Click()
     std::optional<notes::WindowGeometry> geometry;
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QRect outer = frameGeometry();
-        geometry = notes::WindowGeometry {float(platform::twipsX(outer.x())),
+        geometry = notes::WindowGeometry{float(platform::twipsX(outer.x())),
             float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
             float(platform::twipsY(outer.height()))};
     }

@@ -5,8 +5,9 @@
 #include "frmcalendar2.h"
 #include "notes/daynotes.h"
 #include "platform/richtextbox.h"
+#include "printing/printcommands.h"
 
-#include <QMessageBox>
+#include <QFileInfo>
 
 void frmCalendar2::openAnnualEvent(events::AnnualEventMenu item, const QString &dayText)
 {
@@ -36,9 +37,13 @@ void frmCalendar2::mnuCalendar_RemoveEvent_Click()
 
 void frmCalendar2::mnuCalendar_Print_Click()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Print"), QStringLiteral("Print"),
-        QMessageBox::Ok, this);
-    box.exec();
+    printing::showPrintDialog(this, selectedDate(), notes::DayNotes);
+}
+
+void frmCalendar2::mnuCalendar_SavePdf_Click()
+{
+    printing::saveMonthAsPdf(
+        this, selectedDate(), notes::DayNotes, QFileInfo(DataFilePath).absolutePath());
 }
 
 void frmCalendar2::mnuHelp_Reference_Click()

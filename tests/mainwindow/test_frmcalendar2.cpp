@@ -12,7 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +69,7 @@ protected:
     frmCalendar2 &start(const QStringList &arguments = {})
     {
         window
-            = std::make_unique<frmCalendar2>(arguments.isEmpty() ? QStringList {path} : arguments);
+            = std::make_unique<frmCalendar2>(arguments.isEmpty() ? QStringList{path} : arguments);
         return *window;
     }
     template<typename T> T *child(const char *name)
@@ -146,6 +149,24 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
         EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
         EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
     }
+    // The PDF item stands right after the Print item.
+    const QList<QAction *> calendar = child<QMenu>("mnuCalendar")->actions();
+    const auto print = calendar.indexOf(child<QAction>("mnuCalendar_Print"));
+    EXPECT_EQ(calendar.value(print + 1), child<QAction>("mnuCalendar_SavePdf"));
+}
+
+TEST_F(MainWindow, PrintOpensThePrintDialogModally)
+{
+    start();
+    window->show();
+    QString opened;
+    testing_support::onNextModal([&](QWidget *modal) {
+        opened = modal->objectName();
+        modal->close();
+    });
+    child<QAction>("mnuCalendar_Print")->trigger();
+    EXPECT_EQ(opened, QStringLiteral("frmPrint"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainWindow, TypedNoteIsStoredAtOnceAndShownAgain)
@@ -347,6 +368,75 @@ TEST_F(MainWindow, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
     }
     EXPECT_EQ(window->geometry(), before);
     EXPECT_EQ(dayEditor()->text(), QStringLiteral("kept"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, PanesFollowTheClientArea)
+{
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const QSize client : {QSize(458, 152), QSize(700, 300), QSize(459, 152)}) {
+        window->resize(client.width(), client.height() + window->menuBar()->height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->centralWidget()->size(), client);
+        auto *grid = child<QFrame>("Picture1_2");
+        auto *day = child<QFrame>("Picture1_0");
+        auto *toDo = child<QFrame>("Picture1_1");
+        EXPECT_EQ(grid->pos(), QPoint(3, 4));
+        // Twips round to whole pixels one control at a time.
+        EXPECT_NEAR(day->x(), grid->geometry().right() + 1 + 3, 1);
+        EXPECT_NEAR(toDo->x(), day->geometry().right() + 1 + 3, 1);
+        EXPECT_EQ(day->size(), grid->size());
+        EXPECT_NEAR(grid->height(), client.height() - 4 - 3, 1);
+        // The next-month button ends at the pane's inner right edge, the editors fill theirs.
+        EXPECT_EQ(
+            child<QWidget>("CalCommand2_0")->geometry().right(), grid->contentsRect().width() - 1);
+        EXPECT_NEAR(
+            child<QWidget>("Text1_1")->geometry().bottom(), toDo->contentsRect().height() - 1, 1);
+    }
+}
+
+TEST_F(MainWindow, ArrowKeysAndMonthButtonsMoveTheSelection)
+{
+    notes::DayNotes.setCell(9, 23, 2002, QStringLiteral("Monday's note"));
+    start();
+    window->show();
+    auto *grid = child<platform::PictureBox>("CalendarPic1_0");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 23, 2002"));
+    EXPECT_EQ(caption("Label1_0"), QStringLiteral("September 23, 2002"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
+    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Monday's note"));
+
+    QTest::keyClick(grid, Qt::Key_Down); // September 30
+    QTest::keyClick(grid, Qt::Key_Down); // would leave the month
+    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 30, 2002"));
+
+    dayEditor()->setFocus();
+    QTest::mouseClick(child<QWidget>("CalCommand2_0"), Qt::LeftButton);
+    EXPECT_EQ(window->selectedDate(), QStringLiteral("October 1, 2002"));
+    EXPECT_EQ(caption("Label1_3"), QStringLiteral("Tuesday, Oct 1, 2002"));
+    EXPECT_EQ(window->focusWidget(), grid);
+    QTest::mouseClick(child<QWidget>("CalCommand1_0"), Qt::LeftButton);
+    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 22, 2002")) << "today's month";
+}
+
+TEST_F(MainWindow, ClickOnADaySelectsIt)
+{
+    start();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto *grid = child<platform::PictureBox>("CalendarPic1_0");
+    // September 2002 starts on a Sunday: the bottom-left cell of its five rows is the 29th.
+    const QPoint bottomLeft(grid->width() / 14, grid->height() - grid->height() / 12);
+    QTest::mouseClick(grid, Qt::RightButton, {}, bottomLeft);
+    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 29, 2002"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sunday, September 29, 2002"));
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// The command line's options and their texts.
+#include "commandline.h"
+
+namespace app {
+
+CommandLineAction commandLineAction(const QStringList &arguments)
+{
+    if (arguments.size() == 1) {
+        if (arguments.front() == u"--help")
+            return CommandLineAction::ShowHelp;
+        if (arguments.front() == u"--version")
+            return CommandLineAction::ShowVersion;
+    }
+    return CommandLineAction::Run;
+}
+
+QString helpText(const QString &defaultDataFile)
+{
+    return QStringLiteral(
+        "Usage: dendra-calendar [DATA FILE]\n"
+        "       dendra-calendar --help | --version\n"
+        "\n"
+        "Dendra Calendar keeps a note for every day and a To Do list in one data file.\n"
+        "DATA FILE is the whole argument text, arguments joined by single blanks.\n"
+        "Without it the data file is\n"
+        "  %1\n"
+        "\n"
+        "Keys:\n"
+        "  Ctrl+S               save the data file\n"
+        "  Ctrl+P               print the selected month\n"
+        "  Left, Right          the day before, the day after (in the month grid)\n"
+        "  Up, Down             the week before, the week after (in the month grid)\n"
+        "  Alt+C, Alt+H         the Calendar and Help menus\n"
+        "\n"
+        "Closing the window asks whether to save. See dendra-calendar(1).\n")
+        .arg(defaultDataFile);
+}
+
+QString versionText(const QString &version)
+{
+    return QStringLiteral("Dendra Calendar %1\n").arg(version);
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+// The shape of a month on a Sunday-first calendar page, and the weekday names of its header
+// shortened to fit the columns: shared by the screen grid and the printed page.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace platform {
+
+struct MonthShape
+{
+    int firstWeekday = 0; // of the 1st, Sunday = 1
+    int days = 0;
+    int rows = 0; // the Sunday-first weeks that the month touches: 4, 5 or 6
+    friend bool operator==(const MonthShape &, const MonthShape &) = default;
+};
+
+MonthShape monthShape(int year, int month);
+
+// Sunday to Saturday in full; cut to three letters when the column is not wider than
+// "Wednesday", and to one letter when it is not wider than "Wed" (both measured in the
+// header's font).
+std::array<QString, 7> weekdayHeaderNames(float columnWidth, float wednesdayWidth, float wedWidth);
+
+} // namespace platform

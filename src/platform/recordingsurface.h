@@ -1,0 +1,77 @@
+// RecordingSurface: a PrinterSurface that keeps a list of what was printed, drawn and which
+// font was set, measuring text on a fixed 1200 dpi device, for tests and measurements.
+#pragma once
+
+#include "platform/printersurface.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+class RecordingSurface : public PrinterSurface
+{
+public:
+    static constexpr int kDotsPerInch = 1200;
+
+    struct Font
+    {
+        QString name;
+        double size = 0;
+        bool bold = false;
+        bool italic = false;
+        friend bool operator==(const Font &, const Font &) = default;
+    };
+
+    struct Op
+    {
+        enum class Kind { Print, Line, Box, Font, EndDoc, AbortDoc };
+        Kind kind = Kind::Print;
+        // Print: the top-left position of the text; Line and Box: both corners.
+        double x = 0;
+        double y = 0;
+        double x2 = 0;
+        double y2 = 0;
+        QString text;
+        bool endsLine = false;
+        // The font in force after the operation.
+        Font font;
+    };
+
+    // The printable area in inches; 11 x 8.5 makes one page unit one inch at that scale.
+    explicit RecordingSurface(QSizeF printableInches = QSizeF(11.0, 8.5));
+
+    const std::vector<Op> &ops() const { return m_ops; }
+    void clear() { m_ops.clear(); }
+
+    // Only the operations of one kind, in order.
+    std::vector<Op> opsOf(Op::Kind kind) const;
+
+    void endDoc() override;
+    void abortDoc() override;
+    void setPrintQuality(int quality) override { m_quality = quality; }
+    void setOrientation(Orientation orientation) override { m_orientation = orientation; }
+    int printQuality() const { return m_quality; }
+    Orientation orientation() const { return m_orientation; }
+
+protected:
+    const QPaintDevice &metricDevice() const override { return m_device; }
+    QSizeF printableSize() const override { return m_printable; }
+    void drawText(double x, double y, const QString &text, bool endsLine) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawBox(double x1, double y1, double x2, double y2) override;
+    void fontChanged() override;
+
+private:
+    Op make(Op::Kind kind) const;
+
+    QImage m_device;
+    QSizeF m_printable;
+    std::vector<Op> m_ops;
+    int m_quality = 0;
+    Orientation m_orientation = Orientation::Portrait;
+};
+
+} // namespace platform

@@ -1,0 +1,90 @@
+// The printing commands of the Calendar menu.
+#include "printcommands.h"
+
+#include "frmprint.h"
+#include "platform/printersurface.h"
+#include "printpage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <exception>
+
+namespace printing {
+
+namespace {
+const QString kSaveTitle = QStringLiteral("Save Month as PDF");
+}
+
+void showPrintDialog(QWidget *parent, const QString &selectedDate, const notes::NoteTable &notes)
+{
+    // Deletes itself when it closes.
+    auto *dialog = new frmPrint(parent, selectedDate, notes);
+    dialog->exec();
+}
+
+QString defaultPdfFileName(const QString &selectedDate)
+{
+    return monthTitle(selectedDate) + QStringLiteral(".pdf");
+}
+
+bool writeMonthPdf(
+    const QString &path, const QString &selectedDate, const notes::NoteTable &notes, bool withNotes)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const QString title = monthTitle(selectedDate);
+    printer.setDocName(title);
+    platform::QPrinterSurface surface(printer);
+    try {
+        printCalendarPage(surface, notes, title, selectedDate, withNotes);
+        return true;
+    } catch (const std::exception &) {
+        surface.abortDoc();
+        return false;
+    }
+}
+
+void saveMonthAsPdf(QWidget *parent, const QString &selectedDate, const notes::NoteTable &notes,
+    const QString &folder)
+{
+    const QString title = monthTitle(selectedDate);
+    QMessageBox ask(QMessageBox::Question, kSaveTitle,
+        QStringLiteral("Save %1 with each day's notes, or as a blank calendar?").arg(title),
+        QMessageBox::NoButton, parent);
+    ask.setObjectName(QStringLiteral("askNotes"));
+    QPushButton *withNotes = ask.addButton(QStringLiteral("With &Notes"), QMessageBox::YesRole);
+    withNotes->setObjectName(QStringLiteral("withNotes"));
+    QPushButton *blank = ask.addButton(QStringLiteral("&Blank"), QMessageBox::NoRole);
+    blank->setObjectName(QStringLiteral("blank"));
+    ask.addButton(QMessageBox::Cancel);
+    ask.setDefaultButton(withNotes);
+    ask.exec();
+    if (ask.clickedButton() != withNotes && ask.clickedButton() != blank)
+        return;
+    const bool notesToo = ask.clickedButton() == withNotes;
+
+    QFileDialog save(parent, kSaveTitle, QDir(folder).filePath(defaultPdfFileName(selectedDate)),
+        QStringLiteral("PDF files (*.pdf)"));
+    save.setObjectName(QStringLiteral("savePdf"));
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setFileMode(QFileDialog::AnyFile);
+    save.setDefaultSuffix(QStringLiteral("pdf"));
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+        return;
+    const QString path = save.selectedFiles().constFirst();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = writeMonthPdf(path, selectedDate, notes, notesToo);
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        QMessageBox::warning(parent, kSaveTitle,
+            QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace printing

@@ -1,0 +1,276 @@
+// Printing through the dialog on a real CUPS queue whose cups-pdf backend turns the page into a
+// PDF file: the month with notes, the blank calendar, a page that fails halfway, and the same
+// page saved as PDF. Starts and stops its own CUPS scheduler; needs root for that.
+#include "modal.h"
+#include "pdftext.h"
+#include "printing/currentprinter.h"
+#include "printing/frmprint.h"
+#include "printing/printcommands.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kQueue = QStringLiteral("DendraTestPDF");
+const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
+const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+
+// Runs a command with a time limit; true when it ended with status 0.
+bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    if (!p.waitForFinished(15000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return false;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool schedulerRunning()
+{
+    QString out;
+    run(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &out);
+    return out.contains(u"scheduler is running");
+}
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// The scheduler and the test queue for the whole suite; cups-pdf writes into the job owner's
+// home, from where each file is moved into the suite's temporary folder.
+struct Cups
+{
+    QString skipReason;
+    QProcess *cupsd = nullptr;
+    QString outputDir;
+    bool createdOutputDir = false;
+    QTemporaryDir results;
+
+    void start()
+    {
+        if (geteuid() != 0) {
+            skipReason = QStringLiteral("starting a CUPS scheduler and adding a queue needs root");
+            return;
+        }
+        for (const QString &needed :
+            {kCupsd, QStringLiteral("/usr/sbin/lpadmin"), QStringLiteral("/usr/bin/lpstat"),
+                QStringLiteral("/usr/lib/cups/backend/cups-pdf"), kPpd}) {
+            if (!QFileInfo::exists(needed)) {
+                skipReason = needed
+                    + QStringLiteral(" is missing (packages cups, "
+                                     "printer-driver-cups-pdf)");
+                return;
+            }
+        }
+        if (!popplerInstalled()) {
+            skipReason = QStringLiteral("pdftotext and pdfinfo (poppler-utils) are missing");
+            return;
+        }
+        outputDir = QString::fromLocal8Bit(getpwuid(geteuid())->pw_dir) + QStringLiteral("/PDF");
+        createdOutputDir = !QFileInfo::exists(outputDir);
+
+        if (!schedulerRunning()) {
+            cupsd = new QProcess;
+            // The scheduler ends with this process, also when the test is killed.
+            cupsd->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+            cupsd->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            cupsd->start(kCupsd, {QStringLiteral("-f")});
+            if (!cupsd->waitForStarted(5000) || !waitUntil(schedulerRunning, 15000)) {
+                skipReason = QStringLiteral("the CUPS scheduler did not start");
+                stop();
+                return;
+            }
+        }
+        if (!run(QStringLiteral("lpadmin"),
+                {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+                    QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), kPpd, QStringLiteral("-o"),
+                    QStringLiteral("pdftops-renderer-default=pdftocairo"), QStringLiteral("-o"),
+                    QStringLiteral("TitlePref=1"), QStringLiteral("-o"),
+                    QStringLiteral("Label=0")})) {
+            skipReason = QStringLiteral("lpadmin could not add the cups-pdf queue");
+            stop();
+        }
+    }
+
+    void stop()
+    {
+        if (schedulerRunning())
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), kQueue});
+        if (cupsd) {
+            cupsd->terminate();
+            if (!cupsd->waitForFinished(10000)) {
+                cupsd->kill();
+                cupsd->waitForFinished(5000);
+            }
+            delete cupsd;
+            cupsd = nullptr;
+        }
+        if (createdOutputDir)
+            QDir().rmdir(outputDir);
+    }
+
+    QSet<QString> pdfsNow() const
+    {
+        const QStringList names = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        return QSet<QString>(names.begin(), names.end());
+    }
+
+    bool queueIdle() const
+    {
+        QString out;
+        run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}, &out);
+        return out.trimmed().isEmpty();
+    }
+
+    // The PDF that the queue made since `before`, moved into the results folder; empty when
+    // none came within the time.
+    QString takeNewPdf(const QSet<QString> &before, const QString &as, int timeoutMs = 30000)
+    {
+        QString found;
+        waitUntil(
+            [&] {
+                const QSet<QString> added = pdfsNow() - before;
+                if (added.isEmpty() || !queueIdle())
+                    return false;
+                found = *added.begin();
+                return true;
+            },
+            timeoutMs);
+        if (found.isEmpty())
+            return {};
+        const QString target = results.filePath(as);
+        // The backend may still be closing the file when the job has left the queue.
+        QThread::msleep(300);
+        if (!QFile::rename(QDir(outputDir).filePath(found), target))
+            return {};
+        return target;
+    }
+};
+
+Cups *g_cups = nullptr;
+
+class CupsQueue : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        g_cups = new Cups;
+        g_cups->start();
+    }
+    static void TearDownTestSuite()
+    {
+        g_cups->stop();
+        delete g_cups;
+        g_cups = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!g_cups->skipReason.isEmpty())
+            GTEST_SKIP() << g_cups->skipReason.toStdString();
+        printing::setCurrentPrinterName(kQueue);
+        m_notes.setCell(9, 5, 2002,
+            QStringLiteral("Dentist at half past ten\r\nCall Margaret about the "
+                           "Sunday lunch and the folding chairs for the party"));
+        m_notes.setCell(9, 22, 2002, QStringLiteral("Autumn begins"));
+    }
+
+    // Prints through the dialog and returns whether the failure message was shown.
+    bool printThroughDialog(const QString &date, bool withNotes)
+    {
+        bool failed = false;
+        whenModal<printing::frmPrint>([&](printing::frmPrint *dialog) {
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("Combo1"));
+            EXPECT_EQ(combo->currentText(), kQueue) << "the current printer is pre-selected";
+            if (!withNotes)
+                dialog->findChild<QRadioButton *>(QStringLiteral("Option1_1"))->click();
+            whenModal<QMessageBox>(
+                [&](QMessageBox *box) {
+                    failed = box->windowTitle() == u"Printer Error";
+                    box->button(QMessageBox::Ok)->click();
+                },
+                dialog, 30000, false);
+            dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        printing::showPrintDialog(nullptr, date, m_notes);
+        return failed;
+    }
+
+    notes::NoteTable m_notes;
+};
+
+} // namespace
+
+TEST_F(CupsQueue, MonthWithNotesAndBlankCalendarAndTheSamePageAsPdf)
+{
+    auto before = g_cups->pdfsNow();
+    ASSERT_FALSE(printThroughDialog(QStringLiteral("September 22, 2002"), true));
+    const QString printed = g_cups->takeNewPdf(before, QStringLiteral("with-notes.pdf"));
+    ASSERT_FALSE(printed.isEmpty()) << "no PDF from the cups-pdf queue";
+    EXPECT_EQ(pdfInfo(printed, QStringLiteral("Pages")), u"1");
+    const QString text = pdfText(printed);
+    for (const char *word :
+        {"September 2002", "Saturday", "Dentist", "Margaret", "party", "Autumn"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+    const auto lineOf = [&](const char *word) {
+        return text.left(text.indexOf(QLatin1String(word))).count(u'\n');
+    };
+    EXPECT_LT(lineOf("Call"), lineOf("party")) << "the long paragraph is wrapped";
+
+    before = g_cups->pdfsNow();
+    ASSERT_FALSE(printThroughDialog(QStringLiteral("September 3, 2002"), false));
+    const QString blank = g_cups->takeNewPdf(before, QStringLiteral("blank.pdf"));
+    ASSERT_FALSE(blank.isEmpty()) << "no PDF from the cups-pdf queue";
+    const QString blankText = pdfText(blank);
+    EXPECT_TRUE(blankText.contains(u"September 2002"));
+    EXPECT_TRUE(blankText.contains(u"30"));
+    for (const char *word : {"Dentist", "Margaret", "Autumn"})
+        EXPECT_FALSE(blankText.contains(QLatin1String(word))) << word;
+
+    // Saving as PDF makes the same page: the same words, wherever the queue turned the sheet.
+    const QString saved = g_cups->results.filePath(QStringLiteral("saved.pdf"));
+    ASSERT_TRUE(
+        printing::writeMonthPdf(saved, QStringLiteral("September 22, 2002"), m_notes, true));
+    QStringList printedWords = pdfWords(printed);
+    QStringList savedWords = pdfWords(saved);
+    printedWords.sort();
+    savedWords.sort();
+    EXPECT_FALSE(savedWords.isEmpty());
+    EXPECT_EQ(printedWords.join(u' ').toStdString(), savedWords.join(u' ').toStdString());
+}
+
+TEST_F(CupsQueue, APageThatFailsHalfwayIsNotSent)
+{
+    // The notes of 2039 lie outside the note table: the page fails after it was begun.
+    const auto before = g_cups->pdfsNow();
+    EXPECT_TRUE(printThroughDialog(QStringLiteral("May 1, 2039"), true));
+    EXPECT_TRUE(g_cups->takeNewPdf(before, QStringLiteral("failed.pdf"), 3000).isEmpty());
+    EXPECT_EQ(printing::currentPrinterName(), kQueue);
+}

@@ -1,0 +1,305 @@
+// The printed day text and cell, laid out on a recording surface: bullets, breaks at spaces,
+// hyphenation, the bottom test and the border.
+#include "platform/recordingsurface.h"
+#include "printing/printcell.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using platform::RecordingSurface;
+using Kind = RecordingSurface::Op::Kind;
+
+namespace {
+
+constexpr double kBulletX = 0.125; // exact in single precision
+constexpr double kTop = 1.0;
+
+// One printed line of a laid-out text: whether a bullet stands before it, its text, its place.
+struct Line
+{
+    bool bullet = false;
+    QString text;
+    double x = 0;
+    double y = 0;
+};
+
+class BulletedText : public ::testing::Test
+{
+protected:
+    BulletedText()
+    {
+        m_measure.setScale(11, 8.5);
+        m_measure.setFontName(QStringLiteral("Arial"));
+        m_measure.setFontSize(6);
+    }
+
+    // Widths and the line height in the note's font, measured like the layout measures.
+    double width(const QString &text) const { return m_measure.textWidth(text); }
+    double lineHeight() const { return m_measure.textHeight(); }
+    double textX() const { return kBulletX + width(QStringLiteral("   ")); }
+
+    // Lays text out in a box whose lines are `available` wide and whose bottom edge lies
+    // `bottomLines` line heights below the first line's top.
+    std::vector<Line> layOut(const QString &text, double available, double bottomLines = 100)
+    {
+        m_surface.clear();
+        m_surface.setScale(11, 8.5);
+        m_surface.setFontName(QStringLiteral("Arial"));
+        m_surface.setFontSize(6);
+        m_surface.setCurrentX(kBulletX);
+        m_surface.setCurrentY(kTop);
+        Calendar3::PrintBulletedText(m_surface, text, float(kBulletX), float(textX() + available),
+            float(kTop + bottomLines * lineHeight()));
+        std::vector<Line> lines;
+        bool bulletPending = false;
+        for (const auto &op : m_surface.ops()) {
+            if (op.kind != Kind::Print)
+                continue;
+            if (op.font.name == u"Wingdings") {
+                EXPECT_EQ(op.text, u"l");
+                EXPECT_DOUBLE_EQ(op.x, kBulletX);
+                EXPECT_DOUBLE_EQ(op.font.size, 4.0);
+                EXPECT_FALSE(op.endsLine);
+                bulletPending = true;
+                continue;
+            }
+            EXPECT_EQ(op.font.name, u"Arial");
+            EXPECT_DOUBLE_EQ(op.font.size, 6.0);
+            EXPECT_TRUE(op.endsLine);
+            lines.push_back({bulletPending, op.text, op.x, op.y});
+            bulletPending = false;
+        }
+        EXPECT_FALSE(bulletPending) << "a bullet without its line";
+        return lines;
+    }
+
+    RecordingSurface m_measure;
+    RecordingSurface m_surface;
+};
+
+QString joined(const std::vector<Line> &lines)
+{
+    QStringList parts;
+    for (const Line &l : lines)
+        parts << (l.bullet ? QStringLiteral("* [") : QStringLiteral("  [")) + l.text + u']';
+    return parts.join(u'|');
+}
+
+} // namespace
+
+TEST_F(BulletedText, LayoutTable)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const double tiny = width(QStringLiteral("m")) / 20;
+    struct Case
+    {
+        const char *name;
+        QString text;
+        double available;
+        double bottomLines;
+        std::vector<std::pair<bool, QString>> expected;
+    };
+    const double wide = 5.0;
+    const Case cases[] = {
+        {"empty note", QString(), wide, 100, {}},
+        {"one short paragraph", QStringLiteral("Dentist at 10"), wide, 100,
+            {{true, QStringLiteral("Dentist at 10 ")}}},
+        {"two paragraphs", QStringLiteral("one") + crlf + QStringLiteral("two"), wide, 100,
+            {{true, QStringLiteral("one")}, {true, QStringLiteral("two ")}}},
+        {"an empty paragraph", QStringLiteral("one") + crlf + crlf + QStringLiteral("two"), wide,
+            100,
+            {{true, QStringLiteral("one")}, {true, QString()}, {true, QStringLiteral("two ")}}},
+        {"a trailing line break", QStringLiteral("one") + crlf, wide, 100,
+            {{true, QStringLiteral("one")}, {true, QStringLiteral(" ")}}},
+        {"lines broken at the last space, continuation without bullet",
+            QStringLiteral("aaa aaa aaa aaa"), width(QStringLiteral("aaa aaa ")) + tiny, 100,
+            {{true, QStringLiteral("aaa aaa ")}, {false, QStringLiteral("aaa aaa ")}}},
+        {"a word wider than the width", QStringLiteral("mmmmmmmmmmmm"),
+            width(QStringLiteral("mmmm-")) + tiny, 100,
+            {{true, QStringLiteral("mmmm-")}, {false, QStringLiteral("mmmm-")},
+                {false, QStringLiteral("mmmm ")}}},
+        {"a last line that fits only without its CR LF",
+            QStringLiteral("aaa aaa") + crlf + QStringLiteral("bbb"),
+            width(QStringLiteral("aaa aaa")) + tiny, 100,
+            {{true, QStringLiteral("aaa ")}, {false, QStringLiteral("aaa")},
+                {true, QStringLiteral("bbb ")}}},
+        {"a note too long for its cell",
+            QStringLiteral("1") + crlf + QStringLiteral("2") + crlf + QStringLiteral("3") + crlf
+                + QStringLiteral("4") + crlf + QStringLiteral("5"),
+            wide, 2.5,
+            {{true, QStringLiteral("1")}, {true, QStringLiteral("2")},
+                {true, QStringLiteral("3")}}},
+        {"a line whose top is on the bottom edge is printed",
+            QStringLiteral("1") + crlf + QStringLiteral("2") + crlf + QStringLiteral("3") + crlf
+                + QStringLiteral("4"),
+            wide, 2.0,
+            {{true, QStringLiteral("1")}, {true, QStringLiteral("2")},
+                {true, QStringLiteral("3")}}},
+        {"a cell too narrow for one character and -", QStringLiteral("abc"),
+            width(QStringLiteral("-")) + tiny, 3.0,
+            {{true, QStringLiteral("-")}, {false, QStringLiteral("-")},
+                {false, QStringLiteral("-")}, {false, QStringLiteral("-")}}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Line> expected;
+        for (const auto &[bullet, text] : c.expected)
+            expected.push_back({bullet, text});
+        const auto lines = layOut(c.text, c.available, c.bottomLines);
+        EXPECT_EQ(joined(lines), joined(expected)) << c.name;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NEAR(lines[i].x, textX(), 1e-6) << c.name << " line " << i;
+            EXPECT_NEAR(lines[i].y, kTop + double(i) * lineHeight(), 1e-5) << c.name;
+        }
+    }
+}
+
+TEST_F(BulletedText, EveryLineFitsItsWidth)
+{
+    // A long note with words of every length: lines end at a space or with "-" and fit.
+    const QString note = QStringLiteral(
+        "Pick up the supercalifragilisticexpialidocious cake from the bakery on Main Street, "
+        "then call Aunt Margaret about Sunday\r\nBring: chairs, plates, candles");
+    const double available = width(QStringLiteral("Pick up the cake from"));
+    const auto lines = layOut(note, available);
+    ASSERT_GT(lines.size(), 4u);
+    QString rebuilt;
+    for (const Line &l : lines) {
+        EXPECT_LE(float(width(l.text)), float(available)) << l.text.toStdString();
+        EXPECT_TRUE(l.text.endsWith(u' ') || l.text.endsWith(u'-')
+            || note.contains(l.text + QStringLiteral("\r\n")))
+            << l.text.toStdString();
+        rebuilt += l.text.endsWith(u'-') ? l.text.chopped(1) : l.text;
+    }
+    // Nothing is lost or repeated: the lines read back as the note without its break.
+    EXPECT_EQ(rebuilt.simplified(), QString(note).remove(QStringLiteral("\r\n")).simplified());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Line &l) { return l.bullet; }), 2);
+}
+
+TEST_F(BulletedText, BulletSizeGoesDownAndUpByTwoPoints)
+{
+    layOut(QStringLiteral("a"), 5.0);
+    std::vector<std::pair<QString, double>> fonts;
+    for (const auto &op : m_surface.opsOf(Kind::Font))
+        fonts.emplace_back(op.font.name, op.font.size);
+    const std::vector<std::pair<QString, double>> expected = {
+        {QStringLiteral("Arial"), 4.0},
+        {QStringLiteral("Wingdings"), 4.0},
+        {QStringLiteral("Arial"), 4.0},
+        {QStringLiteral("Arial"), 6.0},
+    };
+    // The layout's own font calls, after the three that set up the fixture.
+    ASSERT_GE(fonts.size(), expected.size());
+    EXPECT_EQ(std::vector(fonts.end() - long(expected.size()), fonts.end()), expected);
+}
+
+namespace {
+
+class Cell : public ::testing::Test
+{
+protected:
+    Cell() { m_surface.setScale(11, 8.5); }
+
+    static constexpr float kX = 2.0f;
+    static constexpr float kY = 3.0f;
+    static constexpr float kW = 1.4f;
+    static constexpr float kH = 1.2f;
+
+    void print(int day, bool withNotes, const QString &year = QStringLiteral("2002"))
+    {
+        m_surface.clear();
+        Calendar3::PrintCell(
+            m_surface, m_notes, kX, kY, kW, kH, day, QStringLiteral("September"), year, withNotes);
+    }
+
+    std::vector<RecordingSurface::Op> printsWithText() const
+    {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto &op : m_surface.opsOf(Kind::Print))
+            if (!op.text.isEmpty())
+                out.push_back(op);
+        return out;
+    }
+
+    void expectBorderOnly(int linesFromEnd = 4) const
+    {
+        const auto lines = m_surface.opsOf(Kind::Line);
+        ASSERT_EQ(lines.size(), size_t(linesFromEnd));
+        const double border[4][4] = {{kX, kY, kX + kW, kY}, {kX, kY, kX, kY + kH},
+            {kX + kW, kY, kX + kW, kY + kH}, {kX, kY + kH, kX + kW, kY + kH}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(lines[i].x, border[i][0]) << "line " << i;
+            EXPECT_FLOAT_EQ(lines[i].y, border[i][1]) << "line " << i;
+            EXPECT_FLOAT_EQ(lines[i].x2, border[i][2]) << "line " << i;
+            EXPECT_FLOAT_EQ(lines[i].y2, border[i][3]) << "line " << i;
+        }
+    }
+
+    notes::NoteTable m_notes;
+    RecordingSurface m_surface;
+};
+
+} // namespace
+
+TEST_F(Cell, DayZeroDrawsTheBorderOnlyEvenWithNotes)
+{
+    m_notes.setCell(9, 1, 2002, QStringLiteral("not printed"));
+    print(0, true);
+    EXPECT_TRUE(m_surface.opsOf(Kind::Print).empty());
+    expectBorderOnly();
+}
+
+TEST_F(Cell, DayNumberUnderAGapThenTheNoteThenTheBorder)
+{
+    m_notes.setCell(9, 5, 2002, QStringLiteral("Dentist"));
+    print(5, true);
+
+    RecordingSurface m;
+    m.setScale(11, 8.5);
+    m.setFontSize(2);
+    const double gap = m.textHeight();
+    m.setFontSize(9);
+    m.setFontBold(true);
+    m.setFontItalic(true);
+    const double numberLine = m.textHeight();
+    m.setFontSize(6);
+    m.setFontBold(false);
+    m.setFontItalic(false);
+    const double space = m.textWidth(QStringLiteral(" "));
+
+    const auto prints = printsWithText();
+    ASSERT_EQ(prints.size(), 4u); // day number, " ", bullet, note line
+    EXPECT_EQ(prints[0].text, u" 5");
+    EXPECT_FLOAT_EQ(prints[0].x, kX);
+    EXPECT_NEAR(prints[0].y, kY + gap, 1e-6);
+    EXPECT_EQ(prints[0].font, (RecordingSurface::Font {QStringLiteral("Arial"), 9, true, true}));
+
+    EXPECT_EQ(prints[1].text, u" ");
+    EXPECT_EQ(prints[1].font, (RecordingSurface::Font {QStringLiteral("Arial"), 6, false, false}));
+
+    EXPECT_EQ(prints[2].font.name, u"Wingdings");
+    EXPECT_NEAR(prints[2].x, kX + space, 1e-6);
+    EXPECT_NEAR(prints[2].y, kY + gap + numberLine, 1e-6);
+    EXPECT_EQ(prints[3].text, u"Dentist ");
+    EXPECT_NEAR(prints[3].x, kX + 4 * space, 1e-5);
+    EXPECT_DOUBLE_EQ(prints[3].y, prints[2].y);
+    expectBorderOnly();
+}
+
+TEST_F(Cell, WithoutNotesOnlyTheDayNumberAndBorder)
+{
+    m_notes.setCell(9, 5, 2002, QStringLiteral("Dentist"));
+    print(5, false);
+    const auto prints = printsWithText();
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_EQ(prints[0].text, u" 5");
+    expectBorderOnly();
+}
+
+TEST_F(Cell, FailsOutsideTheNoteTableOrOnAnUnknownMonth)
+{
+    EXPECT_THROW(print(5, true, QStringLiteral("2039")), std::out_of_range);
+    EXPECT_NO_THROW(print(5, false, QStringLiteral("2039")));
+    EXPECT_THROW(Calendar3::PrintCell(m_surface, m_notes, kX, kY, kW, kH, 5,
+                     QStringLiteral("Smarch"), QStringLiteral("2002"), false),
+        std::invalid_argument);
+}
