@@ -60,7 +60,7 @@ def open_temporaries(pid, folder):
 
 def main():
     exe, kills = sys.argv[1], int(sys.argv[2])
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else int(time.time())
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else time.time_ns() ^ os.getpid()
     rng = random.Random(seed)
     print(f"seed {seed}", flush=True)
     with session("crash", 60 + 8 * kills) as (workdir, x, programs):
@@ -95,13 +95,16 @@ def main():
                 env=x.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                 start_new_session=True)
             try:
-                time.sleep(rng.uniform(0.05, 1.5))
+                time.sleep(rng.uniform(0.0, 0.5))
                 if open_temporaries(app.proc.pid, folder):
                     in_save += 1
                 os.kill(app.proc.pid, signal.SIGKILL)
                 app.wait_exit(10)
             finally:
                 harness.kill_group(presser)
+                # Killed between its key presses and releases, xdotool leaves S or Ctrl held
+                # down, and the server's auto-repeat would type into the next run.
+                x.xdotool("keyup", "s", "ctrl")
 
             with open(path, "rb") as f:
                 now = f.read()
@@ -114,8 +117,9 @@ def main():
             elif now == new:
                 outcomes["new"] += 1
             else:
-                raise Failure(f"kill {kill}: the file ({len(now)} bytes) is neither the old "
-                              f"({len(old)}) nor the new ({len(new)}) one")
+                todo = now.split(b"\r\n")[4]
+                raise Failure(f"kill {kill}: the file ({len(now)} bytes, To Do {todo!r}) is "
+                              f"neither the old ({len(old)}) nor the new ({len(new)}) one")
 
             others = sorted(set(os.listdir(folder)) - {DATA})
             unexpected = [n for n in others if not TEMPORARY.fullmatch(n)]

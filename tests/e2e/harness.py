@@ -67,6 +67,7 @@ class XServer:
             self.proc = self._start(number, size)
             if self.proc and self._answers(f":{number}"):
                 self.display = f":{number}"
+                self.mapped = set()  # letters put on keys of their own, see type()
                 return
             failures.append(number)
             self.stop()
@@ -119,7 +120,7 @@ class XServer:
         return env
 
     def x(self, *args, timeout=10, check_rc=True):
-        """Runs an X tool (xdotool, xwininfo, xwd, xclip) on this display."""
+        """Runs an X tool (xdotool, xwininfo, xwd) on this display."""
         try:
             done = subprocess.run(list(args), env=self.env(), capture_output=True,
                                   timeout=timeout)
@@ -138,7 +139,25 @@ class XServer:
     def type(self, text):
         # A newline inside `type` is not a Return key press for every program: keep them apart.
         check("\n" not in text, "type() takes one line; press Return with key()")
+        self._map_letters({c for c in text if ord(c) > 0x7E})
         self.xdotool("type", "--delay", "15", text)
+
+    def _map_letters(self, letters):
+        """Puts letters that the keyboard lacks on keys of their own for the whole session.
+
+        xdotool would bind such a letter to a spare key only for the moment it types it; a
+        program that reads the key a little later, when busy, finds the binding gone and gets
+        nothing.
+        """
+        letters = sorted(letters - self.mapped)
+        if not letters:
+            return
+        table = self.x("xmodmap", "-pke").stdout.decode()
+        free = [int(m.group(1)) for m in re.finditer(r"^keycode\s+(\d+) =\s*$", table, re.M)]
+        check(len(free) >= len(letters), "no free keys left for the letters to type")
+        self.x("xmodmap", *[arg for code, letter in zip(free, letters)
+                            for arg in ("-e", f"keycode {code} = U{ord(letter):04X}")])
+        self.mapped.update(letters)
 
     def focus(self, window):
         # Without a window manager nothing gives a window the focus but us; keys sent before it
@@ -163,10 +182,6 @@ class XServer:
             check(match, f"xwininfo gave no {label}")
             values[key] = int(match.group(1))
         return values["x"], values["y"], values["width"], values["height"]
-
-    def clipboard(self):
-        done = self.x("xclip", "-o", "-selection", "clipboard", check_rc=False, timeout=5)
-        return done.stdout.decode(errors="replace") if done.returncode == 0 else ""
 
     def screenshot(self, window):
         return Image.from_xwd(self.x("xwd", "-id", str(window), "-silent").stdout)

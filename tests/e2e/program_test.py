@@ -5,6 +5,7 @@ saving, the closing question, modal windows and the window's geometry.
 Usage: program_test.py PROGRAM [TEST...]
 """
 
+import datetime
 import os
 import shutil
 import sys
@@ -63,36 +64,75 @@ def wait_saved(path, old_stat, timeout=10):
 
 
 class Grid:
-    """The month grid as seen on the screen: found from the selected day's black cell."""
+    """The month grid as it is on the screen, found as a person finds it: the grey band of the
+    weekday names gives its left and right edges and the top of the day rows; the selected day,
+    white on black, gives the height of a row."""
+
+    HEADER = (159, 159, 159)  # the button shadow colour of the weekday-name row
+    FACE = (239, 239, 239)  # button face: the column lines and the space around the grid
 
     def __init__(self, xserver, window, selected):
-        self.x, self.window = xserver, window
+        self.x, self.window, self.selected = xserver, window, selected
         shot = xserver.screenshot(window)
+        band = []  # the longest run of pixel rows that are mostly header grey
+        run = []
+        for y in range(shot.height):
+            xs = self.header_span(shot, y)
+            grey = xs and sum(shot.rgb(x, y) == self.HEADER for x in range(xs[0], xs[1] + 1))
+            if xs and xs[1] - xs[0] >= 90 and grey > (xs[1] - xs[0]) // 2:
+                run.append((y, *xs))
+                if len(run) > len(band):
+                    band = list(run)
+            else:
+                run = []
+        check(len(band) >= 8, "no weekday-name row on the screen")
+        # Each column's separator line is drawn at its left edge in the button face colour.
+        self.left = min(r[1] for r in band) - 1
+        self.width = max(r[2] for r in band) - self.left + 1
+        self.header_top = band[0][0]
+        self.day_top = band[-1][0] + 1
         box = shot.black_box()
         check(box, "no selected day (a black cell) on the screen")
-        self.left, self.top, right, bottom = box
-        self.cell_w = right - self.left + 1
-        self.cell_h = bottom - self.top + 1
-        self.selected = selected
+        _, row = self.cell_of(selected)
+        self.row_h = ((box[1] + box[3]) / 2 - self.day_top) / (row + 0.5)
+
+    @classmethod
+    def header_span(cls, shot, y):
+        """The first stretch of header grey in a pixel row: the weekday letters and the 1-pixel
+        column lines in it are bridged; two pixels of button face in a row end it."""
+        first = last = None
+        face = 0
+        for x in range(shot.width):
+            colour = shot.rgb(x, y)
+            face = face + 1 if colour == cls.FACE else 0
+            if colour == cls.HEADER:
+                first = x if first is None else first
+                last = x
+            elif face >= 2 and first is not None:
+                break
+        return (first, last) if first is not None else None
 
     @staticmethod
     def cell_of(date):
-        first = date.replace(day=1)
-        offset = (first.isoweekday() % 7) + date.day - 1  # Sunday is column 0
+        offset = (date.replace(day=1).isoweekday() % 7) + date.day - 1  # Sunday is column 0
         return offset % 7, offset // 7
 
     def centre(self, date):
         col, row = self.cell_of(date)
-        sel_col, sel_row = self.cell_of(self.selected)
-        return (self.left + (col - sel_col) * self.cell_w + self.cell_w // 2,
-                self.top + (row - sel_row) * self.cell_h + self.cell_h // 2)
+        return (self.left + (col + 0.5) * self.width / 7, self.day_top + (row + 0.5) * self.row_h)
 
     def click_day(self, date):
         self.x.click(self.window, *self.centre(date))
-        self.selected = date
 
-    def black_cell_at(self, date):
-        """True when the screen shows date's cell as the selected one."""
+    # The month buttons stand at the ends of the title row, above the weekday names.
+    def click_previous_month(self):
+        self.x.click(self.window, self.left + 10, self.header_top - 9)
+
+    def click_next_month(self):
+        self.x.click(self.window, self.left + self.width - 10, self.header_top - 9)
+
+    def shows_selected(self, date):
+        """True when the screen shows date's cell white on black."""
         box = self.x.screenshot(self.window).black_box()
         if not box:
             return False
@@ -101,8 +141,6 @@ class Grid:
 
 
 def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
-    import datetime
-
     with session("notes", 90) as (workdir, x, programs):
         path = copy_fixture(workdir)
         before = os.stat(path)
@@ -110,9 +148,13 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
         programs.append(app)
         main = app.wait_main()
 
-        def caption(expected):
-            harness.wait_until(lambda: x.window_name(main) == expected, 5,
-                               f"the caption {expected!r} (it is {x.window_name(main)!r})")
+        def at(expected_caption, day):
+            harness.wait_until(lambda: x.window_name(main) == expected_caption, 5,
+                               f"the caption {expected_caption!r} "
+                               f"(it is {x.window_name(main)!r})")
+            # The grid reaches the screen a moment after the caption.
+            harness.wait_until(lambda: grid.shows_selected(day), 5,
+                               f"{day} drawn as the selected day")
 
         x.focus(main)
         x.click(main, *DAY_EDITOR)
@@ -122,35 +164,39 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
 
         # Away by the arrow keys in the grid and back: the day editor shows the note again,
         # so what is typed at its end continues it.
-        grid = Grid(x, main, datetime.date(2002, 9, 22))
-        grid.click_day(datetime.date(2002, 9, 22))  # the selected day: gives the grid the focus
+        sep = lambda day: datetime.date(2002, 9, day)
+        grid = Grid(x, main, sep(22))
+        grid.click_day(sep(22))  # the selected day: gives the grid the focus, changes nothing
+        at(harness.CAPTION_TODAY, sep(22))
         x.key("Right")
-        caption("Monday, September 23, 2002")
-        check(grid.black_cell_at(datetime.date(2002, 9, 23)), "Right did not select the 23rd")
-        x.key("Down")  # the 30th
-        x.key("Down")  # would leave the month: stays on the 30th
-        caption("Monday, September 30, 2002")
+        at("Monday, September 23, 2002", sep(23))
+        x.key("Down", "Down")  # the 30th, then a move out of the month that does nothing
+        at("Monday, September 30, 2002", sep(30))
         x.key("Up", "Up", "Left")
-        caption("Sunday, September 15, 2002")
-        x.key("Right", "Down")
-        caption("Monday, September 23, 2002")
-        x.key("Left")
-        caption(harness.CAPTION_TODAY)
+        at("Sunday, September 15, 2002", sep(15))
+        x.key("Right", "Down", "Left")
+        at(harness.CAPTION_TODAY, sep(22))
         x.click(main, *DAY_EDITOR)
         x.key("ctrl+End", "Return")
         x.type("Ask about the bill")
 
-        # A click on another day and a note there.
-        grid.click_day(datetime.date(2002, 9, 5))
-        caption("Thursday, September 5, 2002")
-        check(grid.black_cell_at(datetime.date(2002, 9, 5)), "the click did not select the 5th")
+        # A click on another day, and a note there.
+        grid.click_day(sep(5))
+        at("Thursday, September 5, 2002", sep(5))
         x.click(main, *DAY_EDITOR)
         x.type("Café with Zoë")
 
-        # The month buttons: next month selects the 1st, back into today's month selects today.
-        x.click(main, grid.left + 2 - (grid.cell_of(grid.selected)[0]) * grid.cell_w + 8,
-                grid.top - 2 - grid.cell_of(grid.selected)[1] * grid.cell_h - grid.cell_h)
-        raise Failure("month buttons: not placed yet")
+        # Next month selects its 1st; back into today's month selects today, not the 1st.
+        grid.click_next_month()
+        at("Tuesday, October 1, 2002", datetime.date(2002, 10, 1))
+        x.click(main, *DAY_EDITOR)
+        x.type("October")
+        grid.click_previous_month()
+        at(harness.CAPTION_TODAY, sep(22))
+        grid.click_previous_month()
+        at("Thursday, August 1, 2002", datetime.date(2002, 8, 1))
+        x.key("Right")  # the month button gave the grid the focus
+        at("Friday, August 2, 2002", datetime.date(2002, 8, 2))
 
         x.focus(main)
         x.key("ctrl+s")
@@ -160,6 +206,7 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
         expected = with_record(expected, "Sep 22, 2002",
                                ["Dentist at 10", "Bring the card", "Ask about the bill"],
                                "Sep 23, 2002")
+        expected = with_record(expected, "Oct 1, 2002", ["October"], "Dec 31, 2038")
         check(saved == expected, f"saved file differs:\n{saved!r}\nexpected\n{expected!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
