@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (std::any_of(header.geometry.begin(), header.geometry.end(),
             [](const auto &v) { return v.has_value(); })) {
         const auto value = [&](int i) { return float(header.geometry[i].value_or(1000)); };
-        geometry = notes::WindowGeometry {value(0), value(1), value(2), value(3)};
+        geometry = notes::WindowGeometry{value(0), value(1), value(2), value(3)};
     }
     const QString toDo = header.toDo.value_or(QString());
 
