@@ -5,6 +5,7 @@ own process group and is killed when a test ends, passes or fails.
 """
 
 import contextlib
+import ctypes
 import os
 import random
 import re
@@ -41,6 +42,13 @@ def wait_until(predicate, timeout, what, interval=0.05):
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout} s waiting for {what}")
         time.sleep(interval)
+
+
+def _die_with_harness():
+    """In the child before exec: SIGKILL when the harness dies, even by SIGKILL (a test runner's
+    timeout), so that no X server or program outlives it."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def kill_group(proc):
@@ -80,7 +88,7 @@ class XServer:
             ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", size,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
+            start_new_session=True, preexec_fn=_die_with_harness)
         os.close(write_end)
         try:
             # The server writes its number once it takes connections, or exits when the
@@ -255,7 +263,7 @@ class Program:
         self.started = time.monotonic()
         with open(self.log_path, "ab") as log:
             self.proc = subprocess.Popen(command, env=env, stdout=log, stderr=log,
-                                         start_new_session=True)
+                                         start_new_session=True, preexec_fn=_die_with_harness)
 
     def kill(self):
         kill_group(self.proc)
@@ -373,7 +381,11 @@ def session(name, timeout):
     def out_of_time(signum, frame):
         raise Failure(f"{name}: the whole test ran longer than {timeout} s")
 
+    def stopped(signum, frame):
+        raise Failure(f"{name}: stopped by signal {signum}")
+
     signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, stopped)
     signal.alarm(timeout)
     workdir = tempfile.mkdtemp(prefix=f"dendra-e2e-{name}-")
     programs = []
