@@ -10,7 +10,6 @@ Usage: badinput_test.py PROGRAM [SHARD/SHARDS]
 import datetime
 import os
 import random
-import shutil
 import sys
 import time
 
@@ -83,8 +82,9 @@ BAD_DATES_SAVED = crlf_lines(["list", "<b>>", "Feb 29, 1999", "not a leap year",
                               "<b>>", "Feb 30, 1999", "thirtieth", "<b>>", "Sep 21, 2002",
                               "before", "<b>>", "Sep 23, 2002", "after"])
 
-CP1252 = crlf_lines(["1500", "1200", "6870", "2280", "To Do"]) + \
-    b"<b>>\r\nSep 22, 2002\r\ncaf\xe9 cr\xe8me \x80 \xff\xfe\r\n<b>>\r\nSep 23, 2002\r\n\x93quoted\x94\r\n"
+CP1252 = crlf_lines(["1500", "1200", "6870", "2280", "To Do"]) + (
+    b"<b>>\r\nSep 22, 2002\r\ncaf\xe9 cr\xe8me \x80 \xff\xfe\r\n"
+    b"<b>>\r\nSep 23, 2002\r\n\x93quoted\x94\r\n")
 WITH_NUL = fixture().replace(b"Market", b"Mar\x00ket")
 
 
@@ -153,7 +153,8 @@ def save_and_wait(app, x, main, path):
         if not os.path.exists(path):
             return False
         st = os.stat(path)
-        return before is None or (st.st_ino, st.st_mtime_ns) != (before.st_ino, before.st_mtime_ns)
+        return before is None or (st.st_ino, st.st_mtime_ns) != (before.st_ino,
+                                                                  before.st_mtime_ns)
     harness.wait_until(replaced, 30, f"{path} to be saved")
     time.sleep(0.1)
     with open(path, "rb") as f:
@@ -172,12 +173,9 @@ def run_case(exe, case, x, programs, workdir):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
             f.write(case.content)
-    if case.user:
+    if case.user:  # the user may reach the file and write beside it, unless setup says not
         os.chmod(workdir, 0o755)
-        os.chmod(folder, 0o777)
-        for sub in (os.path.dirname(path),):
-            if sub != folder:
-                os.chmod(sub, 0o777)
+        os.chmod(os.path.dirname(path), 0o777)
     if case.setup:
         case.setup(workdir, path)
     original = snapshot(path)

@@ -367,10 +367,6 @@ def read_records(data):
     return [(date, b"\r\n".join(note)) for date, note in records]
 
 
-def geometry_lines(data):
-    return data.split(b"\r\n")[:4]
-
-
 @contextlib.contextmanager
 def session(name, timeout):
     """A temporary folder and an X server for one test, and a hard deadline for all of it.

@@ -12,7 +12,7 @@ import sys
 import time
 
 import harness
-from harness import Failure, Program, check, session
+from harness import Program, check, session
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
 
