@@ -107,6 +107,10 @@ CASES = [
     Case("10 MB single line", b"7" * 10_000_000, rest=b"\r\n"),
     Case("10 MB To Do line of words", crlf_lines(map(str, GEOMETRY)) + b"word " * 2_000_000,
          rest=b"word " * 2_000_000 + b"\r\n", start_timeout=40),
+    # Shown at once in both editors: a paragraph without a blank must not stall the layout.
+    Case("1 MB note and To Do lines without blanks",
+         harness.data_file(GEOMETRY, ["y" * 1_000_000], [("Sep 22, 2002", ["x" * 1_000_000])]),
+         save="fixpoint"),
     Case("50 MB of valid records", full_store(2700), save="fixpoint", start_timeout=60),
     Case("dates Feb 30, Feb 29 1999, Foo 3, Sep 22 2039, Sep 0", BAD_DATES, rest=BAD_DATES_SAVED),
     Case("marker line as the last line", fixture() + b"<b>>", rest=after_geometry(fixture())),
