@@ -95,6 +95,35 @@ QString RichTextBox::text() const
     return text;
 }
 
+namespace {
+
+// Wrapping at word boundaries with a fall-back to anywhere costs Qt time that grows with the
+// square of the longest unbroken run in a paragraph (100,000 letters without a blank took
+// seconds, a million minutes); past this many such a paragraph wraps anywhere, in linear time.
+constexpr qsizetype kLongestRunForWordWrap = 1000;
+
+bool hasLongUnbrokenRun(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRunForWordWrap)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RichTextBox::fitWrapMode(QStringView text)
+{
+    const QTextOption::WrapMode mode = hasLongUnbrokenRun(text)
+        ? QTextOption::WrapAnywhere
+        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
 void RichTextBox::setText(const QString &text)
 {
     const QTextBlock first = document()->begin();
@@ -102,7 +131,9 @@ void RichTextBox::setText(const QString &text)
     const QTextListFormat listFormat = bullets ? first.textList()->format() : QTextListFormat();
 
     m_settingText = true;
-    setPlainText(normalisedBreaks(text));
+    const QString plain = normalisedBreaks(text);
+    fitWrapMode(plain);
+    setPlainText(plain);
     if (bullets) {
         // setPlainText has reset the undo history; the bullets belong to the loaded text and
         // are no step the user could undo.
@@ -179,8 +210,12 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText() || isReadOnly())
         return;
     // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
+    const QString pasted = normalisedBreaks(source->text());
+    // Before the insertion lays the paragraph out.
+    if (hasLongUnbrokenRun(pasted))
+        fitWrapMode(pasted);
     QTextCursor cursor = textCursor();
-    cursor.insertText(normalisedBreaks(source->text()));
+    cursor.insertText(pasted);
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -224,6 +259,7 @@ void RichTextBox::emitIfTextChanged()
     QString now = text();
     if (now == m_lastText)
         return;
+    fitWrapMode(now);
     m_lastText = std::move(now);
     emit changed();
 }

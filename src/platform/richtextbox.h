@@ -47,6 +47,7 @@ protected:
 
 private:
     void emitIfTextChanged();
+    void fitWrapMode(QStringView text);
 
     double m_bulletIndentTwips = 0;
     QString m_tag;

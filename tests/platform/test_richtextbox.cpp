@@ -287,3 +287,29 @@ TEST(RichTextBox, BulletIndentRoundTripsAndIndentsTheText)
         EXPECT_EQ(textX() - plainX, platform::pixelsX(twips)) << twips;
     }
 }
+
+TEST(RichTextBoxWrap, AVeryLongUnbrokenRunWrapsAnywhere)
+{
+    platform::RichTextBox box;
+    const auto defaultMode = box.wordWrapMode();
+    EXPECT_EQ(defaultMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    box.setText(QString(200000, u'x'));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.show();
+    EXPECT_EQ(box.text().size(), 200000);
+
+    box.setText(QStringLiteral("ordinary words\r\nand a short line"));
+    EXPECT_EQ(box.wordWrapMode(), defaultMode);
+
+    // Typing past the limit switches too; a paste of such a run switches before it is laid out.
+    box.setText(QString(1000, u'y'));
+    EXPECT_EQ(box.wordWrapMode(), defaultMode);
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("yy"));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.setText(QString());
+    QApplication::clipboard()->setText(QString(5000, u'z'));
+    box.paste();
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+}
