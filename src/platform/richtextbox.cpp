@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextList>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -72,26 +73,61 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::emitIfTextChanged);
 }
 
+namespace {
+
+// The paragraph and line separators of a text in order, each found with indexOf, which scans
+// many characters at a time.
+class BreakFinder
+{
+public:
+    explicit BreakFinder(const QString &text)
+        : m_text(text)
+        , m_paragraph(text.indexOf(QChar::ParagraphSeparator))
+        , m_line(text.indexOf(QChar::LineSeparator))
+    { }
+
+    // The position of the next separator, -1 when there is none.
+    qsizetype next()
+    {
+        if (m_paragraph < 0 && m_line < 0)
+            return -1;
+        const qsizetype at = m_line < 0 || (m_paragraph >= 0 && m_paragraph < m_line)
+            ? std::exchange(m_paragraph, m_text.indexOf(QChar::ParagraphSeparator, m_paragraph + 1))
+            : std::exchange(m_line, m_text.indexOf(QChar::LineSeparator, m_line + 1));
+        return at;
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_paragraph;
+    qsizetype m_line;
+};
+
+} // namespace
+
 QString RichTextBox::text() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Frame
     // markers cannot occur: nothing inserts frames or tables. This runs at every keystroke, so
-    // the breaks are widened in one pass instead of by QString::replace, which is many times
-    // slower on a long note.
+    // the breaks are widened with the text between them copied whole, instead of by
+    // QString::replace or character by character, both many times slower on a long note.
     const QString raw = document()->toRawText();
-    const auto isBreak
-        = [](QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; };
-    const qsizetype breaks = std::count_if(raw.cbegin(), raw.cend(), isBreak);
+    qsizetype breaks = 0;
+    for (BreakFinder find(raw); find.next() >= 0;)
+        ++breaks;
+    if (breaks == 0)
+        return raw;
     QString text(raw.size() + breaks, Qt::Uninitialized);
     QChar *out = text.data();
-    for (const QChar c : raw) {
-        if (isBreak(c)) {
-            *out++ = QLatin1Char('\r');
-            *out++ = QLatin1Char('\n');
-        } else {
-            *out++ = c;
-        }
+    qsizetype from = 0;
+    BreakFinder find(raw);
+    for (qsizetype at = find.next(); at >= 0; at = find.next()) {
+        out = std::copy(raw.cbegin() + from, raw.cbegin() + at, out);
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
+        from = at + 1;
     }
+    std::copy(raw.cbegin() + from, raw.cend(), out);
     return text;
 }
 

@@ -87,6 +87,15 @@ TEST(RichTextBox, TextUsesCrLfWithBulletsOnOrOff)
     }
 }
 
+TEST(RichTextBox, TextWidensSoftAndParagraphBreaksInTheirOrder)
+{
+    // A soft line break inserted into the document itself, as no typing or setText makes it.
+    RichTextBox box;
+    QTextCursor(box.document())
+        .insertText(QString::fromUtf8("one\u2028two\nthree\u2028four\u2028\nfive\n"));
+    EXPECT_EQ(box.text(), "one\r\ntwo\r\nthree\r\nfour\r\n\r\nfive\r\n");
+}
+
 TEST(RichTextBox, SelBulletIsOnOffOrMixedOverTheSelection)
 {
     RichTextBox box;
