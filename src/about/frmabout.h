@@ -35,11 +35,11 @@ public:
     void Label2_Click(int index);
 
 private:
-    std::array<QLabel *, 1> Image1 {};
+    std::array<QLabel *, 1> Image1{};
     about::Shape *Shape1 = nullptr;
-    std::array<QLabel *, 6> Label1 {};
-    std::array<QLabel *, 2> Image2 {};
-    std::array<about::ClickLabel *, 3> Label2 {};
+    std::array<QLabel *, 6> Label1{};
+    std::array<QLabel *, 2> Image2{};
+    std::array<about::ClickLabel *, 3> Label2{};
     about::LineControl *Line1 = nullptr;
     QPushButton *Command1 = nullptr;
 };

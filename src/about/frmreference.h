@@ -28,10 +28,10 @@ public:
     void Command1_Click();
 
 private:
-    std::array<QLabel *, 2> Image1 {};
+    std::array<QLabel *, 2> Image1{};
     about::Shape *Shape1 = nullptr;
-    std::array<QLabel *, 10> Label1 {};
-    std::array<about::Shape *, 7> Shape2 {};
-    std::array<about::LineControl *, 7> Line1 {};
+    std::array<QLabel *, 10> Label1{};
+    std::array<about::Shape *, 7> Shape2{};
+    std::array<about::LineControl *, 7> Line1{};
     QPushButton *Command1 = nullptr;
 };

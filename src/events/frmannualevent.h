@@ -51,7 +51,7 @@ private:
 
     QLabel *Image1_0 = nullptr;
     // The designer's label array has the indices 0 and 3 only.
-    std::array<QLabel *, 4> Label1 {};
+    std::array<QLabel *, 4> Label1{};
     QWidget *Shape1 = nullptr;
     platform::RichTextBox *RichTextBox1 = nullptr;
     QPushButton *Command1 = nullptr;

@@ -10,13 +10,12 @@ std::array<QString, 13> MonthAbbrev;
 
 NoteTable::NoteTable()
     : m_cells(kCellCount)
-{
-}
+{ }
 
 bool NoteTable::inRange(int month, int day, int year)
 {
     return month >= 1 && month <= 12 && day >= 1 && day <= kDaySlots && year >= kFirstYear
-           && year <= kLastYear;
+        && year <= kLastYear;
 }
 
 int NoteTable::slot(int month, int day, int year)

@@ -24,6 +24,9 @@ QDate today()
     return fixed.isValid() ? fixed : QDate::currentDate();
 }
 
-void setToday(const QDate &date) { fixedToday() = date; }
+void setToday(const QDate &date)
+{
+    fixedToday() = date;
+}
 
 } // namespace platform

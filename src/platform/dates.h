@@ -26,7 +26,10 @@ std::optional<DateParts> parseDateParts(QStringView text);
 
 // Like parseDateParts, but fails on a day that the month lacks in that year.
 std::optional<QDate> parseDateText(QStringView text);
-inline bool isDateText(QStringView text) { return parseDateText(text).has_value(); }
+inline bool isDateText(QStringView text)
+{
+    return parseDateText(text).has_value();
+}
 
 // Formats with the VB-style patterns above; every other character stands for itself.
 QString formatDate(const QDate &date, QStringView pattern);

@@ -18,8 +18,14 @@ double logicalDpi(bool horizontal)
 
 } // namespace
 
-double twipsPerPixelX() { return kTwipsPerInch / logicalDpi(true); }
-double twipsPerPixelY() { return kTwipsPerInch / logicalDpi(false); }
+double twipsPerPixelX()
+{
+    return kTwipsPerInch / logicalDpi(true);
+}
+double twipsPerPixelY()
+{
+    return kTwipsPerInch / logicalDpi(false);
+}
 
 QColor toQColor(std::uint32_t colour, const QPalette &palette)
 {
@@ -45,7 +51,7 @@ QColor toQColor(std::uint32_t colour, const QPalette &palette)
 std::uint32_t fromQColor(const QColor &colour)
 {
     return std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8)
-           | (std::uint32_t(colour.blue()) << 16);
+        | (std::uint32_t(colour.blue()) << 16);
 }
 
 } // namespace platform

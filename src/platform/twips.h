@@ -13,10 +13,22 @@ constexpr double kTwipsPerInch = 1440.0;
 double twipsPerPixelX();
 double twipsPerPixelY();
 
-inline int pixelsX(double twips) { return qRound(twips / twipsPerPixelX()); }
-inline int pixelsY(double twips) { return qRound(twips / twipsPerPixelY()); }
-inline double twipsX(double pixels) { return pixels * twipsPerPixelX(); }
-inline double twipsY(double pixels) { return pixels * twipsPerPixelY(); }
+inline int pixelsX(double twips)
+{
+    return qRound(twips / twipsPerPixelX());
+}
+inline int pixelsY(double twips)
+{
+    return qRound(twips / twipsPerPixelY());
+}
+inline double twipsX(double pixels)
+{
+    return pixels * twipsPerPixelX();
+}
+inline double twipsY(double pixels)
+{
+    return pixels * twipsPerPixelY();
+}
 
 // Colours are 0xBBGGRR; 0x80000000 + n is system colour n, looked up in the palette:
 // 5 window background, 8 window text, 15 button face, 16 button shadow, 20 3-D highlight.

@@ -41,11 +41,11 @@ private:
     QString m_tag;
     const notes::NoteTable &m_notes;
 
-    std::array<QLabel *, 1> Image1 {};
+    std::array<QLabel *, 1> Image1{};
     QLabel *Shape1 = nullptr;
-    std::array<QLabel *, 4> Label1 {}; // 0, 1 and 3
+    std::array<QLabel *, 4> Label1{}; // 0, 1 and 3
     QComboBox *Combo1 = nullptr;
-    std::array<QRadioButton *, 2> Option1 {};
+    std::array<QRadioButton *, 2> Option1{};
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 };

@@ -88,17 +88,16 @@ TEST(WeekdayOrdinal, PhrasesAndMenuItems)
         const QString month = text.section(u' ', 0, 0);
         const QString monthDay = text.section(u',', 0, 0);
         EXPECT_EQ(items.addEvent,
-            (EventMenuItem {u"&Add Annual Event for "_qs + monthDay + u"..."_qs, true}))
+            (EventMenuItem{u"&Add Annual Event for "_qs + monthDay + u"..."_qs, true}))
             << c.date;
         EXPECT_EQ(items.addFirstEvent,
-            (EventMenuItem {
-                u"A&dd Annual Event for the "_qs + first + u"..."_qs, !first.isEmpty()}))
+            (EventMenuItem{u"A&dd Annual Event for the "_qs + first + u"..."_qs, !first.isEmpty()}))
             << c.date;
         EXPECT_EQ(items.addLastEvent,
-            (EventMenuItem {u"Add A&nnual Event for the "_qs + last + u"..."_qs, !last.isEmpty()}))
+            (EventMenuItem{u"Add A&nnual Event for the "_qs + last + u"..."_qs, !last.isEmpty()}))
             << c.date;
         EXPECT_EQ(items.removeEvent,
-            (EventMenuItem {u"&Remove Annual Event for "_qs + month + u"..."_qs, true}))
+            (EventMenuItem{u"&Remove Annual Event for "_qs + month + u"..."_qs, true}))
             << c.date;
     }
 }
@@ -115,7 +114,7 @@ TEST(WeekdayOrdinal, EveryDayOffersAtLeastOneOrdinalItem)
 TEST(UpdateEventMenus, SetsTheActionsAndFollowsTheSelectedDay)
 {
     QAction add, first, last, remove;
-    const events::EventMenuActions actions {&add, &first, &last, &remove};
+    const events::EventMenuActions actions{&add, &first, &last, &remove};
 
     events::UpdateEventMenus(actions, u"September 2, 1998");
     EXPECT_EQ(add.text(), u"&Add Annual Event for September 2...");

@@ -22,7 +22,7 @@ TEST(NoteTable, AccessOutsideTheTableFailsAndChangesNothing)
 {
     NoteTable t;
     const CellIndex outside[] = {{1, 1, 1987}, {1, 1, 2039}, {0, 1, 2000}, {13, 1, 2000},
-                                 {1, 0, 2000}, {1, 32, 2000}, {0, 0, 0}};
+        {1, 0, 2000}, {1, 32, 2000}, {0, 0, 0}};
     for (const CellIndex &c : outside) {
         EXPECT_FALSE(t.setCell(c, QStringLiteral("x"))) << c.month << "/" << c.day << "/" << c.year;
         EXPECT_EQ(t.cell(c), nullptr);

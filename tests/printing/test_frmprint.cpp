@@ -114,8 +114,8 @@ TEST_F(PrintDialog, ChoosingAPrinterLastsBeyondCancel)
 
 TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
 {
-    for (const auto &[names, current] : {std::pair {QStringList {}, QString()},
-             std::pair {QStringList {QStringLiteral("No such queue 7f3c")},
+    for (const auto &[names, current] : {std::pair{QStringList{}, QString()},
+             std::pair{QStringList{QStringLiteral("No such queue 7f3c")},
                  QStringLiteral("No such queue 7f3c")}}) {
         installed(names, current);
         bool messageSeen = false;

@@ -271,10 +271,10 @@ TEST_F(Cell, DayNumberUnderAGapThenTheNoteThenTheBorder)
     EXPECT_EQ(prints[0].text, u" 5");
     EXPECT_FLOAT_EQ(prints[0].x, kX);
     EXPECT_NEAR(prints[0].y, kY + gap, 1e-6);
-    EXPECT_EQ(prints[0].font, (RecordingSurface::Font {QStringLiteral("Arial"), 9, true, true}));
+    EXPECT_EQ(prints[0].font, (RecordingSurface::Font{QStringLiteral("Arial"), 9, true, true}));
 
     EXPECT_EQ(prints[1].text, u" ");
-    EXPECT_EQ(prints[1].font, (RecordingSurface::Font {QStringLiteral("Arial"), 6, false, false}));
+    EXPECT_EQ(prints[1].font, (RecordingSurface::Font{QStringLiteral("Arial"), 6, false, false}));
 
     EXPECT_EQ(prints[2].font.name, u"Wingdings");
     EXPECT_NEAR(prints[2].x, kX + space, 1e-6);

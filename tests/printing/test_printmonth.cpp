@@ -127,8 +127,8 @@ TEST_F(Month, RowsAndFirstColumnOfTheNamedMonths)
         EXPECT_EQ(cells[c.dayCount].row, c.rowCount - 1) << c.date;
         for (int day = 2; day <= c.dayCount; ++day) {
             const Placed &before = cells[day - 1];
-            const Placed expected = before.column == 6 ? Placed {0, before.row + 1}
-                                                       : Placed {before.column + 1, before.row};
+            const Placed expected = before.column == 6 ? Placed{0, before.row + 1}
+                                                       : Placed{before.column + 1, before.row};
             EXPECT_EQ(cells[day].column, expected.column) << c.date << " day " << day;
             EXPECT_EQ(cells[day].row, expected.row) << c.date << " day " << day;
         }
@@ -139,7 +139,7 @@ TEST_F(Month, RowsAndFirstColumnOfTheNamedMonths)
 
 TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
 {
-    for (const auto &[date, rows] : {std::pair {"February 1, 1998", 4}, {"March 1, 2002", 6}}) {
+    for (const auto &[date, rows] : {std::pair{"February 1, 1998", 4}, {"March 1, 2002", 6}}) {
         print(QString::fromLatin1(date));
         const auto lines = page().opsOf(Kind::Line);
         const int days = Calendar3::monthShape(QString::fromLatin1(date))->dayCount;
@@ -192,7 +192,7 @@ TEST_F(Month, HeaderBoxesAndCentredFullNames)
         EXPECT_FLOAT_EQ(boxes[i].y2, kTop + m_headerHeight);
         const auto &p = headerPrints[i];
         EXPECT_EQ(p.text, names[i]);
-        EXPECT_EQ(p.font, (RecordingSurface::Font {QStringLiteral("Arial"), 8, true, false}));
+        EXPECT_EQ(p.font, (RecordingSurface::Font{QStringLiteral("Arial"), 8, true, false}));
         EXPECT_NEAR(
             p.x + measure.textWidth(names[i]) / 2, kLeft + (float(i) + 0.5f) * column, 1e-5);
         EXPECT_NEAR(p.y, kTop + m_headerHeight / 10, 1e-6); // (1.25 - 1) / 2 of a text height
@@ -285,7 +285,7 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
     ASSERT_FALSE(prints.empty());
     const auto &title = prints.front();
     EXPECT_EQ(title.text, u"September 2002");
-    EXPECT_EQ(title.font, (RecordingSurface::Font {QStringLiteral("Arial"), 11, true, true}));
+    EXPECT_EQ(title.font, (RecordingSurface::Font{QStringLiteral("Arial"), 11, true, true}));
     EXPECT_FLOAT_EQ(title.y, 0.25f);
     RecordingSurface measure;
     measure.setScale(11, 8.5);
