@@ -7,7 +7,6 @@ could not read, asks first and keeps the file on No; Exit with No leaves everyth
 Usage: badinput_test.py PROGRAM [SHARD/SHARDS]
 """
 
-import datetime
 import os
 import random
 import sys
@@ -36,16 +35,9 @@ def cp1252_as_utf8(data):
 
 def full_store(note_size):
     records = []
-    for month in range(1, 13):
-        for day in range(1, 32):
-            for year in range(1988, 2039):
-                try:
-                    date = datetime.date(year, month, day)
-                except ValueError:
-                    continue
-                line = f"{date:%A, %B %d, %Y} " * 4
-                lines = [line] * max(1, note_size // len(line))
-                records.append((f"{date:%b} {day}, {year}", lines))
+    for date in harness.every_day():
+        line = f"{date:%A, %B %d, %Y} " * 4
+        records.append((harness.date_line(date), [line] * max(1, note_size // len(line))))
     return harness.data_file(GEOMETRY, ["To Do"], records)
 
 

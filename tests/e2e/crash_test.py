@@ -7,7 +7,6 @@ the next start could take for the calendar.
 Usage: crash_test.py PROGRAM KILLS [SEED]
 """
 
-import datetime
 import os
 import random
 import re
@@ -29,15 +28,9 @@ TEMPORARY = re.compile(re.escape(DATA) + r"\.[A-Za-z0-9]{6}")
 def full_store(todo):
     """Every day from 1988 to 2038 with a two-paragraph note, in the order the program writes."""
     records = []
-    for month in range(1, 13):
-        for day in range(1, 32):
-            for year in range(1988, 2039):
-                try:
-                    date = datetime.date(year, month, day)
-                except ValueError:
-                    continue
-                text = f"{date:%A} {date.isoformat()}: " + "diary text " * 8
-                records.append((f"{date:%b} {day}, {year}", [text, f"second line {year}"]))
+    for date in harness.every_day():
+        text = f"{date:%A} {date.isoformat()}: " + "diary text " * 8
+        records.append((harness.date_line(date), [text, f"second line {date.year}"]))
     return harness.data_file(GEOMETRY, [todo], records)
 
 

@@ -6,6 +6,7 @@ own process group and is killed when a test ends, passes or fails.
 
 import contextlib
 import ctypes
+import datetime
 import os
 import random
 import re
@@ -340,6 +341,21 @@ class Program:
 
 def crlf_lines(lines):
     return b"".join(line.encode() + b"\r\n" for line in lines)
+
+
+def every_day():
+    """Every day from 1988 to 2038, in the order the program writes its records."""
+    for month in range(1, 13):
+        for day in range(1, 32):
+            for year in range(1988, 2039):
+                try:
+                    yield datetime.date(year, month, day)
+                except ValueError:
+                    continue
+
+
+def date_line(date):
+    return f"{date:%b} {date.day}, {date.year}"
 
 
 def data_file(geometry, todo_lines, records):
