@@ -29,7 +29,7 @@ void AddAnnualEventTo51Years(benchmark::State &state)
         notes::NoteTable table = filled;
         state.ResumeTiming();
         events::addAnnualEvent(
-            table, events::EventKind::Last, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
+            table, events::EventKind::NthLastWeekday, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
         benchmark::DoNotOptimize(table);
     }
 }
@@ -39,7 +39,7 @@ void RemoveAnnualEventFrom31x51Cells(benchmark::State &state)
 {
     notes::NoteTable filled = monthOfNotes(5, state.range(0));
     events::addAnnualEvent(
-        filled, events::EventKind::Last, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
+        filled, events::EventKind::NthLastWeekday, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
     for (auto _ : state) {
         state.PauseTiming();
         notes::NoteTable table = filled;

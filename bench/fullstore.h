@@ -2,7 +2,7 @@
 // from 1988 to 2038, of a chosen size, and the data file that holds it.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -30,17 +30,17 @@ std::optional<int> eventDayInYear(EventKind kind, const QDate &selected, int yea
     const QString wanted = weekdayKey(selected);
     int day = 0;
     switch (kind) {
-    case EventKind::Date:
+    case EventKind::SameDate:
         day = selected.day();
         break;
-    case EventKind::First: {
+    case EventKind::NthWeekday: {
         int first = 1;
         while (first < 7 && weekdayKey(QDate(year, month, first)) != wanted)
             ++first;
         day = first + 7 * (ordinalFromStart(selected) - 1);
         break;
     }
-    case EventKind::Last: {
+    case EventKind::NthLastWeekday: {
         // k counts weeks back from the last occurrence, by the selected month's own length.
         const int selectedLength = DaysInMonth(selected);
         const int k = selected.day() > selectedLength - 7 ? 0

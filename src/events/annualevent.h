@@ -2,7 +2,7 @@
 // range, or removed from every day of one month in every year.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <QDate>
 #include <QString>
@@ -12,9 +12,9 @@ namespace events {
 
 // Which day of each year receives an event chosen on a selected day.
 enum class EventKind {
-    Date, // the same month and day number ("September 22")
-    First, // the same occurrence of the weekday counted from the 1st ("2nd Monday in October")
-    Last, // the same occurrence counted back from the month's end ("Last Monday in May")
+    SameDate, // the same month and day number ("September 22")
+    NthWeekday, // the same occurrence of the weekday counted from the 1st ("2nd Monday in October")
+    NthLastWeekday, // the same occurrence counted back from the month's end ("Last Monday in May")
 };
 
 // The note with the event put in front as its first line or lines: T + CR LF + S, or T alone

@@ -20,15 +20,15 @@ AnnualEventForm annualEventForm(
     case AnnualEventMenu::AddEvent:
         form.label1_3 = QStringLiteral("Add Annual Event for");
         form.label1_0 = platform::formatDate(date, u"mmmm d") + blank;
-        form.kind = EventKind::Date;
+        form.kind = EventKind::SameDate;
         break;
     case AnnualEventMenu::AddFirstEvent:
         form.label1_0 = FirstWeekdayPhrase(date) + blank;
-        form.kind = EventKind::First;
+        form.kind = EventKind::NthWeekday;
         break;
     case AnnualEventMenu::AddLastEvent:
         form.label1_0 = LastWeekdayPhrase(date) + blank;
-        form.kind = EventKind::Last;
+        form.kind = EventKind::NthLastWeekday;
         break;
     case AnnualEventMenu::RemoveEvent:
         form.caption = QStringLiteral("Remove Annual Event");

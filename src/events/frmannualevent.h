@@ -3,7 +3,7 @@
 #pragma once
 
 #include "annualeventform.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <QDialog>
 #include <array>

@@ -2,7 +2,7 @@
 // click point.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/picturebox.h"
 
 #include <QPointF>

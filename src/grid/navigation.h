@@ -2,7 +2,7 @@
 // buttons from month to month within the note range.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/picturebox.h"
 
 #include <QDate>

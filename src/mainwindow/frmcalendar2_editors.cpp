@@ -1,7 +1,7 @@
 // frmCalendar2: the selected-day refresh and the two editors.
 #include "events/eventmenus.h"
 #include "frmcalendar2.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/captionlabel.h"
 #include "platform/dates.h"
 #include "platform/picturebox.h"

@@ -3,7 +3,7 @@
 #include "formlayout.h"
 #include "frmcalendar2.h"
 #include "grid/monthgrid.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/captionlabel.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"

@@ -2,7 +2,7 @@
 #include "frmcalendar2.h"
 #include "grid/buttonpictures.h"
 #include "notes/datafile.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/captionlabel.h"
 #include "platform/clock.h"
 #include "platform/dates.h"

@@ -3,7 +3,7 @@
 #include "about/frmreference.h"
 #include "events/frmannualevent.h"
 #include "frmcalendar2.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/richtextbox.h"
 #include "printing/printcommands.h"
 

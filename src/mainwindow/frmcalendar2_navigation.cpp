@@ -2,7 +2,7 @@
 #include "frmcalendar2.h"
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/captionlabel.h"
 #include "platform/clock.h"
 #include "platform/dates.h"

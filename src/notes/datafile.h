@@ -2,7 +2,7 @@
 // Reader and writer are pure functions over bytes; loading and the atomic save touch the disk.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <QByteArray>
 #include <QString>

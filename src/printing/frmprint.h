@@ -2,7 +2,7 @@
 // printer chosen from the installed ones.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <QDialog>
 #include <QString>

@@ -2,7 +2,7 @@
 // word wrap and hyphenation, and its border.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/printersurface.h"
 
 #include <QString>

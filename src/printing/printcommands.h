@@ -1,7 +1,7 @@
 // The Calendar menu's printing commands: the print dialog and saving the month as a PDF file.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The printed month page: a header row of weekday names over a Sunday-first grid of day cells.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/printersurface.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // same for a printer queue and a PDF file.
 #pragma once
 
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/printersurface.h"
 
 #include <QString>

@@ -49,12 +49,12 @@ TEST(AnnualEventPlacement, EveryOrdinalOfEveryMonthAgreesWithTheOracle)
                 for (int year = notes::kFirstYear + selectedYear % 7; year <= notes::kLastYear;
                      year += 7) {
                     if (fromStart <= 3) {
-                        ASSERT_EQ(events::eventDayInYear(EventKind::First, selected, year),
+                        ASSERT_EQ(events::eventDayInYear(EventKind::NthWeekday, selected, year),
                             oracleDay(year, month, weekday, fromStart))
                             << selected.toString(Qt::ISODate).toStdString() << " in " << year;
                     }
                     if (fromEnd > 0) {
-                        ASSERT_EQ(events::eventDayInYear(EventKind::Last, selected, year),
+                        ASSERT_EQ(events::eventDayInYear(EventKind::NthLastWeekday, selected, year),
                             oracleDay(year, month, weekday, -fromEnd))
                             << selected.toString(Qt::ISODate).toStdString() << " in " << year;
                     }
@@ -73,15 +73,15 @@ TEST(AnnualEventPlacement, ExampleDates)
         std::vector<QDate> lands;
     };
     const Case cases[] = {
-        {EventKind::First, {1998, 10, 12},
+        {EventKind::NthWeekday, {1998, 10, 12},
             {{1988, 10, 10}, {1998, 10, 12}, {1999, 10, 11}, {2000, 10, 9}, {2038, 10, 11}}},
-        {EventKind::Last, {1998, 5, 25},
+        {EventKind::NthLastWeekday, {1998, 5, 25},
             {{1988, 5, 30}, {1998, 5, 25}, {1999, 5, 31}, {2000, 5, 29}, {2038, 5, 31}}},
-        {EventKind::Last, {1999, 2, 22},
+        {EventKind::NthLastWeekday, {1999, 2, 22},
             {{1988, 2, 29}, {2016, 2, 29}, {2000, 2, 28}, {1992, 2, 24}}},
-        {EventKind::Last, {2000, 2, 22},
+        {EventKind::NthLastWeekday, {2000, 2, 22},
             {{1988, 2, 16}, {1999, 2, 16}, {2001, 2, 20}, {2004, 2, 17}}},
-        {EventKind::Date, {2002, 9, 22}, {{1988, 9, 22}, {2038, 9, 22}}},
+        {EventKind::SameDate, {2002, 9, 22}, {{1988, 9, 22}, {2038, 9, 22}}},
     };
     for (const Case &c : cases) {
         for (const QDate &d : c.lands)
@@ -95,7 +95,7 @@ TEST(AnnualEventAdd, GoesInFrontOfEveryYearsNote)
     NoteTable t;
     t.setCell(9, 22, 2002, s("Lunch"));
     t.setCell(9, 23, 2002, s("next day"));
-    events::addAnnualEvent(t, EventKind::Date, {2002, 9, 22}, s("Mom's birthday"));
+    events::addAnnualEvent(t, EventKind::SameDate, {2002, 9, 22}, s("Mom's birthday"));
     for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
         EXPECT_EQ(
             *t.cell(9, 22, y), y == 2002 ? s("Mom's birthday\r\nLunch") : s("Mom's birthday"));
@@ -104,14 +104,14 @@ TEST(AnnualEventAdd, GoesInFrontOfEveryYearsNote)
     EXPECT_TRUE(t.cell(8, 22, 2002)->isEmpty());
 
     // A multi-line event keeps its lines, ahead of the earlier event.
-    events::addAnnualEvent(t, EventKind::Date, {1990, 9, 22}, s("Call\r\nCard"));
+    events::addAnnualEvent(t, EventKind::SameDate, {1990, 9, 22}, s("Call\r\nCard"));
     EXPECT_EQ(*t.cell(9, 22, 2002), s("Call\r\nCard\r\nMom's birthday\r\nLunch"));
 }
 
 TEST(AnnualEventAdd, FebruaryTwentyNinthOnlyInLeapYears)
 {
     NoteTable t;
-    events::addAnnualEvent(t, EventKind::Date, {2000, 2, 29}, s("Leap"));
+    events::addAnnualEvent(t, EventKind::SameDate, {2000, 2, 29}, s("Leap"));
     int filled = 0;
     for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y) {
         EXPECT_EQ(t.cell(2, 29, y)->isEmpty(), !QDate::isLeapYear(y)) << y;
@@ -125,7 +125,7 @@ TEST(AnnualEventAdd, EmptyEventPutsAnEmptyLineInFrontOfNotesOnly)
 {
     NoteTable t;
     t.setCell(10, 12, 1998, s("Meeting"));
-    events::addAnnualEvent(t, EventKind::First, {1998, 10, 12}, QString());
+    events::addAnnualEvent(t, EventKind::NthWeekday, {1998, 10, 12}, QString());
     EXPECT_EQ(*t.cell(10, 12, 1998), s("\r\nMeeting"));
     EXPECT_TRUE(t.cell(10, 10, 1988)->isEmpty());
 }
@@ -165,8 +165,8 @@ TEST(AnnualEventRemove, AddedTwiceRemovedOnceWhereverItLanded)
     NoteTable t;
     t.setCell(9, 27, 2000, s("Party"));
     const QDate selected(1998, 9, 23); // 2nd Last Wednesday in September
-    events::addAnnualEvent(t, EventKind::Last, selected, s("Choir"));
-    events::addAnnualEvent(t, EventKind::Last, selected, s("Choir"));
+    events::addAnnualEvent(t, EventKind::NthLastWeekday, selected, s("Choir"));
+    events::addAnnualEvent(t, EventKind::NthLastWeekday, selected, s("Choir"));
     EXPECT_EQ(*t.cell(9, 20, 2000), s("Choir\r\nChoir"));
     EXPECT_EQ(*t.cell(9, 27, 2000), s("Party")); // the last Wednesday is not the 2nd last
     events::removeAnnualEvent(t, 9, s("Choir"));

@@ -1,7 +1,7 @@
 // libFuzzer target for the data file reader: reading any bytes must not crash, and what it read,
 // written and read again, gives the same notes, To Do text and window geometry.
 #include "notes/datafile.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <algorithm>
 #include <cmath>

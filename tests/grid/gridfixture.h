@@ -3,7 +3,7 @@
 
 #include "grid/monthgeometry.h"
 #include "grid/monthgrid.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 

@@ -2,7 +2,7 @@
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
 #include "mainwindow/frmcalendar2.h"
 #include "modaldriver.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/captionlabel.h"
 #include "platform/clock.h"
 #include "platform/picturebox.h"

@@ -2,7 +2,7 @@
 // changes the device pixels, not the layout in twips.
 #include "grid/monthgeometry.h"
 #include "mainwindow/frmcalendar2.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/clock.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"

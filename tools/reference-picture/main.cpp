@@ -6,7 +6,7 @@
 //   dendra-reference-picture --check PICTURE.png      fails when PICTURE differs from a new one
 #include "mainwindow/frmcalendar2.h"
 #include "notes/datafile.h"
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 #include "platform/clock.h"
 #include "platform/programicon.h"
 

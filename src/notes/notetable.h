@@ -2,6 +2,7 @@
 // month abbreviations of the data file, and the selected cell named by a date text.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -47,6 +48,14 @@ public:
 
     // The cell's text, empty outside the table: for readers that treat both alike.
     const QString &text(int month, int day, int year) const;
+
+    // The note of a day; empty for a day outside the range or an invalid date.
+    const QString &note(QDate day) const { return text(day.month(), day.day(), day.year()); }
+    // Replaces the note of a day; false (and nothing changed) for a day outside the range.
+    bool setNote(QDate day, const QString &text)
+    {
+        return day.isValid() && setCell(day.month(), day.day(), day.year(), text);
+    }
 
     void clear();
 

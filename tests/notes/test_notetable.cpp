@@ -1,5 +1,5 @@
 // The note table's checked access and the selected cell.
-#include "notes/daynotes.h"
+#include "notes/notetable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The note table and the selected cell.
-#include "daynotes.h"
+// The note table.
+#include "notetable.h"
 
 #include "platform/dates.h"
 
