@@ -64,7 +64,8 @@ const QString &foldedCharacter(char32_t c)
     return *it;
 }
 
-// Calls take(folded, begin, end) for each character of the text; a surrogate pair is one.
+// Calls take(folded, begin, end) for each character of the text, a surrogate pair being one,
+// while it returns true.
 template<typename Emit> void forEachFolded(QStringView text, Emit take)
 {
     const qsizetype n = text.size();
@@ -72,7 +73,8 @@ template<typename Emit> void forEachFolded(QStringView text, Emit take)
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
             const char16_t lower = asciiLower(c);
-            take(QStringView(&lower, 1), i, i + 1);
+            if (!take(QStringView(&lower, 1), i, i + 1))
+                return;
             ++i;
             continue;
         }
@@ -80,7 +82,8 @@ template<typename Emit> void forEachFolded(QStringView text, Emit take)
         qsizetype end = i + 1;
         if (QChar::isHighSurrogate(c) && end < n && text[end].isLowSurrogate())
             code = QChar::surrogateToUcs4(c, text[end++].unicode());
-        take(QStringView(foldedCharacter(code)), i, end);
+        if (!take(QStringView(foldedCharacter(code)), i, end))
+            return;
         i = end;
     }
 }
@@ -97,34 +100,48 @@ bool isAscii(QStringView text)
 
 QString fold(QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
-    forEachFolded(text, [&](QStringView folded, qsizetype, qsizetype) { out += folded; });
+    // Written in place: appending one character at a time costs more than the folding.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *o = out.data();
+    qsizetype n = 0;
+    forEachFolded(text, [&](QStringView folded, qsizetype, qsizetype end) {
+        // Only a letter that decomposes into several can make the text longer.
+        const qsizetype needed = n + folded.size() + (text.size() - end);
+        if (needed > out.size()) {
+            out.resize(needed);
+            o = out.data();
+        }
+        for (const QChar c : folded)
+            o[n++] = c;
+        return true;
+    });
+    out.truncate(n);
     return out;
 }
 
-FoldedText foldMapped(QStringView text)
+SourceSpan sourceOfFolded(QStringView text, qsizetype foldedBegin, qsizetype foldedEnd)
 {
-    FoldedText f;
-    f.text.reserve(text.size());
-    f.sourceBegin.reserve(text.size());
-    f.sourceEnd.reserve(text.size());
-    qsizetype lastBegin = -1; // where the last character that left letters in the text began
+    SourceSpan span{text.size(), text.size()};
+    qsizetype n = 0; // characters of the search form so far
+    bool ended = false;
     forEachFolded(text, [&](QStringView folded, qsizetype begin, qsizetype end) {
         if (folded.isEmpty()) {
-            // A dropped mark widens the letter before it.
-            for (qsizetype k = f.text.size() - 1; k >= 0 && f.sourceBegin[k] == lastBegin; --k)
-                f.sourceEnd[k] = end;
-            return;
+            if (ended) // a dropped mark belongs to the letter before it
+                span.end = end;
+            return true;
         }
-        lastBegin = begin;
-        for (const QChar c : folded) {
-            f.text += c;
-            f.sourceBegin.push_back(begin);
-            f.sourceEnd.push_back(end);
+        if (ended)
+            return false;
+        if (n <= foldedBegin && foldedBegin < n + folded.size())
+            span.begin = begin;
+        n += folded.size();
+        if (n >= foldedEnd) {
+            span.end = end;
+            ended = true;
         }
+        return true;
     });
-    return f;
+    return span;
 }
 
 } // namespace find

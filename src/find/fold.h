@@ -4,23 +4,20 @@
 
 #include <QString>
 #include <QStringView>
-#include <vector>
 
 namespace find {
 
 // The search form of a text.
 QString fold(QStringView text);
 
-// The search form of a text and, for each of its characters, the part of the original that it
-// came from: characters [sourceBegin[i], sourceEnd[i]) of the text. A dropped accent belongs to
-// the letter before it, so a match's span covers the whole accented letter.
-struct FoldedText
+// The part of a text whose search form is characters [foldedBegin, foldedEnd) of fold(text):
+// whole characters, with the accents that follow the last one.
+struct SourceSpan
 {
-    QString text;
-    std::vector<qsizetype> sourceBegin;
-    std::vector<qsizetype> sourceEnd;
+    qsizetype begin = 0;
+    qsizetype end = 0;
 };
-FoldedText foldMapped(QStringView text);
+SourceSpan sourceOfFolded(QStringView text, qsizetype foldedBegin, qsizetype foldedEnd);
 
 // True when every character is ASCII; the search form of such a text is its lower case.
 bool isAscii(QStringView text);

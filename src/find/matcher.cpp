@@ -58,13 +58,14 @@ LineMatch describeMatch(
         return m;
     }
     // The search form keeps every line break, so the line has the same number in both.
-    m.lineNumber = lineAround(folded, at).number;
+    const LineBounds foldedLine = lineAround(folded, at);
+    m.lineNumber = foldedLine.number;
     const QStringView line = lineNumbered(text, m.lineNumber);
-    const FoldedText mapped = foldMapped(line);
-    const qsizetype inLine = indexOfFolded(mapped.text, query.folded());
+    const qsizetype inLine = at - foldedLine.begin;
+    const SourceSpan span = sourceOfFolded(line, inLine, inLine + query.folded().size());
     m.line = line.toString();
-    m.start = mapped.sourceBegin[inLine];
-    m.length = mapped.sourceEnd[inLine + query.folded().size() - 1] - m.start;
+    m.start = span.begin;
+    m.length = span.end - span.begin;
     return m;
 }
 

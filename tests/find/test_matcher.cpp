@@ -38,6 +38,8 @@ TEST(MatchText, TableOfTextsAndQueries)
         // Positions count UTF-16 units: the emoji before the match is two.
         {u"\U0001F600 tea ☕", u"TEA", LineMatch{0, QStringLiteral(u"\U0001F600 tea ☕"), 3, 3}},
         {u"Élan VITAL", u"vital", LineMatch{0, QStringLiteral("Élan VITAL"), 5, 5}},
+        // A Hangul syllable folds to two or three letters; the span is whole syllables.
+        {u"한국어", u"국", LineMatch{0, QStringLiteral("한국어"), 1, 1}},
         {u"Привет, МИР", u"мир", LineMatch{0, QStringLiteral("Привет, МИР"), 8, 3}},
         {u"ΟΔΌΣ", u"οδος", LineMatch{0, QStringLiteral("ΟΔΌΣ"), 0, 4}},
         {u"Bread\r\nbuy milk\r\nCall", u"MILK", LineMatch{1, QStringLiteral("buy milk"), 4, 4}},
