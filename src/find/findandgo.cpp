@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -165,13 +166,27 @@ void FindAndGo::openPane()
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !m_dock->isAncestorOf(focus))
         m_focusBeforePane = focus;
-    m_dock->show();
+    if (!m_dock->isVisible()) {
+        // The window grows by the pane, so the grid and the editors keep their places and
+        // sizes; a maximized window has no room and gives the pane its panes' height instead.
+        m_dock->show();
+        m_grownBy = 0;
+        if (!(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            m_grownBy = m_dock->sizeHint().height()
+                + m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+            m_window.resize(m_window.width(), m_window.height() + m_grownBy);
+        }
+        m_window.resizeDocks({m_dock}, {m_dock->sizeHint().height()}, Qt::Vertical);
+    }
     m_pane->open();
 }
 
 void FindAndGo::closePane()
 {
     m_dock->hide();
+    if (m_grownBy > 0 && !(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_window.resize(m_window.width(), m_window.height() - m_grownBy);
+    m_grownBy = 0;
     if (m_focusBeforePane)
         m_focusBeforePane->setFocus(Qt::OtherFocusReason);
 }

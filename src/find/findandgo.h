@@ -77,6 +77,7 @@ private:
     FindPane *m_pane = nullptr;
     QDockWidget *m_dock = nullptr;
     QPointer<QWidget> m_focusBeforePane;
+    int m_grownBy = 0; // the window's height added for the open pane
     QWidget *m_grid = nullptr;
     QAction *m_cut = nullptr;
     QAction *m_copy = nullptr;

@@ -100,6 +100,11 @@ void FindPane::open()
     m_field->selectAll();
 }
 
+QSize FindPane::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), fontMetrics().height() * 12};
+}
+
 QString FindPane::searchText() const
 {
     return m_field->text();

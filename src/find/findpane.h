@@ -41,6 +41,9 @@ public:
 
     static constexpr int kDelayMs = 200;
 
+    // The field, the count and some eight results.
+    QSize sizeHint() const override;
+
 signals:
     // A matching day was chosen from the list or by a step.
     void dayChosen(QDate day, const find::LineMatch &match);

@@ -108,7 +108,13 @@ TEST_F(FindAndGoTest, KeysStepTheSelectedDate)
 TEST_F(FindAndGoTest, FindSelectsTheMatchAndEscapeGivesFocusBack)
 {
     dayEditor->setFocus();
+    const QSize central = window.centralWidget()->size();
+    const int height = window.height();
     key(Qt::Key_F, Qt::ControlModifier);
+    // The window grows by the pane: the panes above keep their size.
+    QTest::qWait(10);
+    EXPECT_EQ(window.centralWidget()->size(), central);
+    EXPECT_GT(window.height(), height);
     auto *field = window.findChild<QLineEdit *>(QStringLiteral("findField"));
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->isVisible());
@@ -122,6 +128,7 @@ TEST_F(FindAndGoTest, FindSelectsTheMatchAndEscapeGivesFocusBack)
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(window.height(), height);
     EXPECT_EQ(QApplication::focusWidget(), dayEditor);
     // F3 with the pane closed uses the last search text.
     selected = QDate(2002, 1, 1);
