@@ -2,7 +2,6 @@
 #include "gotodatedialog.h"
 
 #include "notes/notetable.h"
-#include "platform/dates.h"
 #include "typeddate.h"
 
 #include <QCalendarWidget>
@@ -23,7 +22,7 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     setObjectName(QStringLiteral("goToDateDialog"));
     setWindowTitle(QStringLiteral("Go to Date"));
 
-    m_field = new QLineEdit(platform::formatDate(selected, u"mmmm d, yyyy"), this);
+    m_field = new QLineEdit(QLocale::c().toString(selected, u"MMMM d, yyyy"), this);
     m_field->setObjectName(QStringLiteral("goToDateField"));
     m_field->setAccessibleName(QStringLiteral("Date"));
     m_field->setToolTip(QStringLiteral("2002-09-22, September 22, 2002, Sep 22, 2002 or %1")
@@ -49,7 +48,7 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     pick->setPopupMode(QToolButton::InstantPopup);
     pick->setMenu(menu);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this, menu](QDate day) {
-        m_field->setText(platform::formatDate(day, u"mmmm d, yyyy"));
+        m_field->setText(QLocale::c().toString(day, u"MMMM d, yyyy"));
         menu->close();
         m_field->setFocus();
     });

@@ -2,11 +2,11 @@
 #include "onthisdaywindow.h"
 
 #include "onthisday.h"
-#include "platform/dates.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace find {
@@ -29,8 +29,8 @@ OnThisDayWindow::OnThisDayWindow(const notes::NoteTable &table, QDate selected, 
     heading->setObjectName(QStringLiteral("onThisDayHeading"));
     heading->setText(days.empty()
             ? QStringLiteral("No other year holds a note on %1.")
-                  .arg(platform::formatDate(selected, u"mmmm d"))
-            : QStringLiteral("%1 in other years:").arg(platform::formatDate(selected, u"mmmm d")));
+                  .arg(QLocale::c().toString(selected, u"MMMM d"))
+            : QStringLiteral("%1 in other years:").arg(QLocale::c().toString(selected, u"MMMM d")));
     layout->addWidget(heading);
 
     m_list = new QListWidget(this);
@@ -38,7 +38,7 @@ OnThisDayWindow::OnThisDayWindow(const notes::NoteTable &table, QDate selected, 
     m_list->setAccessibleName(QStringLiteral("Notes on this day"));
     for (const QDate day : days) {
         auto *item = new QListWidgetItem(
-            platform::formatDate(day, u"yyyy, dddd: ") + firstLines(table.note(day), kShownLines),
+            QLocale::c().toString(day, u"yyyy, dddd: ") + firstLines(table.note(day), kShownLines),
             m_list);
         item->setData(Qt::UserRole, day);
     }

@@ -1,13 +1,13 @@
 // The find results' text.
 #include "resulttext.h"
 
-#include "platform/dates.h"
+#include <QLocale>
 
 namespace find {
 
 QString resultDayText(QDate day)
 {
-    return platform::formatDate(day, u"ddd, mmm d, yyyy");
+    return QLocale::c().toString(day, u"ddd, MMM d, yyyy");
 }
 
 QString highlightedLine(const LineMatch &match)

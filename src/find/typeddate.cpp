@@ -66,7 +66,7 @@ TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
             return refused(kOutOfRange.toString());
         if (!QDate::isValid(parts->year, parts->month, parts->day))
             return refused(QStringLiteral("%1 %2 has no day %3.")
-                               .arg(platform::monthName(parts->month))
+                               .arg(QLocale::c().monthName(parts->month))
                                .arg(parts->year)
                                .arg(parts->day));
         date = QDate(parts->year, parts->month, parts->day);
