@@ -1,6 +1,7 @@
 // Searching the full store (a 2 KB note on every day from 1988 to 2038, 18,628 notes) for a
 // word in no note and for a word in every note, with the notes' search forms kept from an
-// earlier search and made afresh; the same with an accent in every note; On This Day.
+// earlier search or made ahead, and made afresh; the same with an accent in every note; On This
+// Day.
 #include "find/matcher.h"
 #include "find/onthisday.h"
 #include "fullstore.h"
@@ -93,6 +94,17 @@ void BM_FirstSearchAccentedNotes(benchmark::State &state)
     searchFirst(state, accentedStore());
 }
 
+// The search forms made ahead of the first search, while the first text is typed.
+void BM_PrepareAllDays(benchmark::State &state)
+{
+    for (auto _ : state) {
+        find::NoteSearch search;
+        search.prepareDays(
+            fullStore(), QDate(notes::kFirstYear, 1, 1), QDate(notes::kLastYear, 12, 31));
+        benchmark::DoNotOptimize(search);
+    }
+}
+
 // The longest slice of a search that runs a year at a time between keystrokes.
 void BM_SearchOneYear(benchmark::State &state)
 {
@@ -143,6 +155,7 @@ BENCHMARK(BM_Search)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAccentedNotes)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSearchAccentedNotes)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareAllDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchOneYear)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineQtIndexOf)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnThisDay)->Unit(benchmark::kMicrosecond);

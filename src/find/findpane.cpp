@@ -81,6 +81,8 @@ FindPane::FindPane(const notes::NoteTable &table, std::function<QString()> toDoT
     m_slices.setInterval(0);
     connect(&m_delay, &QTimer::timeout, this, &FindPane::startSearch);
     connect(&m_slices, &QTimer::timeout, this, &FindPane::searchSlice);
+    m_preparing.setInterval(0);
+    connect(&m_preparing, &QTimer::timeout, this, &FindPane::prepareSlice);
     connect(m_field, &QLineEdit::textChanged, this, [this] { m_delay.start(); });
     connect(m_field, &QLineEdit::returnPressed, this, &FindPane::findNext);
     connect(next, &QPushButton::clicked, this, &FindPane::findNext);
@@ -96,6 +98,8 @@ FindPane::FindPane(const notes::NoteTable &table, std::function<QString()> toDoT
 void FindPane::open()
 {
     show();
+    if (m_nextYearToPrepare <= notes::kLastYear && !searching())
+        m_preparing.start();
     m_field->setFocus(Qt::ShortcutFocusReason);
     m_field->selectAll();
 }
@@ -120,6 +124,8 @@ void FindPane::notesChanged()
 void FindPane::startSearch()
 {
     m_delay.stop();
+    m_preparing.stop(); // the search makes the rest of the search forms
+    m_nextYearToPrepare = notes::kLastYear + 1;
     m_stale = false;
     m_searchedText = m_field->text();
     m_query = Query(m_searchedText);
@@ -150,6 +156,19 @@ void FindPane::searchSlice()
         m_slices.stop();
         showCount();
     }
+}
+
+void FindPane::prepareSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_nextYearToPrepare <= notes::kLastYear && clock.nsecsElapsed() < kSliceNs) {
+        m_search.prepareDays(
+            m_table, QDate(m_nextYearToPrepare, 1, 1), QDate(m_nextYearToPrepare, 12, 31));
+        ++m_nextYearToPrepare;
+    }
+    if (m_nextYearToPrepare > notes::kLastYear)
+        m_preparing.stop();
 }
 
 void FindPane::finishSearch()

@@ -54,6 +54,7 @@ signals:
 private:
     void startSearch();
     void searchSlice();
+    void prepareSlice();
     void finishSearch();
     bool searching() const { return m_nextYear <= notes::kLastYear; }
     void step(bool forward);
@@ -76,6 +77,10 @@ private:
     bool m_stale = false;
     QTimer m_delay;
     QTimer m_slices;
+    // The notes' search forms are made while the first text is typed, so the first search is
+    // as quick as the later ones.
+    int m_nextYearToPrepare = notes::kFirstYear;
+    QTimer m_preparing;
 };
 
 } // namespace find

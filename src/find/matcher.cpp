@@ -109,11 +109,9 @@ const NoteSearch::Entry &NoteSearch::entry(int index, const QString &note)
     return e;
 }
 
-void NoteSearch::searchDays(const notes::NoteTable &table, const Query &query, QDate first,
-    QDate last, std::vector<DayMatch> &out)
+template<typename Visit>
+void NoteSearch::forEachNote(const notes::NoteTable &table, QDate first, QDate last, Visit visit)
 {
-    if (query.matchesNothing())
-        return;
     first = std::max(first, kFirstDay);
     last = std::min(last, kLastDay);
     if (first > last)
@@ -130,19 +128,33 @@ void NoteSearch::searchDays(const notes::NoteTable &table, const Query &query, Q
                 : QDate(y, m, 1).daysInMonth();
             for (int d = fromDay; d <= toDay; ++d, ++index) {
                 const QString &note = table.text(m, d, y);
-                if (note.isEmpty())
-                    continue;
-                const Entry &e = entry(index, note);
-                if (e.ascii && !query.isAscii())
-                    continue;
-                const QStringView searched = e.ascii ? QStringView(e.note) : QStringView(e.folded);
-                const qsizetype at = indexOfFolded(searched, query.folded());
-                if (at >= 0)
-                    out.push_back(
-                        {QDate(y, m, d), describeMatch(e.note, e.ascii, e.folded, at, query)});
+                if (!note.isEmpty())
+                    visit(index, y, m, d, note);
             }
         }
     }
+}
+
+void NoteSearch::searchDays(const notes::NoteTable &table, const Query &query, QDate first,
+    QDate last, std::vector<DayMatch> &out)
+{
+    if (query.matchesNothing())
+        return;
+    forEachNote(table, first, last, [&](int index, int y, int m, int d, const QString &note) {
+        const Entry &e = entry(index, note);
+        if (e.ascii && !query.isAscii())
+            return;
+        const QStringView searched = e.ascii ? QStringView(e.note) : QStringView(e.folded);
+        const qsizetype at = indexOfFolded(searched, query.folded());
+        if (at >= 0)
+            out.push_back({QDate(y, m, d), describeMatch(e.note, e.ascii, e.folded, at, query)});
+    });
+}
+
+void NoteSearch::prepareDays(const notes::NoteTable &table, QDate first, QDate last)
+{
+    forEachNote(table, first, last,
+        [&](int index, int, int, int, const QString &note) { entry(index, note); });
 }
 
 std::vector<DayMatch> NoteSearch::searchAll(const notes::NoteTable &table, const Query &query)

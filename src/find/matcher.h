@@ -64,6 +64,10 @@ public:
     // Every day of the range.
     std::vector<DayMatch> searchAll(const notes::NoteTable &table, const Query &query);
 
+    // Makes the search forms of the days from first to last ahead of a search, so that the
+    // first search costs no more than the later ones.
+    void prepareDays(const notes::NoteTable &table, QDate first, QDate last);
+
 private:
     struct Entry
     {
@@ -72,6 +76,9 @@ private:
         bool ascii = true;
     };
     const Entry &entry(int index, const QString &note);
+    // Calls visit(index, date, note) for every day from first to last that has a note.
+    template<typename Visit>
+    static void forEachNote(const notes::NoteTable &table, QDate first, QDate last, Visit visit);
 
     std::vector<Entry> m_entries;
 };
