@@ -12,7 +12,7 @@ class QFrame;
 class QMenu;
 
 namespace events {
-enum class AnnualEventMenu;
+enum class AnnualEventCommand;
 }
 
 namespace platform {
@@ -82,7 +82,7 @@ private:
     void mnuCalendar_SavePdf_Click();
     void mnuHelp_Reference_Click();
     void mnuHelp_About_Click();
-    void openAnnualEvent(events::AnnualEventMenu item, const QString &dayText);
+    void openAnnualEvent(events::AnnualEventCommand command, const QString &dayText);
 
     // Controls, as control arrays by their designed index.
     std::array<QFrame *, 3> Picture1{};

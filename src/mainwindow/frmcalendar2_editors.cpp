@@ -22,9 +22,9 @@ void frmCalendar2::Label1_Change(int index)
     const QString date = selectedDate();
     Label1[3]->setCaption(platform::formatDateText(date, u"dddd, mmm d, yyyy"));
     setWindowTitle(platform::formatDateText(date, u"dddd, mmmm d, yyyy"));
-    events::UpdateEventMenus({mnuCalendar_AddEvent, mnuCalendar_AddFirstEvent,
-                                 mnuCalendar_AddLastEvent, mnuCalendar_RemoveEvent},
-        date);
+    events::updateAnnualEventActions({mnuCalendar_AddEvent, mnuCalendar_AddFirstEvent,
+                                         mnuCalendar_AddLastEvent, mnuCalendar_RemoveEvent},
+        platform::parseDateText(date).value_or(QDate()));
     GetDayInfo();
 }
 

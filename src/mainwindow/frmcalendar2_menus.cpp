@@ -1,38 +1,40 @@
 // frmCalendar2: the menu handlers that open other windows.
-#include "about/frmabout.h"
-#include "about/frmreference.h"
-#include "events/frmannualevent.h"
+#include "about/aboutdialog.h"
+#include "about/referencedialog.h"
+#include "events/annualeventdialog.h"
 #include "frmcalendar2.h"
 #include "notes/notetable.h"
+#include "platform/dates.h"
 #include "platform/richtextbox.h"
 #include "printing/printcommands.h"
 
 #include <QFileInfo>
 
-void frmCalendar2::openAnnualEvent(events::AnnualEventMenu item, const QString &dayText)
+void frmCalendar2::openAnnualEvent(events::AnnualEventCommand command, const QString &dayText)
 {
-    events::runAnnualEventDialog(
-        this, item, selectedDate(), dayText, notes::DayNotes, [this] { Label1_Change(0); });
+    events::runAnnualEventDialog(this, command,
+        platform::parseDateText(selectedDate()).value_or(QDate()), dayText, notes::DayNotes,
+        [this] { Label1_Change(0); });
 }
 
 void frmCalendar2::mnuCalendar_AddEvent_Click()
 {
-    openAnnualEvent(events::AnnualEventMenu::AddEvent, {});
+    openAnnualEvent(events::AnnualEventCommand::AddOnSameDate, {});
 }
 
 void frmCalendar2::mnuCalendar_AddFirstEvent_Click()
 {
-    openAnnualEvent(events::AnnualEventMenu::AddFirstEvent, {});
+    openAnnualEvent(events::AnnualEventCommand::AddOnNthWeekday, {});
 }
 
 void frmCalendar2::mnuCalendar_AddLastEvent_Click()
 {
-    openAnnualEvent(events::AnnualEventMenu::AddLastEvent, {});
+    openAnnualEvent(events::AnnualEventCommand::AddOnNthLastWeekday, {});
 }
 
 void frmCalendar2::mnuCalendar_RemoveEvent_Click()
 {
-    openAnnualEvent(events::AnnualEventMenu::RemoveEvent, Text1[0]->text());
+    openAnnualEvent(events::AnnualEventCommand::Remove, Text1[0]->text());
 }
 
 void frmCalendar2::mnuCalendar_Print_Click()
@@ -48,10 +50,10 @@ void frmCalendar2::mnuCalendar_SavePdf_Click()
 
 void frmCalendar2::mnuHelp_Reference_Click()
 {
-    frmReference::showModal(this);
+    about::ReferenceDialog::showModal(this);
 }
 
 void frmCalendar2::mnuHelp_About_Click()
 {
-    frmAbout::showModal(this);
+    about::AboutDialog::showModal(this);
 }

@@ -335,9 +335,9 @@ TEST_F(MainWindow, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text = dialog->findChild<platform::RichTextBox *>(QStringLiteral("RichTextBox1"));
+        auto *text = dialog->findChild<platform::RichTextBox *>(QStringLiteral("eventTextEdit"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
-        dialog->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
     child<QAction>("mnuCalendar_AddEvent")->trigger();
     EXPECT_EQ(dayEditor()->text(), QStringLiteral("Anniversary\r\nOwn note"));
@@ -359,7 +359,7 @@ TEST_F(MainWindow, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
             seenTitle = modal->windowTitle();
             mainWindowBlocked
                 = !window->isActiveWindow() && QApplication::activeModalWidget() == modal;
-            modal->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+            modal->findChild<QAbstractButton *>(QStringLiteral("okButton"))->click();
         });
         child<QAction>(item)->trigger();
         EXPECT_FALSE(seenTitle.isEmpty()) << item;

@@ -1,8 +1,8 @@
 // dendra-reference-picture: renders the real main window, offscreen, on a sample calendar and
 // saves a picture of it: the one that the Reference window explains, or the README's larger one.
 //
-//   dendra-reference-picture OUTPUT.png               the 461 x 197 client area for frmReference
-//   dendra-reference-picture --screenshot OUTPUT.png  the whole window, menu bar included
+//   dendra-reference-picture OUTPUT.png               the 461 x 197 client area for the Reference
+//   window dendra-reference-picture --screenshot OUTPUT.png  the whole window, menu bar included
 //   dendra-reference-picture --check PICTURE.png      fails when PICTURE differs from a new one
 #include "mainwindow/frmcalendar2.h"
 #include "notes/datafile.h"

@@ -1,5 +1,6 @@
-// ReplaceAll against the plain definition: search from the start again after every replacement.
-#include "events/replaceall.h"
+// replaceRepeatedly against the plain definition: search from the start again after every
+// replacement.
+#include "events/replacerepeatedly.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 // The definition written out directly; quadratic, for short texts only. Gives up (empty
 // optional) after many replacements, so a case that would never end shows as a failure.
-std::optional<QString> naiveReplaceAll(
+std::optional<QString> naiveReplaceRepeatedly(
     const QString &source, const QString &search, const QString &replacement)
 {
     if (search.isEmpty())
@@ -25,7 +26,7 @@ std::optional<QString> naiveReplaceAll(
 
 } // namespace
 
-TEST(ReplaceAll, TrickyCases)
+TEST(ReplaceRepeatedly, TrickyCases)
 {
     struct Case
     {
@@ -47,7 +48,7 @@ TEST(ReplaceAll, TrickyCases)
     };
     for (const Case &c : cases) {
         const QString source = QString::fromLatin1(c.source);
-        const QString result = Settings::ReplaceAll(
+        const QString result = events::replaceRepeatedly(
             source, QString::fromLatin1(c.search), QString::fromLatin1(c.replacement));
         EXPECT_EQ(result, QString::fromLatin1(c.expected))
             << c.source << " / " << c.search << " / " << c.replacement;
@@ -55,7 +56,7 @@ TEST(ReplaceAll, TrickyCases)
     }
 }
 
-TEST(ReplaceAll, MatchesTheDefinitionOnRandomTexts)
+TEST(ReplaceRepeatedly, MatchesTheDefinitionOnRandomTexts)
 {
     // Small alphabets make many overlapping and joined occurrences.
     QRandomGenerator random(20020922);
@@ -77,10 +78,10 @@ TEST(ReplaceAll, MatchesTheDefinitionOnRandomTexts)
         QString replacement = i % 2 ? QString() : randomText(3, "abc", 3).left(search.size() - 1);
         if (replacement.contains(search))
             replacement.clear();
-        const auto expected = naiveReplaceAll(source, search, replacement);
+        const auto expected = naiveReplaceRepeatedly(source, search, replacement);
         ASSERT_TRUE(expected.has_value()) << source.toStdString() << " / " << search.toStdString()
                                           << " / " << replacement.toStdString();
-        const QString result = Settings::ReplaceAll(source, search, replacement);
+        const QString result = events::replaceRepeatedly(source, search, replacement);
         ASSERT_EQ(result, *expected) << source.toStdString() << " / " << search.toStdString()
                                      << " / " << replacement.toStdString();
         replaced += result != source;
@@ -89,12 +90,13 @@ TEST(ReplaceAll, MatchesTheDefinitionOnRandomTexts)
     EXPECT_GT(replaced, 5000);
 }
 
-TEST(ReplaceAll, LongTextsBeyondSixteenBitPositions)
+TEST(ReplaceRepeatedly, LongTextsBeyondSixteenBitPositions)
 {
     const QString as(100000, u'a');
-    EXPECT_EQ(Settings::ReplaceAll(as, QStringLiteral("aa"), QStringLiteral("a")), u"a");
+    EXPECT_EQ(events::replaceRepeatedly(as, QStringLiteral("aa"), QStringLiteral("a")), u"a");
     const QString joined = QString(50000, u'a') + QString(50000, u'b');
-    EXPECT_EQ(Settings::ReplaceAll(joined, QStringLiteral("ab"), QString()), QString());
+    EXPECT_EQ(events::replaceRepeatedly(joined, QStringLiteral("ab"), QString()), QString());
     const QString tail = QString(40000, u'x') + QStringLiteral("Bob");
-    EXPECT_EQ(Settings::ReplaceAll(tail, QStringLiteral("Bob"), QString()), QString(40000, u'x'));
+    EXPECT_EQ(
+        events::replaceRepeatedly(tail, QStringLiteral("Bob"), QString()), QString(40000, u'x'));
 }

@@ -1,14 +1,12 @@
-// LineControl: the widget covers the line's bounding box plus its pen, and paints only the line.
-#include "linecontrol.h"
-
-#include "platform/twips.h"
+// LineWidget: the widget covers the line's bounding box plus its pen, and paints only the line.
+#include "linewidget.h"
 
 #include <QPainter>
 
 namespace about {
 
-LineControl::LineControl(
-    QWidget *parent, QPoint from, QPoint to, std::uint32_t colour, int widthPixels)
+LineWidget::LineWidget(
+    QWidget *parent, QPoint from, QPoint to, const QColor &colour, int widthPixels)
     : QWidget(parent)
     , m_from(from)
     , m_to(to)
@@ -21,12 +19,11 @@ LineControl::LineControl(
     setGeometry(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
-void LineControl::paintEvent(QPaintEvent *)
+void LineWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(
-        QPen(platform::toQColor(m_colour, palette()), m_width, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(m_from - pos(), m_to - pos());
 }
 

@@ -1,10 +1,10 @@
-// ReplaceAll as one left-to-right pass: the output so far never holds an occurrence, so the
+// replaceRepeatedly as one left-to-right pass: the output so far never holds an occurrence, so the
 // first occurrence of the whole text is always the one that the newest character completes.
-#include "replaceall.h"
+#include "replacerepeatedly.h"
 
 #include <vector>
 
-namespace Settings {
+namespace events {
 namespace {
 
 // Knuth-Morris-Pratt borders: border[i] is the length of the longest proper prefix of
@@ -25,7 +25,7 @@ std::vector<qsizetype> borders(const QString &search)
 
 } // namespace
 
-QString ReplaceAll(const QString &source, const QString &search, const QString &replacement)
+QString replaceRepeatedly(const QString &source, const QString &search, const QString &replacement)
 {
     const qsizetype m = search.size();
     if (m == 0 || !source.contains(search))
@@ -74,4 +74,4 @@ QString ReplaceAll(const QString &source, const QString &search, const QString &
     return QString(out.data(), length);
 }
 
-} // namespace Settings
+} // namespace events
