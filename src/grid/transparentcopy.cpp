@@ -1,10 +1,10 @@
 // The transparent copy as the raster operations do it: a monochrome mask of the transparent
 // colour, its inverse, then AND and OR of colour pixels; done per pixel on 32-bit images.
-#include "transparentbitmap.h"
+#include "transparentcopy.h"
 
 #include <vector>
 
-namespace TRANSPAR32 {
+namespace grid {
 namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
@@ -15,25 +15,20 @@ QRgb monoToColour(bool bit)
     return bit ? kRgbMask : 0;
 }
 
-QRgb fromBgr(std::uint32_t colour)
-{
-    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
 } // namespace
 
-void DrawTransparentBitmap(
-    QImage &destination, const QImage &bitmap, int x, int y, std::uint32_t transparentColour)
+void drawSkippingColour(
+    QImage &target, const QImage &sourceImage, QPoint at, QRgb transparentColour)
 {
-    if (destination.isNull() || bitmap.isNull())
+    if (target.isNull() || sourceImage.isNull())
         return;
-    if (destination.format() != QImage::Format_RGB32)
-        destination = destination.convertToFormat(QImage::Format_RGB32);
-    // Scratch copy of the source: the caller's bitmap is never touched.
-    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    if (target.format() != QImage::Format_RGB32)
+        target = target.convertToFormat(QImage::Format_RGB32);
+    // Scratch copy of the source: the caller's image is never touched.
+    const QImage source = sourceImage.convertToFormat(QImage::Format_RGB32);
     const int w = source.width();
     const int h = source.height();
-    const QRgb transparent = fromBgr(transparentColour) & kRgbMask;
+    const QRgb transparent = transparentColour & kRgbMask;
 
     // Colour to monochrome: 1 where the source has the background (transparent) colour.
     std::vector<bool> mask(std::size_t(w) * std::size_t(h));
@@ -43,13 +38,13 @@ void DrawTransparentBitmap(
     }
 
     for (int row = 0; row < h; ++row) {
-        const int dy = y + row;
-        if (dy < 0 || dy >= destination.height())
+        const int dy = at.y() + row;
+        if (dy < 0 || dy >= target.height())
             continue;
-        QRgb *line = reinterpret_cast<QRgb *>(destination.scanLine(dy));
+        QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(dy));
         for (int col = 0; col < w; ++col) {
-            const int dx = x + col;
-            if (dx < 0 || dx >= destination.width())
+            const int dx = at.x() + col;
+            if (dx < 0 || dx >= target.width())
                 continue;
             const bool maskBit = mask[std::size_t(row) * w + col];
             const bool inverseBit = !maskBit; // NOTSRCCOPY
@@ -62,4 +57,4 @@ void DrawTransparentBitmap(
     }
 }
 
-} // namespace TRANSPAR32
+} // namespace grid

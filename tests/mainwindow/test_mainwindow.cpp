@@ -1,11 +1,10 @@
 // The main window: start-up on a faked today, the editors and the selected-day refresh,
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
-#include "mainwindow/frmcalendar2.h"
+#include "grid/monthgrid.h"
+#include "mainwindow/mainwindow.h"
 #include "modaldriver.h"
 #include "notes/notetable.h"
-#include "platform/captionlabel.h"
 #include "platform/clock.h"
-#include "platform/picturebox.h"
 #include "platform/richtextbox.h"
 
 #include <QAbstractButton>
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -49,42 +49,40 @@ QByteArray afterGeometry(const QByteArray &file)
     return file.mid(pos);
 }
 
-class MainWindow : public ::testing::Test
+class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-        notes::DayNotes.clear();
         platform::setToday(QDate(2002, 9, 22));
     }
     void TearDown() override
     {
         window.reset();
-        notes::DayNotes.clear();
         platform::setToday(QDate());
     }
 
-    frmCalendar2 &start(const QStringList &arguments = {})
+    MainWindow &start(const QStringList &arguments = {})
     {
-        window
-            = std::make_unique<frmCalendar2>(arguments.isEmpty() ? QStringList{path} : arguments);
+        window = std::make_unique<MainWindow>(arguments.isEmpty() ? QStringList{path} : arguments);
         return *window;
     }
     template<typename T> T *child(const char *name)
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::RichTextBox *dayEditor() { return child<platform::RichTextBox>("Text1_0"); }
-    platform::RichTextBox *toDoEditor() { return child<platform::RichTextBox>("Text1_1"); }
-    QString caption(const char *label) { return child<platform::CaptionLabel>(label)->text(); }
-
-    void select(const QString &date)
+    platform::RichTextBox *dayEditor() { return child<platform::RichTextBox>("dayEditor"); }
+    platform::RichTextBox *toDoEditor() { return child<platform::RichTextBox>("todoEditor"); }
+    grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
+    QString caption(const char *label) { return child<QLabel>(label)->text(); }
+    const QString *note(int month, int day, int year)
     {
-        child<platform::PictureBox>("CalendarPic1_0")->setTag(date);
-        child<platform::CaptionLabel>("Label1_0")->setCaption(date);
+        return window->notes().cell(month, day, year);
     }
+
+    void select(QDate date) { monthGrid()->setSelectedDate(date); }
     // Closes the window the way the close box does, answering the question.
     bool closeAnswering(QMessageBox::StandardButton answer, ModalSeen *seen = nullptr)
     {
@@ -94,55 +92,57 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    std::unique_ptr<frmCalendar2> window;
+    std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(MainWindow, StartsWithoutDataFileOnTodayCentredAndEmpty)
+TEST_F(MainWindowTest, StartsWithoutDataFileOnTodayCentredAndEmpty)
 {
-    frmCalendar2 &w = start();
+    MainWindow &w = start();
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_EQ(w.selectedDate(), QStringLiteral("September 22, 2002"));
-    EXPECT_EQ(caption("Label1_0"), QStringLiteral("September 22, 2002"));
-    EXPECT_EQ(caption("Label1_3"), QStringLiteral("Sunday, Sep 22, 2002"));
+    EXPECT_EQ(w.selectedDate(), QDate(2002, 9, 22));
+    EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 22, 2002"));
+    EXPECT_EQ(caption("dayHeading"), QStringLiteral("Sunday, Sep 22, 2002"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
-    EXPECT_EQ(caption("Label1_1"), QStringLiteral("To Do"));
+    EXPECT_EQ(caption("todoHeading"), QStringLiteral("To Do"));
     EXPECT_TRUE(dayEditor()->text().isEmpty());
     EXPECT_TRUE(toDoEditor()->text().isEmpty());
-    EXPECT_EQ(w.DataFilePath, path);
+    EXPECT_EQ(w.dataFilePath(), path);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_NEAR(w.x(), (screen.width() - w.width()) / 2, 1);
     EXPECT_NEAR(w.y(), (screen.height() - w.height()) / 2, 1);
-    // The designed client area, 6870 x 2280 twips, at 15 twips a pixel.
+    // The client area at start-up, 6870 x 2280 twips, at 15 twips a pixel.
     EXPECT_EQ(w.centralWidget()->size(), QSize(458, 152));
 }
 
-TEST_F(MainWindow, TodayOutsideTheRangeIsClamped)
+TEST_F(MainWindowTest, TodayOutsideTheRangeIsClamped)
 {
     const struct
     {
         QDate today;
-        const char *selected;
-    } cases[] = {{QDate(2039, 3, 4), "December 1, 2038"}, {QDate(1987, 12, 31), "January 1, 1988"},
-        {QDate(2038, 12, 31), "December 31, 2038"}, {QDate(1988, 1, 1), "January 1, 1988"}};
+        QDate selected;
+        const char *title;
+    } cases[] = {{QDate(2039, 3, 4), QDate(2038, 12, 1), "December 1, 2038"},
+        {QDate(1987, 12, 31), QDate(1988, 1, 1), "January 1, 1988"},
+        {QDate(2038, 12, 31), QDate(2038, 12, 31), "December 31, 2038"},
+        {QDate(1988, 1, 1), QDate(1988, 1, 1), "January 1, 1988"}};
     for (const auto &c : cases) {
         platform::setToday(c.today);
         start();
-        EXPECT_EQ(window->selectedDate(), QString::fromLatin1(c.selected));
-        EXPECT_EQ(caption("Label1_0"), QString::fromLatin1(c.selected));
+        EXPECT_EQ(window->selectedDate(), c.selected);
+        EXPECT_EQ(caption("monthTitle"), QString::fromLatin1(c.title));
     }
 }
 
-TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
+TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
 {
     start();
     const struct
     {
         const char *name, *caption, *shortcut;
-    } items[] = {{"mnuCalendar_Save", "&Save", "Ctrl+S"},
-        {"mnuCalendar_Print", "&Print...", "Ctrl+P"}, {"mnuCalendar_Exit", "E&xit", ""},
-        {"mnuHelp_Reference", "&Dendra Calendar Reference...", ""},
-        {"mnuHelp_About", "&About Dendra Calendar...", ""}};
+    } items[] = {{"saveAction", "&Save", "Ctrl+S"}, {"printAction", "&Print...", "Ctrl+P"},
+        {"exitAction", "E&xit", ""}, {"referenceAction", "&Dendra Calendar Reference...", ""},
+        {"aboutAction", "&About Dendra Calendar...", ""}};
     for (const auto &item : items) {
         auto *action = child<QAction>(item.name);
         ASSERT_NE(action, nullptr) << item.name;
@@ -150,12 +150,12 @@ TEST_F(MainWindow, MenusHaveTheirCaptionsAndShortcuts)
         EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
     }
     // The PDF item stands right after the Print item.
-    const QList<QAction *> calendar = child<QMenu>("mnuCalendar")->actions();
-    const auto print = calendar.indexOf(child<QAction>("mnuCalendar_Print"));
-    EXPECT_EQ(calendar.value(print + 1), child<QAction>("mnuCalendar_SavePdf"));
+    const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
+    const auto print = calendar.indexOf(child<QAction>("printAction"));
+    EXPECT_EQ(calendar.value(print + 1), child<QAction>("savePdfAction"));
 }
 
-TEST_F(MainWindow, PrintOpensThePrintDialogModally)
+TEST_F(MainWindowTest, PrintOpensThePrintDialogModally)
 {
     start();
     window->show();
@@ -164,60 +164,44 @@ TEST_F(MainWindow, PrintOpensThePrintDialogModally)
         opened = modal->objectName();
         modal->close();
     });
-    child<QAction>("mnuCalendar_Print")->trigger();
+    child<QAction>("printAction")->trigger();
     EXPECT_EQ(opened, QStringLiteral("frmPrint"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(MainWindow, TypedNoteIsStoredAtOnceAndShownAgain)
+TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
 {
     start();
     dayEditor()->setFocus();
     QTest::keyClicks(dayEditor(), QStringLiteral("Dentist"));
     QTest::keyClick(dayEditor(), Qt::Key_Return);
     QTest::keyClicks(dayEditor(), QStringLiteral("at 9"));
-    EXPECT_EQ(*notes::DayNotes.cell(9, 22, 2002), QStringLiteral("Dentist\r\nat 9"));
+    EXPECT_EQ(*note(9, 22, 2002), QStringLiteral("Dentist\r\nat 9"));
     EXPECT_EQ(dayEditor()->selBullet(), platform::RichTextBox::BulletState::On);
 
-    select(QStringLiteral("September 23, 2002"));
+    select(QDate(2002, 9, 23));
     EXPECT_TRUE(dayEditor()->text().isEmpty());
-    EXPECT_TRUE(notes::DayNotes.cell(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
+    EXPECT_TRUE(note(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
 
-    select(QStringLiteral("September 22, 2002"));
+    select(QDate(2002, 9, 22));
     EXPECT_EQ(dayEditor()->text(), QStringLiteral("Dentist\r\nat 9"));
 
     // Emptying the editor removes the note.
     dayEditor()->selectAll();
     QTest::keyClick(dayEditor(), Qt::Key_Delete);
-    EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
+    EXPECT_TRUE(note(9, 22, 2002)->isEmpty());
 }
 
-TEST_F(MainWindow, ToDoEditorAndLoadingFlagStoreNoNote)
+TEST_F(MainWindowTest, ToDoEditorStoresNoNote)
 {
     start();
     QTest::keyClicks(toDoEditor(), QStringLiteral("Buy milk"));
     EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Buy milk"));
-    EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
-
-    dayEditor()->setTag(QStringLiteral("no"));
-    QTest::keyClicks(dayEditor(), QStringLiteral("x"));
-    EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
-    dayEditor()->setTag(QString());
+    EXPECT_TRUE(note(9, 22, 2002)->isEmpty());
 }
 
-TEST_F(MainWindow, OtherLabelsRunNoRefresh)
-{
-    start();
-    notes::DayNotes.setCell(9, 22, 2002, QStringLiteral("changed behind the editor"));
-    child<platform::CaptionLabel>("Label1_1")->setCaption(QStringLiteral("To Do!"));
-    child<platform::CaptionLabel>("Label1_3")->setCaption(QStringLiteral("Other"));
-    EXPECT_TRUE(dayEditor()->text().isEmpty());
-    window->Label1_Change(0);
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("changed behind the editor"));
-}
-
-TEST_F(MainWindow, CtrlSSavesAndTheFileReadsBack)
+TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
 {
     start();
     window->show();
@@ -238,7 +222,6 @@ TEST_F(MainWindow, CtrlSSavesAndTheFileReadsBack)
 
     window->hide();
     window.reset();
-    notes::DayNotes.clear();
     start();
     window->show();
     EXPECT_EQ(dayEditor()->text(), QStringLiteral("Line one\r\nLine two"));
@@ -247,7 +230,7 @@ TEST_F(MainWindow, CtrlSSavesAndTheFileReadsBack)
     EXPECT_EQ(window->frameGeometry(), outerAtSave);
 }
 
-TEST_F(MainWindow, ClosingAsksAndSavesOnlyOnYes)
+TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
 {
     const QByteArray original("1\r\n2\r\n3\r\n4\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n");
     writeAll(path, original);
@@ -270,7 +253,7 @@ TEST_F(MainWindow, ClosingAsksAndSavesOnlyOnYes)
         afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold and new\r\n"));
 }
 
-TEST_F(MainWindow, FailedSaveKeepsNotesTheOldFileAndTheWindow)
+TEST_F(MainWindowTest, FailedSaveKeepsNotesTheOldFileAndTheWindow)
 {
     // A data file path inside a regular file cannot be written, whoever we are.
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
@@ -281,7 +264,7 @@ TEST_F(MainWindow, FailedSaveKeepsNotesTheOldFileAndTheWindow)
 
     ModalSeen failure;
     answerNextMessageBox(QMessageBox::Ok, &failure);
-    EXPECT_FALSE(window->mnuCalendar_Save_Click());
+    EXPECT_FALSE(window->save());
     EXPECT_TRUE(failure.shown);
     EXPECT_TRUE(failure.text.contains(badPath)) << failure.text.toStdString();
     EXPECT_TRUE(window->isEnabled());
@@ -291,10 +274,10 @@ TEST_F(MainWindow, FailedSaveKeepsNotesTheOldFileAndTheWindow)
     answerNextMessageBox(QMessageBox::Ok);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(*notes::DayNotes.cell(9, 22, 2002), QStringLiteral("precious"));
+    EXPECT_EQ(*note(9, 22, 2002), QStringLiteral("precious"));
 }
 
-TEST_F(MainWindow, UnreadableFileIsReportedAndNotReplacedSilently)
+TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
 {
     const QByteArray binary("\x01\x00\x02garbage\x00", 11);
     writeAll(path, binary);
@@ -307,21 +290,21 @@ TEST_F(MainWindow, UnreadableFileIsReportedAndNotReplacedSilently)
     // The first save asks; No keeps the file as it was.
     ModalSeen question;
     answerNextMessageBox(QMessageBox::No, &question);
-    EXPECT_FALSE(window->mnuCalendar_Save_Click());
+    EXPECT_FALSE(window->save());
     EXPECT_TRUE(question.shown);
     EXPECT_EQ(readAll(path), binary);
 
     answerNextMessageBox(QMessageBox::Yes);
-    EXPECT_TRUE(window->mnuCalendar_Save_Click());
+    EXPECT_TRUE(window->save());
     EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("\r\n"));
 }
 
-TEST_F(MainWindow, MissingFileIsSilentAndTheFirstSaveCreatesIt)
+TEST_F(MainWindowTest, MissingFileIsSilentAndTheFirstSaveCreatesIt)
 {
     const QString nested = dir.filePath(QStringLiteral("new folder/ä cal.cal"));
     start({nested});
-    EXPECT_EQ(window->DataFilePath, nested);
-    EXPECT_TRUE(window->mnuCalendar_Save_Click());
+    EXPECT_EQ(window->dataFilePath(), nested);
+    EXPECT_TRUE(window->save());
     EXPECT_EQ(afterGeometry(readAll(nested)), QByteArray("\r\n"));
 }
 
@@ -329,9 +312,9 @@ TEST_F(MainWindow, MissingFileIsSilentAndTheFirstSaveCreatesIt)
 
 namespace {
 
-TEST_F(MainWindow, AnnualEventShowsInTheDayEditorAtOnce)
+TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
 {
-    notes::DayNotes.setCell(9, 22, 2002, QStringLiteral("Own note"));
+    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nOwn note\r\n");
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
@@ -339,20 +322,20 @@ TEST_F(MainWindow, AnnualEventShowsInTheDayEditorAtOnce)
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
-    child<QAction>("mnuCalendar_AddEvent")->trigger();
+    child<QAction>("addOnSameDateAction")->trigger();
     EXPECT_EQ(dayEditor()->text(), QStringLiteral("Anniversary\r\nOwn note"));
-    EXPECT_EQ(notes::DayNotes.text(9, 22, 1988), QStringLiteral("Anniversary"));
-    EXPECT_EQ(child<QAction>("mnuCalendar_AddEvent")->text(),
+    EXPECT_EQ(window->notes().text(9, 22, 1988), QStringLiteral("Anniversary"));
+    EXPECT_EQ(child<QAction>("addOnSameDateAction")->text(),
         QStringLiteral("&Add Annual Event for September 22..."));
 }
 
-TEST_F(MainWindow, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
+TEST_F(MainWindowTest, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
 {
     start();
     window->show();
     QTest::keyClicks(dayEditor(), QStringLiteral("kept"));
     const QRect before = window->geometry();
-    for (const char *item : {"mnuHelp_About", "mnuHelp_Reference"}) {
+    for (const char *item : {"aboutAction", "referenceAction"}) {
         QString seenTitle;
         bool mainWindowBlocked = false;
         testing_support::onNextModal([&](QWidget *modal) {
@@ -374,7 +357,7 @@ TEST_F(MainWindow, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
 
 namespace {
 
-TEST_F(MainWindow, PanesFollowTheClientArea)
+TEST_F(MainWindowTest, PanesFollowTheClientArea)
 {
     start();
     window->show();
@@ -383,9 +366,9 @@ TEST_F(MainWindow, PanesFollowTheClientArea)
         window->resize(client.width(), client.height() + window->menuBar()->height());
         QCoreApplication::processEvents();
         ASSERT_EQ(window->centralWidget()->size(), client);
-        auto *grid = child<QFrame>("Picture1_2");
-        auto *day = child<QFrame>("Picture1_0");
-        auto *toDo = child<QFrame>("Picture1_1");
+        auto *grid = child<QFrame>("gridPane");
+        auto *day = child<QFrame>("dayPane");
+        auto *toDo = child<QFrame>("todoPane");
         EXPECT_EQ(grid->pos(), QPoint(3, 4));
         // Twips round to whole pixels one control at a time.
         EXPECT_NEAR(day->x(), grid->geometry().right() + 1 + 3, 1);
@@ -393,49 +376,49 @@ TEST_F(MainWindow, PanesFollowTheClientArea)
         EXPECT_EQ(day->size(), grid->size());
         EXPECT_NEAR(grid->height(), client.height() - 4 - 3, 1);
         // The next-month button ends at the pane's inner right edge, the editors fill theirs.
-        EXPECT_EQ(
-            child<QWidget>("CalCommand2_0")->geometry().right(), grid->contentsRect().width() - 1);
-        EXPECT_NEAR(
-            child<QWidget>("Text1_1")->geometry().bottom(), toDo->contentsRect().height() - 1, 1);
+        EXPECT_EQ(child<QWidget>("nextMonthButton")->geometry().right(),
+            grid->contentsRect().width() - 1);
+        EXPECT_NEAR(child<QWidget>("todoEditor")->geometry().bottom(),
+            toDo->contentsRect().height() - 1, 1);
     }
 }
 
-TEST_F(MainWindow, ArrowKeysAndMonthButtonsMoveTheSelection)
+TEST_F(MainWindowTest, ArrowKeysAndMonthButtonsMoveTheSelection)
 {
-    notes::DayNotes.setCell(9, 23, 2002, QStringLiteral("Monday's note"));
+    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 23, 2002\r\nMonday's note\r\n");
     start();
     window->show();
-    auto *grid = child<platform::PictureBox>("CalendarPic1_0");
+    auto *grid = monthGrid();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Right);
-    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 23, 2002"));
-    EXPECT_EQ(caption("Label1_0"), QStringLiteral("September 23, 2002"));
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 23));
+    EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 23, 2002"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
     EXPECT_EQ(dayEditor()->text(), QStringLiteral("Monday's note"));
 
     QTest::keyClick(grid, Qt::Key_Down); // September 30
     QTest::keyClick(grid, Qt::Key_Down); // would leave the month
-    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 30, 2002"));
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 30));
 
     dayEditor()->setFocus();
-    QTest::mouseClick(child<QWidget>("CalCommand2_0"), Qt::LeftButton);
-    EXPECT_EQ(window->selectedDate(), QStringLiteral("October 1, 2002"));
-    EXPECT_EQ(caption("Label1_3"), QStringLiteral("Tuesday, Oct 1, 2002"));
+    QTest::mouseClick(child<QWidget>("nextMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 10, 1));
+    EXPECT_EQ(caption("dayHeading"), QStringLiteral("Tuesday, Oct 1, 2002"));
     EXPECT_EQ(window->focusWidget(), grid);
-    QTest::mouseClick(child<QWidget>("CalCommand1_0"), Qt::LeftButton);
-    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 22, 2002")) << "today's month";
+    QTest::mouseClick(child<QWidget>("previousMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 22)) << "today's month";
 }
 
-TEST_F(MainWindow, ClickOnADaySelectsIt)
+TEST_F(MainWindowTest, ClickOnADaySelectsIt)
 {
     start();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    auto *grid = child<platform::PictureBox>("CalendarPic1_0");
+    auto *grid = monthGrid();
     // September 2002 starts on a Sunday: the bottom-left cell of its five rows is the 29th.
     const QPoint bottomLeft(grid->width() / 14, grid->height() - grid->height() / 12);
     QTest::mouseClick(grid, Qt::RightButton, {}, bottomLeft);
-    EXPECT_EQ(window->selectedDate(), QStringLiteral("September 29, 2002"));
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 29));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Sunday, September 29, 2002"));
 }
 

@@ -1,10 +1,11 @@
 // The month buttons' triangles, the transparent copy and the re-colouring to the palette.
-#include "grid/buttonpictures.h"
-#include "grid/transparentbitmap.h"
+#include "grid/monthbuttons.h"
+#include "grid/transparentcopy.h"
 
+#include <QToolButton>
 #include <gtest/gtest.h>
 
-using namespace Calendar3;
+using namespace grid;
 
 namespace {
 
@@ -25,11 +26,11 @@ const QPalette kClassic
 
 } // namespace
 
-TEST(ButtonPictures, TrianglesPointLeftAndRight)
+TEST(MonthButtons, TrianglesPointLeftAndRight)
 {
     const int leftStart[9] = {6, 5, 4, 3, 2, 3, 4, 5, 6};
-    const QImage left = previousMonthPicture();
-    const QImage right = nextMonthPicture();
+    const QImage left = leftTriangle();
+    const QImage right = rightTriangle();
     ASSERT_EQ(left.size(), QSize(9, 9));
     ASSERT_EQ(right.size(), QSize(9, 9));
     for (int row = 0; row < 9; ++row) {
@@ -43,7 +44,7 @@ TEST(ButtonPictures, TrianglesPointLeftAndRight)
     }
 }
 
-TEST(DrawTransparentBitmap, LeavesOutOneColourClipsAndKeepsTheSource)
+TEST(TransparentCopy, LeavesOutOneColourClipsAndKeepsTheSource)
 {
     QImage source(3, 2, QImage::Format_RGB32);
     source.fill(0xFF102030);
@@ -53,7 +54,7 @@ TEST(DrawTransparentBitmap, LeavesOutOneColourClipsAndKeepsTheSource)
 
     QImage destination(4, 3, QImage::Format_RGB32);
     destination.fill(0xFF0000FF);
-    TRANSPAR32::DrawTransparentBitmap(destination, source, 2, 1, 0x808080);
+    drawSkippingColour(destination, source, {2, 1}, qRgb(0x80, 0x80, 0x80));
     const QRgb expected[3][4] = {
         {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF},
         {0xFF0000FF, 0xFF0000FF, 0xFF102030, 0xFF0000FF}, // (1, 0) left out
@@ -64,16 +65,16 @@ TEST(DrawTransparentBitmap, LeavesOutOneColourClipsAndKeepsTheSource)
             EXPECT_EQ(destination.pixel(x, y), expected[y][x]) << x << "," << y;
     EXPECT_EQ(source, before);
 
-    // The transparent colour is 0xBBGGRR: blue 0x30, green 0x20, red 0x10 leaves all out.
+    // The transparent colour is matched on red, green and blue.
     QImage untouched(3, 2, QImage::Format_RGB32);
     untouched.fill(0xFFABCDEF);
     QImage flat(3, 2, QImage::Format_RGB32);
     flat.fill(0xFF102030);
-    TRANSPAR32::DrawTransparentBitmap(untouched, flat, 0, 0, 0x302010);
+    drawSkippingColour(untouched, flat, {0, 0}, qRgb(0x10, 0x20, 0x30));
     EXPECT_EQ(untouched.pixel(0, 0), 0xFFABCDEFu);
 }
 
-TEST(MapButtonColours, ReplacesTheClassicColoursInOrder)
+TEST(RecolouredForPalette, ReplacesTheClassicColoursInOrder)
 {
     const QColor paleBlue(0xCC, 0xE0, 0xFF);
     const QColor cream(0xFF, 0xF8, 0xE0);
@@ -91,10 +92,10 @@ TEST(MapButtonColours, ReplacesTheClassicColoursInOrder)
         {"white face", buttonPalette(Qt::white, cream, darkGrey), cream},
         {"dark grey face", buttonPalette(darkGrey, Qt::white, slate), slate},
     };
-    for (const QImage &picture : {previousMonthPicture(), nextMonthPicture()}) {
+    for (const QImage &picture : {leftTriangle(), rightTriangle()}) {
         const QImage before = picture.copy();
         for (const auto &c : cases) {
-            const QImage mapped = mapButtonColours(picture, c.palette);
+            const QImage mapped = recolouredForPalette(picture, c.palette);
             ASSERT_EQ(mapped.size(), picture.size());
             for (int y = 0; y < 9; ++y) {
                 for (int x = 0; x < 9; ++x) {
@@ -104,18 +105,20 @@ TEST(MapButtonColours, ReplacesTheClassicColoursInOrder)
             }
             EXPECT_EQ(picture, before) << c.scheme;
         }
-        EXPECT_EQ(mapButtonColours(picture, kClassic), picture);
+        EXPECT_EQ(recolouredForPalette(picture, kClassic), picture);
     }
 }
 
-TEST(MapButtonPicture, GivesTheButtonItsPictureInItsPaletteColours)
+TEST(ShowRecolouredPicture, GivesTheButtonItsPictureInItsPaletteColoursAtItsOwnSize)
 {
-    platform::PictureButton button;
+    QToolButton button;
     const QColor paleBlue(0xCC, 0xE0, 0xFF);
     button.setPalette(buttonPalette(paleBlue, Qt::white, QColor(0x80, 0x80, 0x80)));
-    button.setPicture(nextMonthPicture());
-    MapButtonPicture(button);
-    EXPECT_EQ(button.picture().pixelColor(0, 0), paleBlue);
-    EXPECT_EQ(button.picture().pixelColor(4, 4), QColor(Qt::black));
-    EXPECT_EQ(button.picture().pixelColor(7, 4), paleBlue);
+    showRecolouredPicture(button, rightTriangle());
+    EXPECT_FALSE(button.autoRaise());
+    EXPECT_EQ(button.iconSize(), QSize(9, 9));
+    const QImage shown = button.icon().pixmap(9, 9).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixelColor(0, 0), paleBlue);
+    EXPECT_EQ(shown.pixelColor(4, 4), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(7, 4), paleBlue);
 }
