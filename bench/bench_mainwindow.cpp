@@ -3,8 +3,8 @@
 #include "fullstore.h"
 #include "mainwindow/frmcalendar2.h"
 #include "notes/datafile.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
-#include "platform/richtextbox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,9 +38,9 @@ public:
     }
 
     frmCalendar2 &operator*() { return *m_window; }
-    platform::RichTextBox *dayEditor()
+    platform::BulletedTextEdit *dayEditor()
     {
-        return m_window->findChild<platform::RichTextBox *>(QStringLiteral("Text1_0"));
+        return m_window->findChild<platform::BulletedTextEdit *>(QStringLiteral("Text1_0"));
     }
 
     // Puts a note of `size` characters in 100-character paragraphs on the selected day and
@@ -68,7 +68,7 @@ void BM_SelectedDayRefresh(benchmark::State &state)
     Window window(state.range(0));
     for (auto _ : state)
         (*window).Label1_Change(0);
-    state.counters["note_chars"] = double(window.dayEditor()->text().size());
+    state.counters["note_chars"] = double(window.dayEditor()->storedText().size());
 }
 BENCHMARK(BM_SelectedDayRefresh)->Arg(120)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
@@ -79,7 +79,7 @@ void BM_KeystrokeStore(benchmark::State &state)
     window.loadLongNote(state.range(0));
     for (auto _ : state)
         (*window).Text1_Change(0);
-    state.counters["note_chars"] = double(window.dayEditor()->text().size());
+    state.counters["note_chars"] = double(window.dayEditor()->storedText().size());
 }
 BENCHMARK(BM_KeystrokeStore)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
@@ -89,14 +89,14 @@ void BM_TypeAndEraseKey(benchmark::State &state)
 {
     Window window(120);
     window.loadLongNote(state.range(0));
-    platform::RichTextBox *editor = window.dayEditor();
+    platform::BulletedTextEdit *editor = window.dayEditor();
     for (auto _ : state) {
         QTest::keyClick(editor, Qt::Key_X);
         QTest::keyClick(editor, Qt::Key_Backspace);
     }
-    if (notes::DayNotes.text(kToday.month(), kToday.day(), kToday.year()) != editor->text())
+    if (notes::DayNotes.text(kToday.month(), kToday.day(), kToday.year()) != editor->storedText())
         state.SkipWithError("the typed text was not stored");
-    state.counters["note_chars"] = double(editor->text().size());
+    state.counters["note_chars"] = double(editor->storedText().size());
 }
 BENCHMARK(BM_TypeAndEraseKey)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 

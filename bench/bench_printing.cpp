@@ -1,7 +1,7 @@
 // PrintMonth of a six-row month whose every day holds a note (120 characters or 2 KB), to a
 // recording surface and to a PDF file.
-#include "platform/printersurface.h"
-#include "platform/recordingsurface.h"
+#include "platform/pagecanvas.h"
+#include "platform/recordingpagecanvas.h"
 #include "printing/printcommands.h"
 #include "printing/printmonth.h"
 
@@ -39,8 +39,8 @@ void BM_PrintMonthRecording(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     for (auto _ : state) {
-        platform::RecordingSurface surface;
-        surface.setScale(11, 8.5);
+        platform::RecordingPageCanvas surface;
+        surface.setPageSize(QSizeF(11, 8.5));
         Calendar3::PrintMonth(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
         benchmark::DoNotOptimize(surface.ops().size());
     }

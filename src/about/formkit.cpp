@@ -50,10 +50,10 @@ void setUpLabel(QLabel *label, const QString &name, const QString &text, const Q
     label->setGeometry(pixelRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
-void setTextColour(QWidget *widget, std::uint32_t colour)
+void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, platform::toQColor(colour, palette));
+    palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 

@@ -1,19 +1,19 @@
 // Helpers that build the fixed About and Reference forms from positions in twips.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
-#include <cstdint>
 
 namespace about {
 
-inline constexpr std::uint32_t kDarkRed = 0x000080;
-inline constexpr std::uint32_t kPaleYellow = 0x80FFFF;
-inline constexpr std::uint32_t kBlue = 0xFF0000;
-inline constexpr std::uint32_t kRed = 0x0000FF;
-inline constexpr std::uint32_t kBlack = 0x000000;
+inline const QColor kDarkRed = QColor(128, 0, 0);
+inline const QColor kPaleYellow = QColor(255, 255, 128);
+inline const QColor kBlue = QColor(0, 0, 255);
+inline const QColor kRed = QColor(255, 0, 0);
+inline const QColor kBlack = QColor(0, 0, 0);
 
 // Makes the maker's logo and the picture of the main window available as resources.
 void registerResources();
@@ -34,7 +34,7 @@ Label *addLabel(QWidget *form, const QString &name, const QString &text, const Q
     setUpLabel(label, name, text, twips, font, horizontal);
     return label;
 }
-void setTextColour(QWidget *widget, std::uint32_t colour);
+void setTextColour(QWidget *widget, const QColor &colour);
 
 // Makes a fixed-size dialog of the given client size in twips, with a title and a close
 // button but no minimise or maximise button, modal and deleted when it closes.

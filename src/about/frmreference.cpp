@@ -92,7 +92,7 @@ frmReference::frmReference(QWidget *owner)
         Line1[callout.shape] = line;
     }
     for (const Callout &callout : kCallouts) {
-        auto *frame = new Shape(this, kRed, kCalloutPenPixels, platform::kSysWindowBackground);
+        auto *frame = new Shape(this, kRed, kCalloutPenPixels, QPalette::Base);
         frame->setObjectName(QStringLiteral("Shape2_%1").arg(callout.shape));
         frame->setGeometry(pixels(callout.frame));
         Shape2[callout.shape] = frame;

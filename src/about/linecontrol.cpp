@@ -1,14 +1,14 @@
 // LineControl: the widget covers the line's bounding box plus its pen, and paints only the line.
 #include "linecontrol.h"
 
-#include "platform/twips.h"
+#include "platform/themecolour.h"
 
 #include <QPainter>
 
 namespace about {
 
 LineControl::LineControl(
-    QWidget *parent, QPoint from, QPoint to, std::uint32_t colour, int widthPixels)
+    QWidget *parent, QPoint from, QPoint to, platform::ThemeColour colour, int widthPixels)
     : QWidget(parent)
     , m_from(from)
     , m_to(to)
@@ -25,8 +25,7 @@ void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(
-        QPen(platform::toQColor(m_colour, palette()), m_width, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(m_colour.resolved(palette()), m_width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(m_from - pos(), m_to - pos());
 }
 

@@ -1,9 +1,10 @@
 // LineControl: a straight line between two points of a form, as a widget of its own.
 #pragma once
 
+#include "platform/themecolour.h"
+
 #include <QPoint>
 #include <QWidget>
-#include <cstdint>
 
 namespace about {
 
@@ -11,8 +12,9 @@ class LineControl : public QWidget
 {
     Q_OBJECT
 public:
-    // The points are in pixels of the parent; the colour is 0xBBGGRR or a system colour.
-    LineControl(QWidget *parent, QPoint from, QPoint to, std::uint32_t colour, int widthPixels);
+    // The points are in pixels of the parent.
+    LineControl(
+        QWidget *parent, QPoint from, QPoint to, platform::ThemeColour colour, int widthPixels);
 
     QPoint from() const { return m_from; }
     QPoint to() const { return m_to; }
@@ -23,7 +25,7 @@ protected:
 private:
     QPoint m_from;
     QPoint m_to;
-    std::uint32_t m_colour;
+    platform::ThemeColour m_colour;
     int m_width;
 };
 

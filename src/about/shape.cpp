@@ -1,14 +1,14 @@
 // Shape: the border is drawn inside the rectangle, so the shape never paints outside its box.
 #include "shape.h"
 
-#include "platform/twips.h"
+#include "platform/themecolour.h"
 
 #include <QPainter>
 
 namespace about {
 
-Shape::Shape(QWidget *parent, std::optional<std::uint32_t> borderColour, int borderWidthPixels,
-    std::optional<std::uint32_t> fillColour)
+Shape::Shape(QWidget *parent, std::optional<platform::ThemeColour> borderColour,
+    int borderWidthPixels, std::optional<platform::ThemeColour> fillColour)
     : QWidget(parent)
     , m_borderColour(borderColour)
     , m_borderWidth(borderWidthPixels)
@@ -22,9 +22,9 @@ void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_fillColour)
-        painter.fillRect(rect(), platform::toQColor(*m_fillColour, palette()));
+        painter.fillRect(rect(), m_fillColour->resolved(palette()));
     if (m_borderColour && m_borderWidth > 0) {
-        const QColor colour = platform::toQColor(*m_borderColour, palette());
+        const QColor colour = m_borderColour->resolved(palette());
         const int w = m_borderWidth;
         painter.fillRect(0, 0, width(), w, colour);
         painter.fillRect(0, height() - w, width(), w, colour);

@@ -1,8 +1,9 @@
 // Shape: a rectangle with an optional border and fill, drawn under the labels of a form.
 #pragma once
 
+#include "platform/themecolour.h"
+
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 
 namespace about {
@@ -11,17 +12,17 @@ class Shape : public QWidget
 {
     Q_OBJECT
 public:
-    // Colours are 0xBBGGRR or system colours; no value means no border or no fill.
-    Shape(QWidget *parent, std::optional<std::uint32_t> borderColour, int borderWidthPixels,
-        std::optional<std::uint32_t> fillColour);
+    // No colour means no border or no fill.
+    Shape(QWidget *parent, std::optional<platform::ThemeColour> borderColour, int borderWidthPixels,
+        std::optional<platform::ThemeColour> fillColour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::optional<std::uint32_t> m_borderColour;
+    std::optional<platform::ThemeColour> m_borderColour;
     int m_borderWidth;
-    std::optional<std::uint32_t> m_fillColour;
+    std::optional<platform::ThemeColour> m_fillColour;
 };
 
 } // namespace about

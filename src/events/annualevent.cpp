@@ -5,6 +5,8 @@
 #include "replaceall.h"
 #include "weekdayordinal.h"
 
+#include <QLocale>
+
 namespace events {
 namespace {
 
@@ -13,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Weekdays are matched by their abbreviated names in upper case.
 QString weekdayKey(const QDate &date)
 {
-    return platform::formatDate(date, u"ddd").toUpper();
+    return QLocale::c().toString(date, u"ddd").toUpper();
 }
 
 } // namespace

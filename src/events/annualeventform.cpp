@@ -4,12 +4,14 @@
 #include "platform/dates.h"
 #include "weekdayordinal.h"
 
+#include <QLocale>
+
 namespace events {
 
 AnnualEventForm annualEventForm(
     AnnualEventMenu menu, const QString &selectedDate, const QString &dayText)
 {
-    const QDate date = platform::parseDateText(selectedDate).value_or(QDate());
+    const QDate date = platform::parseEnglishDate(selectedDate).value_or(QDate());
     const QString blank = QStringLiteral(" ");
     AnnualEventForm form;
     form.tag = selectedDate;
@@ -19,7 +21,7 @@ AnnualEventForm annualEventForm(
     switch (menu) {
     case AnnualEventMenu::AddEvent:
         form.label1_3 = QStringLiteral("Add Annual Event for");
-        form.label1_0 = platform::formatDate(date, u"mmmm d") + blank;
+        form.label1_0 = QLocale::c().toString(date, u"MMMM d") + blank;
         form.kind = EventKind::SameDate;
         break;
     case AnnualEventMenu::AddFirstEvent:
@@ -33,7 +35,7 @@ AnnualEventForm annualEventForm(
     case AnnualEventMenu::RemoveEvent:
         form.caption = QStringLiteral("Remove Annual Event");
         form.label1_3 = QStringLiteral("Remove Annual Event for");
-        form.label1_0 = platform::formatDate(date, u"mmmm") + blank;
+        form.label1_0 = QLocale::c().toString(date, u"MMMM") + blank;
         form.command1 = QStringLiteral("Remove");
         form.editorText = dayText;
         form.mode = EventMode::Remove;

@@ -5,28 +5,29 @@
 #include "weekdayordinal.h"
 
 #include <QAction>
+#include <QLocale>
 
 namespace events {
 
 EventMenuItems eventMenuItems(QStringView selectedDate)
 {
     // The selected date is always a day of the range, so the parse cannot fail here.
-    const QDate date = platform::parseDateText(selectedDate).value_or(QDate());
+    const QDate date = platform::parseEnglishDate(selectedDate).value_or(QDate());
     const QString dots = QStringLiteral("...");
     const QString first = FirstWeekdayPhrase(date);
     const QString last = LastWeekdayPhrase(date);
 
     EventMenuItems items;
     items.addEvent
-        = {QStringLiteral("&Add Annual Event for ") + platform::formatDate(date, u"mmmm d") + dots,
+        = {QStringLiteral("&Add Annual Event for ") + QLocale::c().toString(date, u"MMMM d") + dots,
             true};
     items.addFirstEvent
         = {QStringLiteral("A&dd Annual Event for the ") + first + dots, !first.isEmpty()};
     items.addLastEvent
         = {QStringLiteral("Add A&nnual Event for the ") + last + dots, !last.isEmpty()};
-    items.removeEvent
-        = {QStringLiteral("&Remove Annual Event for ") + platform::formatDate(date, u"mmmm") + dots,
-            true};
+    items.removeEvent = {
+        QStringLiteral("&Remove Annual Event for ") + QLocale::c().toString(date, u"MMMM") + dots,
+        true};
     return items;
 }
 

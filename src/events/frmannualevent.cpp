@@ -1,8 +1,8 @@
 // The annual-event dialog: its designed layout in twips and the action of its buttons.
 #include "frmannualevent.h"
 
+#include "platform/bulletedtextedit.h"
 #include "platform/dates.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ QFont arial(double points, bool boldItalic)
     return font;
 }
 
-QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, std::uint32_t colour,
+QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const QColor &colour,
     Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);
@@ -37,7 +37,7 @@ QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, std::
     label->setGeometry(rect);
     label->setFont(arial(9.75, true));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, platform::toQColor(colour, palette));
+    palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
@@ -65,26 +65,26 @@ frmAnnualEvent::frmAnnualEvent(
     Image1_0->setGeometry(twipsRect(75, 150, 480, 480));
     Image1_0->setPixmap(QApplication::windowIcon().pixmap(Image1_0->size()));
 
-    Label1[3]
-        = captionLabel(this, "Label1_3", twipsRect(555, 105, 3615, 270), 0x000000, Qt::AlignLeft);
+    Label1[3] = captionLabel(
+        this, "Label1_3", twipsRect(555, 105, 3615, 270), QColor(0, 0, 0), Qt::AlignLeft);
     Label1[3]->setText(QStringLiteral("Add Annual Event for the"));
 
     Shape1 = new QWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(twipsRect(300, 345, 3915, 240));
     QPalette shapePalette = Shape1->palette();
-    shapePalette.setColor(QPalette::Window, platform::toQColor(0x80FFFF, shapePalette));
+    shapePalette.setColor(QPalette::Window, QColor(255, 255, 128));
     Shape1->setPalette(shapePalette);
     // The icon stands on the banner's left end, not under it.
     Image1_0->raise();
     Shape1->setAutoFillBackground(true);
 
     // Created after the banner, so it is drawn over it.
-    Label1[0]
-        = captionLabel(this, "Label1_0", twipsRect(495, 315, 3690, 270), 0x000080, Qt::AlignRight);
+    Label1[0] = captionLabel(
+        this, "Label1_0", twipsRect(495, 315, 3690, 270), QColor(128, 0, 0), Qt::AlignRight);
     Label1[0]->setText(QStringLiteral("2nd Last Wednesday in September "));
 
-    RichTextBox1 = new platform::RichTextBox(this);
+    RichTextBox1 = new platform::BulletedTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setGeometry(twipsRect(90, 675, 4140, 1350));
     RichTextBox1->setFont(arial(8.5, false));
@@ -106,8 +106,8 @@ frmAnnualEvent::frmAnnualEvent(
 void frmAnnualEvent::Form_Load()
 {
     // The same paragraph style as the main window's editors: bullets, indented 10 pixels.
-    RichTextBox1->setSelBullet(true);
-    RichTextBox1->setBulletIndent(platform::twipsPerPixelX() * 10);
+    RichTextBox1->setSelectionBulleted(true);
+    RichTextBox1->setBulletIndent(10);
     RichTextBox1->setFocus();
 }
 
@@ -119,7 +119,7 @@ void frmAnnualEvent::setForm(const AnnualEventForm &form)
     Label1[0]->setText(form.label1_0);
     Command1->setText(form.command1);
     if (!form.editorText.isEmpty())
-        RichTextBox1->setText(form.editorText);
+        RichTextBox1->setStoredText(form.editorText);
 }
 
 void frmAnnualEvent::centreOn(const QWidget *window)
@@ -137,8 +137,8 @@ void frmAnnualEvent::Command1_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
 
-    const QDate date = platform::parseDateText(m_form.tag).value_or(QDate());
-    const QString event = RichTextBox1->text();
+    const QDate date = platform::parseEnglishDate(m_form.tag).value_or(QDate());
+    const QString event = RichTextBox1->storedText();
     if (date.isValid() && m_form.mode == EventMode::Add && m_form.kind)
         addAnnualEvent(m_table, *m_form.kind, date, event);
     else if (date.isValid() && m_form.mode == EventMode::Remove)

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 
 namespace platform {
-class RichTextBox;
+class BulletedTextEdit;
 }
 
 namespace events {
@@ -53,7 +53,7 @@ private:
     // The designer's label array has the indices 0 and 3 only.
     std::array<QLabel *, 4> Label1{};
     QWidget *Shape1 = nullptr;
-    platform::RichTextBox *RichTextBox1 = nullptr;
+    platform::BulletedTextEdit *RichTextBox1 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 };

@@ -3,13 +3,15 @@
 
 #include "platform/dates.h"
 
+#include <QLocale>
+
 namespace events {
 namespace {
 
 QString phrase(const QString &prefix, const QDate &date)
 {
-    return prefix + platform::formatDate(date, u"dddd") + QStringLiteral(" in ")
-        + platform::formatDate(date, u"mmmm");
+    return prefix + QLocale::c().toString(date, u"dddd") + QStringLiteral(" in ")
+        + QLocale::c().toString(date, u"MMMM");
 }
 
 } // namespace

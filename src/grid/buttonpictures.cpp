@@ -1,7 +1,7 @@
 // The triangle pictures and their re-colouring through three transparent copies.
 #include "buttonpictures.h"
 
-#include "platform/twips.h"
+#include "platform/themecolour.h"
 #include "transparentbitmap.h"
 
 #include <QCoreApplication>
@@ -29,10 +29,10 @@ QImage trianglePicture(bool pointsLeft)
     return image;
 }
 
-QImage filled(QSize size, std::uint32_t colour, const QPalette &palette)
+QImage filled(QSize size, platform::ThemeColour colour, const QPalette &palette)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(platform::toQColor(colour, palette));
+    image.fill(colour.resolved(palette));
     return image;
 }
 
@@ -51,11 +51,11 @@ QImage mapButtonColours(const QImage &picture, const QPalette &palette)
 {
     // Each surface starts filled with the colour its step puts in, then receives the
     // previous result with one classic colour left out.
-    QImage face = filled(picture.size(), platform::kSysButtonFace, palette);
+    QImage face = filled(picture.size(), QPalette::Button, palette);
     TRANSPAR32::DrawTransparentBitmap(face, picture, 0, 0, 0xC0C0C0);
-    QImage highlight = filled(picture.size(), platform::kSysHighlight3D, palette);
+    QImage highlight = filled(picture.size(), QPalette::Light, palette);
     TRANSPAR32::DrawTransparentBitmap(highlight, face, 0, 0, 0xFFFFFF);
-    QImage shadow = filled(picture.size(), platform::kSysButtonShadow, palette);
+    QImage shadow = filled(picture.size(), QPalette::Dark, palette);
     TRANSPAR32::DrawTransparentBitmap(shadow, highlight, 0, 0, 0x808080);
     return shadow;
 }

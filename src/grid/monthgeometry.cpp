@@ -3,8 +3,9 @@
 
 #include "platform/dates.h"
 #include "platform/monthshape.h"
-#include "platform/twips.h"
+#include "platform/themecolour.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -12,13 +13,13 @@ namespace grid {
 
 std::optional<MonthFacts> monthFacts(QStringView selectedDate)
 {
-    const auto date = platform::parseDateText(selectedDate);
+    const auto date = platform::parseEnglishDate(selectedDate);
     if (!date)
         return std::nullopt;
     MonthFacts f;
-    f.monthName = platform::formatDate(*date, u"mmmm");
+    f.monthName = QLocale::c().toString(*date, u"MMMM");
     f.month = date->month();
-    f.yearText = platform::formatDate(*date, u"yyyy");
+    f.yearText = QLocale::c().toString(*date, u"yyyy");
     f.year = date->year();
     f.selectedDay = date->day();
     const platform::MonthShape shape = platform::monthShape(f.year, f.month);
@@ -94,19 +95,19 @@ StyleColours styleColours(int style)
     using namespace platform;
     switch (style) {
     case kStyleSelected:
-        return {0x000000, 0x000000, 0xFFFFFF};
+        return {QColor(0, 0, 0), QColor(0, 0, 0), QColor(255, 255, 255)};
     case kStylePaleYellow:
-        return {0x80FFFF, kSysButtonShadow, 0x000000};
+        return {QColor(255, 255, 128), QPalette::Dark, QColor(0, 0, 0)};
     case kStyleBlank:
-        return {kSysButtonFace, kSysButtonShadow, 0x000000};
+        return {QPalette::Button, QPalette::Dark, QColor(0, 0, 0)};
     case kStyleRed:
-        return {0x0000FF, kSysButtonShadow, 0x000000};
+        return {QColor(255, 0, 0), QPalette::Dark, QColor(0, 0, 0)};
     case kStyleGreen:
-        return {0x008000, kSysButtonShadow, 0xFFFFFF};
+        return {QColor(0, 128, 0), QPalette::Dark, QColor(255, 255, 255)};
     default:
         // The window text colour, which is black in the classic scheme: a dark theme's window
         // background would hide a fixed black number.
-        return {kSysWindowBackground, kSysButtonShadow, kSysWindowText};
+        return {QPalette::Base, QPalette::Dark, QPalette::Text};
     }
 }
 

@@ -2,10 +2,11 @@
 // the hit cell of a click, the weekday header names and the cell styles with their colours.
 #pragma once
 
+#include "platform/themecolour.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <cstdint>
 #include <optional>
 
 namespace grid {
@@ -76,12 +77,12 @@ int cellStyle(int column, QStringView note);
 
 struct StyleColours
 {
-    std::uint32_t fill;
-    std::uint32_t outline;
-    std::uint32_t text;
+    platform::ThemeColour fill;
+    platform::ThemeColour outline;
+    platform::ThemeColour text;
 };
 
-// Colours as 0xBBGGRR or system colours; style outside 0 to 5 draws like style 0.
+// Style outside 0 to 5 draws like style 0.
 StyleColours styleColours(int style);
 
 } // namespace grid

@@ -3,7 +3,7 @@
 
 #include "monthgeometry.h"
 #include "platform/monthshape.h"
-#include "platform/twips.h"
+#include "platform/themecolour.h"
 
 namespace Calendar3 {
 
@@ -44,10 +44,10 @@ void DrawMonth(
 
     for (int i = 0; i < 7; ++i) {
         const float x = m.columnWidth * float(i);
-        grid.fillBox(x, 0, x + m.columnWidth - 1, m.headerHeight, platform::kSysButtonShadow);
-        grid.line(x, 0, x, m.headerHeight, platform::kSysButtonFace);
+        grid.fillBox(x, 0, x + m.columnWidth - 1, m.headerHeight, QPalette::Dark);
+        grid.line(x, 0, x, m.headerHeight, QPalette::Button);
     }
-    grid.setForeColor(platform::kSysHighlight3D);
+    grid.setForeColor(QPalette::Light);
     for (int i = 0; i < 7; ++i) {
         grid.setCurrentX(
             m.columnWidth * float(i) + (m.columnWidth - float(grid.textWidth(names[i]))) / 2);

@@ -5,6 +5,8 @@
 #include "platform/dates.h"
 #include "platform/virtualkeys.h"
 
+#include <QLocale>
+
 namespace Calendar3 {
 
 std::optional<int> arrowKeyDays(int keyCode)
@@ -25,32 +27,34 @@ std::optional<int> arrowKeyDays(int keyCode)
 
 void MoveDayByKey(platform::PictureBox &grid, const notes::NoteTable &notes, int keyCode)
 {
-    const auto date = platform::parseDateText(grid.tag());
+    const auto date = platform::parseEnglishDate(grid.tag());
     if (!date)
         return;
     if (const auto days = arrowKeyDays(keyCode)) {
         const QDate moved = date->addDays(*days);
         // At most 7 days away, so the same month name means the same month of the same year.
-        if (platform::formatDate(moved, u"mmm") != platform::formatDate(*date, u"mmm"))
+        if (QLocale::c().toString(moved, u"MMM") != QLocale::c().toString(*date, u"MMM"))
             return;
-        grid.setTag(platform::formatDate(moved, u"mmmm d, yyyy"));
+        grid.setTag(QLocale::c().toString(moved, u"MMMM d, yyyy"));
     }
     DrawMonth(grid, notes);
 }
 
 QString monthStepDate(QStringView selectedDate, int step, const QDate &today)
 {
-    const auto date = platform::parseDateText(selectedDate);
+    const auto date = platform::parseEnglishDate(selectedDate);
     if (!date)
         return selectedDate.toString();
-    QString result = platform::formatDate(date->addMonths(step), u"mmmm 1, yyyy");
-    const int year = platform::parseDateText(result)->year();
+    QString result = QLocale::c().toString(date->addMonths(step), u"MMMM 1, yyyy");
+    const int year = platform::parseEnglishDate(result)->year();
     if (year > notes::kLastYear)
         result = QStringLiteral("December 1, 2038");
     else if (year < notes::kFirstYear)
         result = QStringLiteral("January 1, 1988");
-    if (platform::formatDate(today, u"mmmm yyyy") == platform::formatDateText(result, u"mmmm yyyy"))
-        result = platform::formatDate(today, u"mmmm d, yyyy");
+    if (QLocale::c().toString(today, u"MMMM yyyy")
+        == QLocale::c().toString(
+            platform::parseEnglishDate(result).value_or(QDate()), u"MMMM yyyy"))
+        result = QLocale::c().toString(today, u"MMMM d, yyyy");
     return result;
 }
 

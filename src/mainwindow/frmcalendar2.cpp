@@ -3,10 +3,10 @@
 
 #include "firstpaint.h"
 #include "grid/buttonpictures.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/captionlabel.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 
 #include <QAction>
@@ -58,9 +58,9 @@ platform::CaptionLabel *titleLabel(QWidget *parent, const char *name, const QStr
     return label;
 }
 
-platform::RichTextBox *editor(QWidget *parent, const char *name)
+platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
 {
-    auto *text = new platform::RichTextBox(parent);
+    auto *text = new platform::BulletedTextEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
     text->setFont(arial(8.5));
     text->setFrameStyle(QFrame::NoFrame);
@@ -133,7 +133,8 @@ void frmCalendar2::createControls()
         connect(Label1[i], &platform::CaptionLabel::captionChanged, this,
             [this, i] { Label1_Change(i); });
     for (int i : {0, 1})
-        connect(Text1[i], &platform::RichTextBox::changed, this, [this, i] { Text1_Change(i); });
+        connect(Text1[i], &platform::BulletedTextEdit::storedTextChanged, this,
+            [this, i] { Text1_Change(i); });
     connect(CalendarPic1[0], &platform::PictureBox::mouseDown, this,
         [this](int button, int shift, float x, float y) {
             CalendarPic1_MouseDown(0, button, shift, x, y);

@@ -19,7 +19,7 @@ namespace platform {
 class CaptionLabel;
 class PictureBox;
 class PictureButton;
-class RichTextBox;
+class BulletedTextEdit;
 } // namespace platform
 
 class frmCalendar2 : public QMainWindow
@@ -87,7 +87,7 @@ private:
     // Controls, as control arrays by their designed index.
     std::array<QFrame *, 3> Picture1{};
     std::array<platform::CaptionLabel *, 4> Label1{}; // 0, 1 and 3 are used
-    std::array<platform::RichTextBox *, 2> Text1{};
+    std::array<platform::BulletedTextEdit *, 2> Text1{};
     std::array<platform::PictureBox *, 1> CalendarPic1{};
     std::array<platform::PictureButton *, 1> CalCommand1{};
     std::array<platform::PictureButton *, 1> CalCommand2{};

@@ -2,12 +2,14 @@
 #include "events/eventmenus.h"
 #include "frmcalendar2.h"
 #include "notes/notetable.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/captionlabel.h"
 #include "platform/dates.h"
 #include "platform/picturebox.h"
-#include "platform/richtextbox.h"
-#include "platform/twips.h"
+#include "platform/themecolour.h"
 #include "standalone.h"
+
+#include <QLocale>
 
 using mainwindow::standAlone;
 
@@ -20,8 +22,10 @@ void frmCalendar2::Label1_Change(int index)
     if (index != 0)
         return;
     const QString date = selectedDate();
-    Label1[3]->setCaption(platform::formatDateText(date, u"dddd, mmm d, yyyy"));
-    setWindowTitle(platform::formatDateText(date, u"dddd, mmmm d, yyyy"));
+    Label1[3]->setCaption(QLocale::c().toString(
+        platform::parseEnglishDate(date).value_or(QDate()), u"dddd, MMM d, yyyy"));
+    setWindowTitle(QLocale::c().toString(
+        platform::parseEnglishDate(date).value_or(QDate()), u"dddd, MMMM d, yyyy"));
     events::UpdateEventMenus({mnuCalendar_AddEvent, mnuCalendar_AddFirstEvent,
                                  mnuCalendar_AddLastEvent, mnuCalendar_RemoveEvent},
         date);
@@ -30,13 +34,13 @@ void frmCalendar2::Label1_Change(int index)
 
 void frmCalendar2::GetDayInfo()
 {
-    platform::RichTextBox *day = Text1[0];
+    platform::BulletedTextEdit *day = Text1[0];
     const notes::CellIndex cell = notes::cellOfDateText(selectedDate());
     day->setTag(kLoading);
     // Outside the table the editor keeps the text it had.
     standAlone([&] {
         if (const QString *note = notes::DayNotes.cell(cell))
-            day->setText(*note);
+            day->setStoredText(*note);
     });
     day->setTag(QString());
 }
@@ -47,14 +51,14 @@ void frmCalendar2::Text1_Change(int index)
         return;
     if (index == 0) {
         standAlone([this] {
-            notes::DayNotes.setCell(notes::cellOfDateText(selectedDate()), Text1[0]->text());
+            notes::DayNotes.setCell(notes::cellOfDateText(selectedDate()), Text1[0]->storedText());
         });
     }
     standAlone([this, index] {
-        platform::RichTextBox *editor = Text1[index];
-        if (editor->selBullet() != platform::RichTextBox::BulletState::On) {
-            editor->setSelBullet(true);
-            editor->setBulletIndent(10 * platform::twipsPerPixelX());
+        platform::BulletedTextEdit *editor = Text1[index];
+        if (editor->selectionBullets() != platform::BulletedTextEdit::BulletState::On) {
+            editor->setSelectionBulleted(true);
+            editor->setBulletIndent(10);
         }
     });
 }

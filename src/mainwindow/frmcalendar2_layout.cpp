@@ -4,10 +4,10 @@
 #include "frmcalendar2.h"
 #include "grid/monthgrid.h"
 #include "notes/notetable.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/captionlabel.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "standalone.h"
 

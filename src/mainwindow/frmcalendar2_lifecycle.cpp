@@ -3,18 +3,19 @@
 #include "grid/buttonpictures.h"
 #include "notes/datafile.h"
 #include "notes/notetable.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/captionlabel.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "standalone.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -32,7 +33,7 @@ QString startDate(const QDate &today)
         return QStringLiteral("December 1, 2038");
     if (today.year() < notes::kFirstYear)
         return QStringLiteral("January 1, 1988");
-    return platform::formatDate(today, u"mmmm d, yyyy");
+    return QLocale::c().toString(today, u"MMMM d, yyyy");
 }
 
 } // namespace
@@ -44,10 +45,10 @@ void frmCalendar2::Form_Load(const QStringList &arguments)
     standAlone([this] { centreOnScreen(); });
     standAlone([this] { Calendar3::MapButtonPicture(*CalCommand1[0]); });
     standAlone([this] { Calendar3::MapButtonPicture(*CalCommand2[0]); });
-    for (platform::RichTextBox *editor : Text1) {
+    for (platform::BulletedTextEdit *editor : Text1) {
         standAlone([editor] {
-            editor->setSelBullet(true);
-            editor->setBulletIndent(10 * platform::twipsPerPixelX());
+            editor->setSelectionBulleted(true);
+            editor->setBulletIndent(10);
         });
     }
     standAlone([] { notes::fillMonthAbbrev(); });
@@ -55,7 +56,8 @@ void frmCalendar2::Form_Load(const QStringList &arguments)
     standAlone([this] { readDataFile(); });
     standAlone([this] { CalendarPic1[0]->setTag(startDate(platform::today())); });
     standAlone([this] {
-        Label1[0]->setCaption(platform::formatDateText(selectedDate(), u"mmmm d, yyyy"));
+        Label1[0]->setCaption(QLocale::c().toString(
+            platform::parseEnglishDate(selectedDate()).value_or(QDate()), u"MMMM d, yyyy"));
     });
     setEnabled(true);
 }
@@ -104,7 +106,7 @@ void frmCalendar2::readDataFile()
     move(outer.topLeft());
     setOuterSize(outer.size());
     if (header.toDo)
-        Text1[1]->setText(*header.toDo);
+        Text1[1]->setStoredText(*header.toDo);
 }
 
 QMargins frmCalendar2::frameMargins() const
@@ -155,7 +157,7 @@ bool frmCalendar2::mnuCalendar_Save_Click()
             float(platform::twipsY(outer.height()))};
     }
     const notes::SaveResult result
-        = notes::saveDataFile(DataFilePath, notes::DayNotes, Text1[1]->text(), geometry);
+        = notes::saveDataFile(DataFilePath, notes::DayNotes, Text1[1]->storedText(), geometry);
     setEnabled(true);
     QApplication::restoreOverrideCursor();
 

@@ -4,7 +4,7 @@
 #include "events/frmannualevent.h"
 #include "frmcalendar2.h"
 #include "notes/notetable.h"
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 #include "printing/printcommands.h"
 
 #include <QFileInfo>
@@ -32,7 +32,7 @@ void frmCalendar2::mnuCalendar_AddLastEvent_Click()
 
 void frmCalendar2::mnuCalendar_RemoveEvent_Click()
 {
-    openAnnualEvent(events::AnnualEventMenu::RemoveEvent, Text1[0]->text());
+    openAnnualEvent(events::AnnualEventMenu::RemoveEvent, Text1[0]->storedText());
 }
 
 void frmCalendar2::mnuCalendar_Print_Click()

@@ -8,6 +8,8 @@
 #include "platform/dates.h"
 #include "platform/picturebox.h"
 
+#include <QLocale>
+
 void frmCalendar2::CalendarPic1_MouseDown(
     int index, int /*button*/, int /*shift*/, float x, float y)
 {
@@ -26,7 +28,8 @@ void frmCalendar2::stepMonth(int index, int step)
     platform::PictureBox &grid = *CalendarPic1[index];
     grid.setTag(Calendar3::monthStepDate(grid.tag(), step, platform::today()));
     Calendar3::DrawMonth(grid, notes::DayNotes);
-    Label1[index]->setCaption(platform::formatDateText(grid.tag(), u"mmmm d, yyyy"));
+    Label1[index]->setCaption(QLocale::c().toString(
+        platform::parseEnglishDate(grid.tag()).value_or(QDate()), u"MMMM d, yyyy"));
     grid.setFocus(Qt::OtherFocusReason);
 }
 

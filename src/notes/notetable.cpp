@@ -3,6 +3,8 @@
 
 #include "platform/dates.h"
 
+#include <QLocale>
+
 namespace notes {
 
 NoteTable DayNotes;
@@ -52,14 +54,14 @@ void NoteTable::clear()
 void fillMonthAbbrev()
 {
     for (int m = 1; m <= 12; ++m)
-        MonthAbbrev[m] = platform::monthAbbreviation(m);
+        MonthAbbrev[m] = QLocale::c().monthName(m, QLocale::ShortFormat);
 }
 
 CellIndex cellOfDateText(QStringView dateText)
 {
     // The selected date is always a real day, so a text that is no date gives no cell.
     CellIndex c;
-    if (const auto date = platform::parseDateText(dateText)) {
+    if (const auto date = platform::parseEnglishDate(dateText)) {
         c.month = date->month();
         c.day = date->day();
         c.year = date->year();

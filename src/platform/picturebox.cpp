@@ -40,8 +40,8 @@ int mouseButtonCode(Qt::MouseButton button)
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
-    , m_foreColor(kSysWindowText)
-    , m_backColor(kSysButtonFace)
+    , m_foreColor(QPalette::Text)
+    , m_backColor(QPalette::Button)
     , m_font(QStringLiteral("Arial"))
 {
     m_font.setPointSizeF(8.25);
@@ -102,7 +102,7 @@ void PictureBox::ensureImageSize() const
     endPainting();
     QImage resized(wanted, QImage::Format_RGB32);
     setImageResolution(resized);
-    resized.fill(toQColor(m_backColor, palette()));
+    resized.fill(m_backColor.resolved(palette()));
     if (!m_image.isNull()) {
         // What was drawn stays; new area shows the background.
         QPainter p(&resized);
@@ -162,7 +162,7 @@ void PictureBox::print(const QString &text, bool endLine)
 {
     const QFontMetrics &fm = metrics();
     QPainter &p = painter();
-    p.setPen(toQColor(m_foreColor, palette()));
+    p.setPen(m_foreColor.resolved(palette()));
     p.drawText(QPoint(toPixelX(m_currentX), toPixelY(m_currentY) + fm.ascent()), text);
     if (endLine) {
         m_currentX = 0;
@@ -173,23 +173,23 @@ void PictureBox::print(const QString &text, bool endLine)
     update();
 }
 
-void PictureBox::line(double x1, double y1, double x2, double y2, std::uint32_t colour)
+void PictureBox::line(double x1, double y1, double x2, double y2, ThemeColour colour)
 {
     QPainter &p = painter();
-    p.setPen(toQColor(colour, palette()));
+    p.setPen(colour.resolved(palette()));
     p.drawLine(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2));
     m_currentX = x2;
     m_currentY = y2;
     update();
 }
 
-void PictureBox::box(double x1, double y1, double x2, double y2, std::uint32_t colour)
+void PictureBox::box(double x1, double y1, double x2, double y2, ThemeColour colour)
 {
     // Four one-pixel strips through both corner pixels, like the platform's box; filling is
     // much faster than stroking a pen on the raster engine.
     const QRect r = QRect(QPoint(toPixelX(x1), toPixelY(y1)), QPoint(toPixelX(x2), toPixelY(y2)))
                         .normalized();
-    const QColor c = toQColor(colour, palette());
+    const QColor c = colour.resolved(palette());
     QPainter &p = painter();
     p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
     p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
@@ -200,11 +200,11 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::uint32_t c
     update();
 }
 
-void PictureBox::fillBox(double x1, double y1, double x2, double y2, std::uint32_t colour)
+void PictureBox::fillBox(double x1, double y1, double x2, double y2, ThemeColour colour)
 {
     painter().fillRect(
         QRect(QPoint(toPixelX(x1), toPixelY(y1)), QPoint(toPixelX(x2), toPixelY(y2))).normalized(),
-        toQColor(colour, palette()));
+        colour.resolved(palette()));
     m_currentX = x2;
     m_currentY = y2;
     update();
@@ -214,7 +214,7 @@ void PictureBox::cls()
 {
     ensureImageSize();
     endPainting();
-    m_image.fill(toQColor(m_backColor, palette()));
+    m_image.fill(m_backColor.resolved(palette()));
     m_currentX = 0;
     m_currentY = 0;
     update();

@@ -2,12 +2,13 @@
 // position, a text colour and font, Print, lines and boxes, text measuring and a Tag text.
 #pragma once
 
+#include "themecolour.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 
 namespace platform {
@@ -25,12 +26,11 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
 
-    // Colours are 0xBBGGRR or a system colour 0x80000000 + n, resolved from the palette
-    // each time something is drawn.
-    std::uint32_t foreColor() const { return m_foreColor; }
-    void setForeColor(std::uint32_t colour) { m_foreColor = colour; }
-    std::uint32_t backColor() const { return m_backColor; }
-    void setBackColor(std::uint32_t colour) { m_backColor = colour; }
+    // Palette roles are looked up each time something is drawn.
+    ThemeColour foreColor() const { return m_foreColor; }
+    void setForeColor(ThemeColour colour) { m_foreColor = colour; }
+    ThemeColour backColor() const { return m_backColor; }
+    void setBackColor(ThemeColour colour) { m_backColor = colour; }
 
     // The drawing font, Arial 8.25 pt unless set; separate from the widget's own font so
     // that switching bold on and off does not ripple font-change events through the widget.
@@ -50,9 +50,9 @@ public:
     // the position goes to the start of the next line, unless endLine is false, when it
     // stays on the line just after the text.
     void print(const QString &text, bool endLine = true);
-    void line(double x1, double y1, double x2, double y2, std::uint32_t colour);
-    void box(double x1, double y1, double x2, double y2, std::uint32_t colour);
-    void fillBox(double x1, double y1, double x2, double y2, std::uint32_t colour);
+    void line(double x1, double y1, double x2, double y2, ThemeColour colour);
+    void box(double x1, double y1, double x2, double y2, ThemeColour colour);
+    void fillBox(double x1, double y1, double x2, double y2, ThemeColour colour);
     // Fills the whole image with the background colour and puts the position at 0, 0.
     void cls();
 
@@ -87,8 +87,8 @@ private:
     int toPixelY(double twips) const;
 
     QString m_tag;
-    std::uint32_t m_foreColor;
-    std::uint32_t m_backColor;
+    ThemeColour m_foreColor;
+    ThemeColour m_backColor;
     QFont m_font;
     double m_currentX = 0;
     double m_currentY = 0;

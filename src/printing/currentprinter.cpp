@@ -1,7 +1,7 @@
 // The current printer and the installed printers.
 #include "currentprinter.h"
 
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -2,7 +2,7 @@
 #include "frmprint.h"
 
 #include "currentprinter.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 #include "platform/twips.h"
 #include "printpage.h"
 
@@ -156,7 +156,7 @@ void frmPrint::Command2_Click()
 void frmPrint::Command1_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
-    platform::QPrinterSurface surface(printer);
+    platform::PrinterPageCanvas surface(printer);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
@@ -169,7 +169,7 @@ void frmPrint::Command1_Click()
         printCalendarPage(surface, m_notes, title, m_tag, withNotes);
     });
     if (!printed)
-        surface.abortDoc();
+        surface.discardPage();
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (!printed)

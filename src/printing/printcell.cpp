@@ -3,6 +3,7 @@
 
 #include "platform/dates.h"
 
+#include <QLocale>
 #include <stdexcept>
 
 namespace Calendar3 {
@@ -15,18 +16,18 @@ const QString kBulletFont = QStringLiteral("Wingdings");
 const QString kBullet = QStringLiteral("l");
 constexpr double kBulletSmaller = 2.0;
 
-void printBullet(platform::PrinterSurface &target, float bulletX, float textX)
+void printBullet(platform::PageCanvas &target, float bulletX, float textX)
 {
     target.setFontSize(target.fontSize() - kBulletSmaller);
     target.setFontName(kBulletFont);
-    target.setCurrentX(bulletX);
-    target.print(kBullet);
+    target.setCursorX(bulletX);
+    target.drawText(kBullet);
     target.setFontName(kTextFont);
     target.setFontSize(target.fontSize() + kBulletSmaller);
-    target.setCurrentX(textX);
+    target.setCursorX(textX);
 }
 
-float widthOf(const platform::PrinterSurface &target, const QString &text)
+float widthOf(const platform::PageCanvas &target, const QString &text)
 {
     return float(target.textWidth(text));
 }
@@ -34,10 +35,10 @@ float widthOf(const platform::PrinterSurface &target, const QString &text)
 } // namespace
 
 void PrintBulletedText(
-    platform::PrinterSurface &target, QString text, float bulletX, float right, float bottom)
+    platform::PageCanvas &target, QString text, float bulletX, float right, float bottom)
 {
-    const float textX = float(target.currentX()) + widthOf(target, QStringLiteral("   "));
-    target.setCurrentX(textX);
+    const float textX = float(target.cursorX()) + widthOf(target, QStringLiteral("   "));
+    target.setCursorX(textX);
     const float available = right - textX;
     if (text.isEmpty())
         return;
@@ -46,7 +47,7 @@ void PrintBulletedText(
     text += u' ';
     QString buffer;
     bool paragraphStart = true;
-    const auto below = [&] { return float(target.currentY()) > bottom; };
+    const auto below = [&] { return float(target.cursorY()) > bottom; };
 
     // The index is 1-based and moves back when a line is cut, so characters are scanned again;
     // the end stays where it was when the scan began.
@@ -62,9 +63,9 @@ void PrintBulletedText(
                 return;
             if (paragraphStart)
                 printBullet(target, bulletX, textX);
-            target.printLine(buffer.left(buffer.size() - 2));
+            target.drawTextLine(buffer.left(buffer.size() - 2));
             buffer.clear();
-            target.setCurrentX(textX);
+            target.setCursorX(textX);
             paragraphStart = true;
         }
 
@@ -91,9 +92,9 @@ void PrintBulletedText(
                 paragraphStart = false;
                 printBullet(target, bulletX, textX);
             }
-            target.printLine(buffer);
+            target.drawTextLine(buffer);
             buffer.clear();
-            target.setCurrentX(textX);
+            target.setCursorX(textX);
         }
     }
 
@@ -101,15 +102,15 @@ void PrintBulletedText(
         return;
     if (paragraphStart)
         printBullet(target, bulletX, textX);
-    target.printLine(buffer);
+    target.drawTextLine(buffer);
 }
 
-void PrintCell(platform::PrinterSurface &target, const notes::NoteTable &notes, float x, float y,
+void PrintCell(platform::PageCanvas &target, const notes::NoteTable &notes, float x, float y,
     float w, float h, int day, const QString &monthName, const QString &yearText, bool withNotes)
 {
     // Only the month name counts; the year of this date is fixed.
-    const QString monthNumber
-        = platform::formatDateText(monthName + QStringLiteral(" 1, 1999"), u"m");
+    const QString monthNumber = QLocale::c().toString(
+        platform::parseEnglishDate(monthName + QStringLiteral(" 1, 1999")).value_or(QDate()), u"M");
     if (monthNumber.isEmpty())
         throw std::invalid_argument("not a month name");
     const int month = monthNumber.toInt();
@@ -119,32 +120,32 @@ void PrintCell(platform::PrinterSurface &target, const notes::NoteTable &notes, 
         target.setFontSize(2);
         target.setFontBold(false);
         target.setFontItalic(false);
-        target.setCurrentY(y);
-        target.printLine();
+        target.setCursorY(y);
+        target.drawTextLine();
 
         target.setFontSize(9);
         target.setFontBold(true);
         target.setFontItalic(true);
-        target.setCurrentX(x);
-        target.printLine(u' ' + QString::number(day));
+        target.setCursorX(x);
+        target.drawTextLine(u' ' + QString::number(day));
 
         if (withNotes) {
-            target.setCurrentX(x);
+            target.setCursorX(x);
             target.setFontSize(6);
             target.setFontBold(false);
             target.setFontItalic(false);
-            target.print(QStringLiteral(" "));
+            target.drawText(QStringLiteral(" "));
             const QString *note = notes.cell(month, day, yearText.toInt());
             if (!note)
                 throw std::out_of_range("no note cell for that day");
-            PrintBulletedText(target, *note, float(target.currentX()), x + w, y + h);
+            PrintBulletedText(target, *note, float(target.cursorX()), x + w, y + h);
         }
     }
 
-    target.line(x, y, x + w, y);
-    target.line(x, y, x, y + h);
-    target.line(x + w, y, x + w, y + h);
-    target.line(x, y + h, x + w, y + h);
+    target.drawLine(x, y, x + w, y);
+    target.drawLine(x, y, x, y + h);
+    target.drawLine(x + w, y, x + w, y + h);
+    target.drawLine(x, y + h, x + w, y + h);
 }
 
 } // namespace Calendar3

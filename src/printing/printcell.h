@@ -3,7 +3,7 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
 #include <QString>
 
@@ -13,12 +13,12 @@ namespace Calendar3 {
 // current font: one bullet per paragraph at bulletX, lines broken at spaces to fit up to
 // right, a word wider than the line broken with "-", and nothing started below bottom.
 void PrintBulletedText(
-    platform::PrinterSurface &target, QString text, float bulletX, float right, float bottom);
+    platform::PageCanvas &target, QString text, float bulletX, float right, float bottom);
 
 // The cell with its top-left corner at (x, y): day 0 is an empty cell (border only). The note
 // comes from notes for (month of monthName, day, year of yearText). Throws std::out_of_range
 // for a year outside the note table and std::invalid_argument for an unknown month name.
-void PrintCell(platform::PrinterSurface &target, const notes::NoteTable &notes, float x, float y,
+void PrintCell(platform::PageCanvas &target, const notes::NoteTable &notes, float x, float y,
     float w, float h, int day, const QString &monthName, const QString &yearText, bool withNotes);
 
 } // namespace Calendar3

@@ -2,7 +2,7 @@
 #include "printcommands.h"
 
 #include "frmprint.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 #include "printpage.h"
 
 #include <QApplication>
@@ -40,12 +40,12 @@ bool writeMonthPdf(
     printer.setOutputFileName(path);
     const QString title = monthTitle(selectedDate);
     printer.setDocName(title);
-    platform::QPrinterSurface surface(printer);
+    platform::PrinterPageCanvas surface(printer);
     try {
         printCalendarPage(surface, notes, title, selectedDate, withNotes);
         return true;
     } catch (const std::exception &) {
-        surface.abortDoc();
+        surface.discardPage();
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/monthshape.h"
 #include "printcell.h"
 
+#include <QLocale>
 #include <stdexcept>
 
 namespace Calendar3 {
@@ -19,11 +20,13 @@ constexpr int kFrameCells = 2 * kColumns;
 std::optional<MonthShape> monthShape(const QString &date)
 {
     MonthShape m;
-    m.monthName = platform::formatDateText(date, u"mmmm");
-    m.yearText = platform::formatDateText(date, u"yyyy");
+    m.monthName
+        = QLocale::c().toString(platform::parseEnglishDate(date).value_or(QDate()), u"MMMM");
+    m.yearText = QLocale::c().toString(platform::parseEnglishDate(date).value_or(QDate()), u"yyyy");
     if (m.monthName.isEmpty() || m.yearText.isEmpty())
         return std::nullopt;
-    const auto first = platform::parseDateText(m.monthName + QStringLiteral(" 1, ") + m.yearText);
+    const auto first
+        = platform::parseEnglishDate(m.monthName + QStringLiteral(" 1, ") + m.yearText);
     if (!first)
         return std::nullopt;
     const platform::MonthShape shape = platform::monthShape(first->year(), first->month());
@@ -33,7 +36,7 @@ std::optional<MonthShape> monthShape(const QString &date)
     return m;
 }
 
-QStringList headerNames(const platform::PrinterSurface &target, float columnWidth)
+QStringList headerNames(const platform::PageCanvas &target, float columnWidth)
 {
     const auto names = platform::weekdayHeaderNames(columnWidth,
         float(target.textWidth(QStringLiteral("Wednesday"))),
@@ -41,8 +44,8 @@ QStringList headerNames(const platform::PrinterSurface &target, float columnWidt
     return QStringList(names.begin(), names.end());
 }
 
-void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,
-    const QString &date, float left, float top, float width, float height, bool withNotes)
+void PrintMonth(platform::PageCanvas &target, const notes::NoteTable &notes, const QString &date,
+    float left, float top, float width, float height, bool withNotes)
 {
     const auto shape = monthShape(date);
     if (!shape)
@@ -54,21 +57,20 @@ void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,
     target.setFontBold(true);
     target.setFontItalic(false);
 
-    const float headerHeight
-        = kHeaderLeading * float(target.textHeight(QStringLiteral("Wednesday")));
+    const float headerHeight = kHeaderLeading * float(target.lineHeight());
     const float columnWidth = width / kColumns;
     const float rowHeight = (height - headerHeight) / float(m.rowCount);
     const QStringList names = headerNames(target, columnWidth);
 
     for (int i = 0; i < kColumns; ++i)
-        target.box(left + float(i) * columnWidth, top, left + float(i + 1) * columnWidth,
-            top + headerHeight);
+        target.drawRectOutline(left + float(i) * columnWidth, top,
+            left + float(i + 1) * columnWidth, top + headerHeight);
     for (int i = 1; i <= kColumns; ++i) {
         const QString &name = names[i - 1];
-        target.setCurrentX(
+        target.setCursorX(
             left + float(i - 1) * columnWidth + (columnWidth - float(target.textWidth(name))) / 2);
-        target.setCurrentY(top + (headerHeight - headerHeight / kHeaderLeading) / 2);
-        target.printLine(name);
+        target.setCursorY(top + (headerHeight - headerHeight / kHeaderLeading) / 2);
+        target.drawTextLine(name);
     }
 
     const auto cellX = [&](int column) { return left + float(column) * columnWidth; };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,12 +26,12 @@ std::optional<MonthShape> monthShape(const QString &date);
 
 // The seven weekday names, Sunday first, as wide as a column allows in the current font: full
 // names, or three letters when "Wednesday" does not fit, or one when "Wed" does not fit either.
-QStringList headerNames(const platform::PrinterSurface &target, float columnWidth);
+QStringList headerNames(const platform::PageCanvas &target, float columnWidth);
 
 // Draws the month of the date into the grid box at (left, top), header row included, with each
 // day's note from notes when withNotes. Prints no title and does not end the document. Throws
 // std::invalid_argument when date is no date, and whatever PrintCell throws.
-void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,
-    const QString &date, float left, float top, float width, float height, bool withNotes);
+void PrintMonth(platform::PageCanvas &target, const notes::NoteTable &notes, const QString &date,
+    float left, float top, float width, float height, bool withNotes);
 
 } // namespace Calendar3

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ QString monthTitle(const QString &selectedDate);
 // High quality, landscape, a page of 11 x 8.5 units, the title centred at y 0.25, the month of
 // dateText in the grid box from (0.5, 0.5) to (10.5, 8.0), then the end of the document.
 // Throws what the surface and the month drawing throw; the caller withdraws the page then.
-void printCalendarPage(platform::PrinterSurface &surface, const notes::NoteTable &notes,
+void printCalendarPage(platform::PageCanvas &surface, const notes::NoteTable &notes,
     const QString &title, const QString &dateText, bool withNotes);
 
 } // namespace printing

@@ -1,6 +1,6 @@
 // The annual-event dialog driven as a person would, under the offscreen platform.
 #include "events/frmannualevent.h"
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -91,9 +91,9 @@ TEST_F(AnnualEventDialog, EachMenuItemFillsTheDialog)
             EXPECT_EQ(child<QLabel>(d, "Label1_0")->text(), s(c.label0));
             EXPECT_EQ(child<QPushButton>(d, "Command1")->text(), s(c.command1));
             EXPECT_EQ(child<QPushButton>(d, "Command2")->text(), u"Cancel");
-            auto *editor = child<platform::RichTextBox>(d, "RichTextBox1");
-            EXPECT_EQ(editor->text(), s(c.editor));
-            EXPECT_EQ(editor->selBullet(), platform::RichTextBox::BulletState::On);
+            auto *editor = child<platform::BulletedTextEdit>(d, "RichTextBox1");
+            EXPECT_EQ(editor->storedText(), s(c.editor));
+            EXPECT_EQ(editor->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
             EXPECT_EQ(d->focusWidget(), editor);
             EXPECT_EQ(d->tag(), u"September 16, 1998");
             d->Command2_Click();
@@ -118,12 +118,12 @@ TEST_F(AnnualEventDialog, DesignedLayoutCentredOnTheMainWindow)
         EXPECT_TRUE(label0->font().bold() && label0->font().italic());
         EXPECT_DOUBLE_EQ(label0->font().pointSizeF(), 9.75);
         EXPECT_EQ(label0->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-        auto *editor = child<platform::RichTextBox>(d, "RichTextBox1");
-        EXPECT_DOUBLE_EQ(editor->bulletIndent(), platform::twipsPerPixelX() * 10);
+        auto *editor = child<platform::BulletedTextEdit>(d, "RichTextBox1");
+        EXPECT_EQ(editor->bulletIndent(), 10);
         // Tab leaves the editor for the buttons instead of typing a tab.
         QTest::keyClick(editor, Qt::Key_Tab);
         EXPECT_EQ(d->focusWidget(), child<QPushButton>(d, "Command1"));
-        EXPECT_EQ(editor->text(), QString());
+        EXPECT_EQ(editor->storedText(), QString());
         EXPECT_EQ(child<QPushButton>(d, "Command2")->geometry().bottom() + 1,
             platform::pixelsY(2100) + platform::pixelsY(420));
 
@@ -143,7 +143,7 @@ TEST_F(AnnualEventDialog, AddAppliesRefreshesOnceAndCloses)
     QPointer<frmAnnualEvent> opened;
     whenModal([&](frmAnnualEvent *d) {
         opened = d;
-        QTest::keyClicks(child<platform::RichTextBox>(d, "RichTextBox1"), s("Thanksgiving"));
+        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "RichTextBox1"), s("Thanksgiving"));
         QTest::mouseClick(child<QPushButton>(d, "Command1"), Qt::LeftButton);
     });
     // The refresh sees the notes already changed.
@@ -188,7 +188,7 @@ TEST_F(AnnualEventDialog, CancelEscapeAndCloseBoxChangeNothing)
     for (const auto &dismiss : dismissals) {
         for (AnnualEventMenu menu : {AnnualEventMenu::AddEvent, AnnualEventMenu::RemoveEvent}) {
             whenModal([&dismiss](frmAnnualEvent *d) {
-                QTest::keyClicks(child<platform::RichTextBox>(d, "RichTextBox1"), s("Cake"));
+                QTest::keyClicks(child<platform::BulletedTextEdit>(d, "RichTextBox1"), s("Cake"));
                 dismiss(d);
             });
             open(menu, "September 22, 2002", s("Choir"));
@@ -202,7 +202,7 @@ TEST_F(AnnualEventDialog, CancelEscapeAndCloseBoxChangeNothing)
 TEST_F(AnnualEventDialog, EveryOpeningStartsFromTheDesign)
 {
     whenModal([](frmAnnualEvent *d) {
-        QTest::keyClicks(child<platform::RichTextBox>(d, "RichTextBox1"), s(" more"));
+        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "RichTextBox1"), s(" more"));
         d->Command2_Click();
     });
     open(AnnualEventMenu::RemoveEvent, "September 22, 2002", s("Choir"));
@@ -211,7 +211,7 @@ TEST_F(AnnualEventDialog, EveryOpeningStartsFromTheDesign)
     whenModal([](frmAnnualEvent *d) {
         EXPECT_EQ(d->windowTitle(), u"Add Annual Event");
         EXPECT_EQ(child<QPushButton>(d, "Command1")->text(), u"Add");
-        EXPECT_EQ(child<platform::RichTextBox>(d, "RichTextBox1")->text(), QString());
+        EXPECT_EQ(child<platform::BulletedTextEdit>(d, "RichTextBox1")->storedText(), QString());
         EXPECT_TRUE(d->isEnabled());
         d->Command2_Click();
     });

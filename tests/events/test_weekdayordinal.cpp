@@ -4,6 +4,7 @@
 #include "platform/dates.h"
 
 #include <QAction>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using events::EventMenuItem;
@@ -78,7 +79,7 @@ TEST(WeekdayOrdinal, PhrasesAndMenuItems)
     };
     for (const Case &c : cases) {
         const QString text = QString::fromLatin1(c.date);
-        const QDate date = *platform::parseDateText(text);
+        const QDate date = *platform::parseEnglishDate(text);
         const QString first = QString::fromLatin1(c.first);
         const QString last = QString::fromLatin1(c.last);
         EXPECT_EQ(events::FirstWeekdayPhrase(date), first) << c.date;
@@ -105,7 +106,7 @@ TEST(WeekdayOrdinal, PhrasesAndMenuItems)
 TEST(WeekdayOrdinal, EveryDayOffersAtLeastOneOrdinalItem)
 {
     for (QDate d(1988, 1, 1); d <= QDate(2038, 12, 31); d = d.addDays(1)) {
-        const auto items = events::eventMenuItems(platform::formatDate(d, u"mmmm d, yyyy"));
+        const auto items = events::eventMenuItems(QLocale::c().toString(d, u"MMMM d, yyyy"));
         ASSERT_TRUE(items.addFirstEvent.visible || items.addLastEvent.visible)
             << d.toString(Qt::ISODate).toStdString();
     }

@@ -44,9 +44,9 @@ struct GridFixture
     }
 
     // At the 8 bits per channel of the image: palette colours may carry finer fractions.
-    QColor colour(std::uint32_t value) const
+    QColor colour(platform::ThemeColour value) const
     {
-        return QColor::fromRgb(platform::toQColor(value, box.palette()).rgb());
+        return QColor::fromRgb(value.resolved(box.palette()).rgb());
     }
 
     // The cell's pixels inside its outline, which neighbours share.

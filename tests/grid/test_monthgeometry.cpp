@@ -3,6 +3,7 @@
 #include "grid/monthgeometry.h"
 #include "platform/dates.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace grid;
@@ -24,7 +25,7 @@ TEST(MonthFacts, EveryMonthOfTheRangeMatchesAWalkOverItsDays)
                 weekday = weekday % 7 + 1;
             }
             const QString text
-                = platform::monthName(month) + QStringLiteral(" 17, ") + QString::number(year);
+                = QLocale::c().monthName(month) + QStringLiteral(" 17, ") + QString::number(year);
             const auto f = monthFacts(text);
             ASSERT_TRUE(f) << text.toStdString();
             EXPECT_EQ(f->firstWeekday, firstWeekday) << text.toStdString();

@@ -48,22 +48,21 @@ TEST(DrawMonth, CellStylesFromWeekdaysAndColourMarks)
     {
         int day;
         const char *note;
-        std::uint32_t fill;
+        platform::ThemeColour fill;
         int style;
-        std::uint32_t text;
+        platform::ThemeColour text;
     } cases[] = {
-        {2, "", platform::kSysWindowBackground, kStyleWeekday, platform::kSysWindowText},
-        {7, "", 0x80FFFF, kStylePaleYellow, 0x000000},
-        {1, "dinner", 0x80FFFF, kStylePaleYellow, 0x000000},
-        {3, "call!! now", 0x80FFFF, kStylePaleYellow, 0x000000},
-        {4, "!!! first\r\nthen !!", 0x0000FF, kStyleRed, 0x000000},
-        {5, "!!!!", 0x008000, kStyleGreen, 0xFFFFFF},
-        {6, "go!!!!! now", 0x008000, kStyleGreen, 0xFFFFFF},
-        {9, "one! two! three!", platform::kSysWindowBackground, kStyleWeekday,
-            platform::kSysWindowText},
-        {14, "!!!", 0x0000FF, kStyleRed, 0x000000},
-        {10, "", platform::kSysWindowBackground, kStyleWeekday, platform::kSysWindowText},
-        {22, "!!!!", 0x000000, kStyleSelected, 0xFFFFFF},
+        {2, "", QPalette::Base, kStyleWeekday, QPalette::Text},
+        {7, "", QColor(255, 255, 128), kStylePaleYellow, QColor(0, 0, 0)},
+        {1, "dinner", QColor(255, 255, 128), kStylePaleYellow, QColor(0, 0, 0)},
+        {3, "call!! now", QColor(255, 255, 128), kStylePaleYellow, QColor(0, 0, 0)},
+        {4, "!!! first\r\nthen !!", QColor(255, 0, 0), kStyleRed, QColor(0, 0, 0)},
+        {5, "!!!!", QColor(0, 128, 0), kStyleGreen, QColor(255, 255, 255)},
+        {6, "go!!!!! now", QColor(0, 128, 0), kStyleGreen, QColor(255, 255, 255)},
+        {9, "one! two! three!", QPalette::Base, kStyleWeekday, QPalette::Text},
+        {14, "!!!", QColor(255, 0, 0), kStyleRed, QColor(0, 0, 0)},
+        {10, "", QPalette::Base, kStyleWeekday, QPalette::Text},
+        {22, "!!!!", QColor(0, 0, 0), kStyleSelected, QColor(255, 255, 255)},
     };
     for (const auto &c : cases)
         f.notes.setCell(9, c.day, 2002, QString::fromLatin1(c.note));
@@ -87,7 +86,7 @@ TEST(DrawMonth, BlankCellsBeforeAndAfterTheMonth)
     // September 2002: 5 rows, the 29th and 30th open the last row, five blank cells follow.
     GridFixture sep(QSize(700, 560), QStringLiteral("September 22, 2002"));
     sep.draw();
-    const QColor face = sep.colour(platform::kSysButtonFace);
+    const QColor face = sep.colour(QPalette::Button);
     for (int column = 0; column < 7; ++column) {
         const QColor c = sep.pixelAtTwips(GridFixture::centre(sep.rectOf({column, 4})));
         if (column < 2)
@@ -100,10 +99,12 @@ TEST(DrawMonth, BlankCellsBeforeAndAfterTheMonth)
     GridFixture jan(QSize(700, 560), QStringLiteral("January 5, 1999"));
     jan.draw();
     EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({4, 0}))), face);
-    EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({5, 0}))),
-        jan.colour(platform::kSysWindowBackground));
-    EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({6, 0}))), jan.colour(0x80FFFF));
-    EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({0, 5}))), jan.colour(0x80FFFF));
+    EXPECT_EQ(
+        jan.pixelAtTwips(GridFixture::centre(jan.rectOf({5, 0}))), jan.colour(QPalette::Base));
+    EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({6, 0}))),
+        jan.colour(QColor(255, 255, 128)));
+    EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({0, 5}))),
+        jan.colour(QColor(255, 255, 128)));
     EXPECT_EQ(jan.pixelAtTwips(GridFixture::centre(jan.rectOf({1, 5}))), face);
 
     // February 1998: 4 full rows, no blank cell; the last row reaches the bottom.
@@ -136,7 +137,7 @@ TEST(DrawMonth, HeaderNamesAtTheMeasuredWidths)
         GridFixture f(QSize(7 * c.columnPixels, 200), QStringLiteral("September 22, 2002"));
         f.draw();
         // The ink of the Wednesday column, inside its separators, spans its name's advance.
-        const QColor shadow = f.colour(platform::kSysButtonShadow);
+        const QColor shadow = f.colour(QPalette::Dark);
         const int left = 3 * c.columnPixels + 1;
         const int right = 4 * c.columnPixels - 2;
         const int textRows
@@ -158,7 +159,7 @@ TEST(DrawMonth, ClickPicksADayOfTheMonthOnly)
 {
     GridFixture f(QSize(700, 560), QStringLiteral("September 22, 2002"));
     const QColor black(0, 0, 0);
-    const QColor paleYellow = f.colour(0x80FFFF);
+    const QColor paleYellow = f.colour(QColor(255, 255, 128));
 
     f.draw(GridFixture::centre(f.rectOfDay(5)));
     EXPECT_EQ(f.box.tag(), QStringLiteral("September 5, 2002"));
@@ -168,7 +169,7 @@ TEST(DrawMonth, ClickPicksADayOfTheMonthOnly)
     // A later day than the selection, then a blank cell and the header: no change.
     f.draw(GridFixture::centre(f.rectOfDay(27)));
     EXPECT_EQ(f.box.tag(), QStringLiteral("September 27, 2002"));
-    EXPECT_EQ(f.pixelAtTwips(GridFixture::centre(f.rectOfDay(5))), f.colour(0x80000005));
+    EXPECT_EQ(f.pixelAtTwips(GridFixture::centre(f.rectOfDay(5))), f.colour(QPalette::Base));
     const QPointF blank = GridFixture::centre(f.rectOf({4, 4}));
     const QPointF header(f.box.scaleWidth() / 2, f.metrics().headerHeight / 2);
     for (const QPointF &p : {blank, header}) {
@@ -202,7 +203,7 @@ TEST(DrawCell, PrintsTheNumberInTheTopLeftAndRestoresTheFont)
 {
     platform::PictureBox box;
     box.resize(100, 100);
-    box.setBackColor(0xFFFFFF);
+    box.setBackColor(QColor(255, 255, 255));
     box.cls();
     const float tx = float(platform::twipsPerPixelX());
     const float ty = float(platform::twipsPerPixelY());

@@ -9,7 +9,7 @@
 namespace {
 
 // A colour no grid uses, put where the weekday header is drawn, so a redraw shows.
-constexpr std::uint32_t kMarker = 0x00FF00FF;
+const QColor kMarker(255, 0, 255);
 
 void putMarker(platform::PictureBox &box)
 {
@@ -18,7 +18,7 @@ void putMarker(platform::PictureBox &box)
 
 bool markerStands(const platform::PictureBox &box)
 {
-    return box.image().pixelColor(1, 1) == platform::toQColor(kMarker, box.palette());
+    return box.image().pixelColor(1, 1) == kMarker;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ TEST(MoveDayByKey, ArrowsStayInsideTheMonthAndOtherKeysOnlyRedraw)
         EXPECT_EQ(f.box.tag(), QLatin1String(c.to)) << c.from << " key " << c.key;
         EXPECT_EQ(!markerStands(f.box), c.redrawn) << c.from << " key " << c.key;
         if (c.redrawn) {
-            const auto day = platform::parseDateText(f.box.tag())->day();
+            const auto day = platform::parseEnglishDate(f.box.tag())->day();
             EXPECT_EQ(f.pixelAtTwips(GridFixture::centre(f.rectOfDay(day))), QColor(0, 0, 0));
         }
     }

@@ -3,10 +3,10 @@
 #include "mainwindow/frmcalendar2.h"
 #include "modaldriver.h"
 #include "notes/notetable.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/captionlabel.h"
 #include "platform/clock.h"
 #include "platform/picturebox.h"
-#include "platform/richtextbox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -76,8 +76,11 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::RichTextBox *dayEditor() { return child<platform::RichTextBox>("Text1_0"); }
-    platform::RichTextBox *toDoEditor() { return child<platform::RichTextBox>("Text1_1"); }
+    platform::BulletedTextEdit *dayEditor() { return child<platform::BulletedTextEdit>("Text1_0"); }
+    platform::BulletedTextEdit *toDoEditor()
+    {
+        return child<platform::BulletedTextEdit>("Text1_1");
+    }
     QString caption(const char *label) { return child<platform::CaptionLabel>(label)->text(); }
 
     void select(const QString &date)
@@ -106,8 +109,8 @@ TEST_F(MainWindow, StartsWithoutDataFileOnTodayCentredAndEmpty)
     EXPECT_EQ(caption("Label1_3"), QStringLiteral("Sunday, Sep 22, 2002"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(caption("Label1_1"), QStringLiteral("To Do"));
-    EXPECT_TRUE(dayEditor()->text().isEmpty());
-    EXPECT_TRUE(toDoEditor()->text().isEmpty());
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
+    EXPECT_TRUE(toDoEditor()->storedText().isEmpty());
     EXPECT_EQ(w.DataFilePath, path);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -177,15 +180,15 @@ TEST_F(MainWindow, TypedNoteIsStoredAtOnceAndShownAgain)
     QTest::keyClick(dayEditor(), Qt::Key_Return);
     QTest::keyClicks(dayEditor(), QStringLiteral("at 9"));
     EXPECT_EQ(*notes::DayNotes.cell(9, 22, 2002), QStringLiteral("Dentist\r\nat 9"));
-    EXPECT_EQ(dayEditor()->selBullet(), platform::RichTextBox::BulletState::On);
+    EXPECT_EQ(dayEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
 
     select(QStringLiteral("September 23, 2002"));
-    EXPECT_TRUE(dayEditor()->text().isEmpty());
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     EXPECT_TRUE(notes::DayNotes.cell(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
 
     select(QStringLiteral("September 22, 2002"));
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Dentist\r\nat 9"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Dentist\r\nat 9"));
 
     // Emptying the editor removes the note.
     dayEditor()->selectAll();
@@ -197,7 +200,7 @@ TEST_F(MainWindow, ToDoEditorAndLoadingFlagStoreNoNote)
 {
     start();
     QTest::keyClicks(toDoEditor(), QStringLiteral("Buy milk"));
-    EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Buy milk"));
+    EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Buy milk"));
     EXPECT_TRUE(notes::DayNotes.cell(9, 22, 2002)->isEmpty());
 
     dayEditor()->setTag(QStringLiteral("no"));
@@ -212,9 +215,9 @@ TEST_F(MainWindow, OtherLabelsRunNoRefresh)
     notes::DayNotes.setCell(9, 22, 2002, QStringLiteral("changed behind the editor"));
     child<platform::CaptionLabel>("Label1_1")->setCaption(QStringLiteral("To Do!"));
     child<platform::CaptionLabel>("Label1_3")->setCaption(QStringLiteral("Other"));
-    EXPECT_TRUE(dayEditor()->text().isEmpty());
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     window->Label1_Change(0);
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("changed behind the editor"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("changed behind the editor"));
 }
 
 TEST_F(MainWindow, CtrlSSavesAndTheFileReadsBack)
@@ -241,9 +244,9 @@ TEST_F(MainWindow, CtrlSSavesAndTheFileReadsBack)
     notes::DayNotes.clear();
     start();
     window->show();
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Line one\r\nLine two"));
-    EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Call Ann"));
-    EXPECT_EQ(toDoEditor()->selBullet(), platform::RichTextBox::BulletState::On);
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Line one\r\nLine two"));
+    EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Call Ann"));
+    EXPECT_EQ(toDoEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
     EXPECT_EQ(window->frameGeometry(), outerAtSave);
 }
 
@@ -335,12 +338,13 @@ TEST_F(MainWindow, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text = dialog->findChild<platform::RichTextBox *>(QStringLiteral("RichTextBox1"));
+        auto *text
+            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("RichTextBox1"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
     });
     child<QAction>("mnuCalendar_AddEvent")->trigger();
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Anniversary\r\nOwn note"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Anniversary\r\nOwn note"));
     EXPECT_EQ(notes::DayNotes.text(9, 22, 1988), QStringLiteral("Anniversary"));
     EXPECT_EQ(child<QAction>("mnuCalendar_AddEvent")->text(),
         QStringLiteral("&Add Annual Event for September 22..."));
@@ -367,7 +371,7 @@ TEST_F(MainWindow, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << item;
     }
     EXPECT_EQ(window->geometry(), before);
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("kept"));
 }
 
 } // namespace
@@ -411,7 +415,7 @@ TEST_F(MainWindow, ArrowKeysAndMonthButtonsMoveTheSelection)
     EXPECT_EQ(window->selectedDate(), QStringLiteral("September 23, 2002"));
     EXPECT_EQ(caption("Label1_0"), QStringLiteral("September 23, 2002"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Monday's note"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Monday's note"));
 
     QTest::keyClick(grid, Qt::Key_Down); // September 30
     QTest::keyClick(grid, Qt::Key_Down); // would leave the month

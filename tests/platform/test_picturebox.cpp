@@ -24,15 +24,15 @@ TEST(PictureBox, BoxesLandOnTheirPixelsAndStayAcrossAResize)
 {
     PictureBox box;
     box.resize(40, 30);
-    box.setBackColor(0xFFFFFF);
+    box.setBackColor(QColor(255, 255, 255));
     box.cls();
     const double tx = platform::twipsPerPixelX();
     const double ty = platform::twipsPerPixelY();
     EXPECT_DOUBLE_EQ(box.scaleWidth(), 40 * tx);
     EXPECT_DOUBLE_EQ(box.scaleHeight(), 30 * ty);
 
-    box.fillBox(10 * tx, 5 * ty, 20 * tx, 15 * ty, 0x0000FF); // red
-    box.box(10 * tx, 5 * ty, 20 * tx, 15 * ty, 0xFF0000); // blue outline
+    box.fillBox(10 * tx, 5 * ty, 20 * tx, 15 * ty, QColor(255, 0, 0)); // red
+    box.box(10 * tx, 5 * ty, 20 * tx, 15 * ty, QColor(0, 0, 255)); // blue outline
     EXPECT_EQ(pixelAt(box, 15, 10), QColor(255, 0, 0));
     for (const QPoint corner : {QPoint(10, 5), QPoint(20, 5), QPoint(10, 15), QPoint(20, 15)})
         EXPECT_EQ(pixelAt(box, corner.x(), corner.y()), QColor(0, 0, 255)) << corner.x();
@@ -53,13 +53,13 @@ TEST(PictureBox, SystemColoursComeFromThePaletteAtDrawingTime)
     QPalette palette = box.palette();
     palette.setColor(QPalette::Button, QColor(10, 20, 30));
     box.setPalette(palette);
-    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), platform::kSysButtonFace);
+    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), QPalette::Button);
     EXPECT_EQ(pixelAt(box, 5, 5), QColor(10, 20, 30));
 
     palette.setColor(QPalette::Button, QColor(200, 100, 50));
     box.setPalette(palette);
     EXPECT_EQ(pixelAt(box, 5, 5), QColor(10, 20, 30)) << "what was drawn stays";
-    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), platform::kSysButtonFace);
+    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), QPalette::Button);
     EXPECT_EQ(pixelAt(box, 5, 5), QColor(200, 100, 50));
 }
 
@@ -67,7 +67,7 @@ TEST(PictureBox, PrintsAtTheCurrentPositionAndMeasuresInTheDrawingFont)
 {
     PictureBox box;
     box.resize(200, 60);
-    box.setBackColor(0xFFFFFF);
+    box.setBackColor(QColor(255, 255, 255));
     box.cls();
     EXPECT_EQ(box.drawFont().family(), QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(box.drawFont().pointSizeF(), 8.25);
@@ -81,7 +81,7 @@ TEST(PictureBox, PrintsAtTheCurrentPositionAndMeasuresInTheDrawingFont)
     EXPECT_GT(box.textWidth(text), regular);
     box.setFontBold(false);
 
-    box.setForeColor(0x000000);
+    box.setForeColor(QColor(0, 0, 0));
     box.setCurrentX(platform::twipsX(50));
     box.setCurrentY(platform::twipsY(20));
     box.print(text);
@@ -172,9 +172,9 @@ TEST(PictureBox, ACopyOfTheImageKeepsItsPixelsWhileDrawingGoesOn)
 {
     PictureBox box;
     box.resize(20, 20);
-    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), 0x0000FF);
+    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), QColor(255, 0, 0));
     const QImage copy = box.image();
-    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), 0x00FF00);
+    box.fillBox(0, 0, box.scaleWidth(), box.scaleHeight(), QColor(0, 255, 0));
     box.print(QStringLiteral("x"));
     EXPECT_EQ(copy.pixelColor(10, 10), QColor(255, 0, 0));
     EXPECT_EQ(box.image().pixelColor(10, 10), QColor(0, 255, 0));

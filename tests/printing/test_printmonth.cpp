@@ -1,6 +1,6 @@
 // The printed month page on a recording surface: rows and first column, the frames of the first
 // and last rows, the header and its shortened names, and the whole page with its title.
-#include "platform/recordingsurface.h"
+#include "platform/recordingpagecanvas.h"
 #include "printing/printmonth.h"
 #include "printing/printpage.h"
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <stdexcept>
 
-using platform::RecordingSurface;
-using Kind = RecordingSurface::Op::Kind;
+using platform::RecordingPageCanvas;
+using Kind = RecordingPageCanvas::Op::Kind;
 
 namespace {
 
@@ -32,18 +32,18 @@ class Month : public ::testing::Test
 protected:
     Month()
     {
-        RecordingSurface header;
-        header.setScale(11, 8.5);
+        RecordingPageCanvas header;
+        header.setPageSize(QSizeF(11, 8.5));
         header.setFontSize(8);
         header.setFontBold(true);
-        m_headerHeight = 1.25f * float(header.textHeight());
+        m_headerHeight = 1.25f * float(header.lineHeight());
     }
 
     void print(const QString &date, bool withNotes = true, float width = kWidth)
     {
         // A fresh page each time: the font left by the last page would show in the record.
         m_page.emplace();
-        m_page->setScale(11, 8.5);
+        m_page->setPageSize(QSizeF(11, 8.5));
         Calendar3::PrintMonth(*m_page, m_notes, date, kLeft, kTop, width, kHeight, withNotes);
     }
 
@@ -54,7 +54,7 @@ protected:
     {
         QMap<int, Placed> cells;
         const float column = kWidth / 7;
-        for (const auto &op : page().opsOf(Kind::Print)) {
+        for (const auto &op : page().opsOf(Kind::Text)) {
             if (op.font.size != 9 || op.text.trimmed().isEmpty())
                 continue;
             const int day = op.text.trimmed().toInt();
@@ -66,13 +66,13 @@ protected:
     }
 
     notes::NoteTable m_notes;
-    std::optional<RecordingSurface> m_page;
-    const RecordingSurface &page() const { return *m_page; }
+    std::optional<RecordingPageCanvas> m_page;
+    const RecordingPageCanvas &page() const { return *m_page; }
     float m_headerHeight = 0;
 };
 
 // A readable line per operation, to compare whole pages.
-std::string described(const std::vector<RecordingSurface::Op> &ops)
+std::string described(const std::vector<RecordingPageCanvas::Op> &ops)
 {
     QStringList out;
     for (const auto &op : ops) {
@@ -82,7 +82,7 @@ std::string described(const std::vector<RecordingSurface::Op> &ops)
                            .arg(op.y)
                            .arg(op.x2)
                            .arg(op.y2);
-        if (op.kind == Kind::Print || op.kind == Kind::Font)
+        if (op.kind == Kind::Text || op.kind == Kind::FontChange)
             line += QStringLiteral(" [%1] %2 %3%4%5")
                         .arg(op.text, op.font.name)
                         .arg(op.font.size)
@@ -152,7 +152,7 @@ TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
             if (op.kind == Kind::Line)
                 ++framesLines;
             else if (framesLines > 0) {
-                EXPECT_FALSE(op.kind == Kind::Print && !op.text.isEmpty()) << date;
+                EXPECT_FALSE(op.kind == Kind::Text && !op.text.isEmpty()) << date;
             }
         }
         for (int cell = 0; cell < 14; ++cell) {
@@ -170,19 +170,19 @@ TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
 TEST_F(Month, HeaderBoxesAndCentredFullNames)
 {
     print(QStringLiteral("September 22, 2002"));
-    const auto boxes = page().opsOf(Kind::Box);
+    const auto boxes = page().opsOf(Kind::Rect);
     ASSERT_EQ(boxes.size(), 7u);
     const float column = kWidth / 7;
     const QStringList names
         = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    std::vector<RecordingSurface::Op> headerPrints;
-    for (const auto &op : page().opsOf(Kind::Print))
+    std::vector<RecordingPageCanvas::Op> headerPrints;
+    for (const auto &op : page().opsOf(Kind::Text))
         if (op.font.size == 8)
             headerPrints.push_back(op);
     ASSERT_EQ(headerPrints.size(), 7u);
 
-    RecordingSurface measure;
-    measure.setScale(11, 8.5);
+    RecordingPageCanvas measure;
+    measure.setPageSize(QSizeF(11, 8.5));
     measure.setFontSize(8);
     measure.setFontBold(true);
     for (int i = 0; i < 7; ++i) {
@@ -192,7 +192,7 @@ TEST_F(Month, HeaderBoxesAndCentredFullNames)
         EXPECT_FLOAT_EQ(boxes[i].y2, kTop + m_headerHeight);
         const auto &p = headerPrints[i];
         EXPECT_EQ(p.text, names[i]);
-        EXPECT_EQ(p.font, (RecordingSurface::Font{QStringLiteral("Arial"), 8, true, false}));
+        EXPECT_EQ(p.font, (RecordingPageCanvas::Font{QStringLiteral("Arial"), 8, true, false}));
         EXPECT_NEAR(
             p.x + measure.textWidth(names[i]) / 2, kLeft + (float(i) + 0.5f) * column, 1e-5);
         EXPECT_NEAR(p.y, kTop + m_headerHeight / 10, 1e-6); // (1.25 - 1) / 2 of a text height
@@ -201,8 +201,8 @@ TEST_F(Month, HeaderBoxesAndCentredFullNames)
 
 TEST_F(Month, HeaderNamesShortenAtExactWidths)
 {
-    RecordingSurface header;
-    header.setScale(11, 8.5);
+    RecordingPageCanvas header;
+    header.setPageSize(QSizeF(11, 8.5));
     header.setFontSize(8);
     header.setFontBold(true);
     const float wednesday = float(header.textWidth(QStringLiteral("Wednesday")));
@@ -230,7 +230,7 @@ TEST_F(Month, HeaderNamesShortenAtExactWidths)
     ASSERT_EQ(width / 7, wednesday);
     print(QStringLiteral("September 22, 2002"), false, width);
     QStringList printed;
-    for (const auto &op : page().opsOf(Kind::Print))
+    for (const auto &op : page().opsOf(Kind::Text))
         if (op.font.size == 8)
             printed << op.text;
     EXPECT_EQ(printed.join(u' '), u"Sun Mon Tue Wed Thu Fri Sat");
@@ -240,11 +240,11 @@ TEST_F(Month, BlankCalendarIsTheSamePageWithoutNoteText)
 {
     for (int day = 1; day <= 30; ++day)
         m_notes.setCell(9, day, 2002, QStringLiteral("Note of day %1\r\nsecond line").arg(day));
-    const auto withoutNoteText = [](const std::vector<RecordingSurface::Op> &ops) {
-        std::vector<RecordingSurface::Op> kept;
+    const auto withoutNoteText = [](const std::vector<RecordingPageCanvas::Op> &ops) {
+        std::vector<RecordingPageCanvas::Op> kept;
         for (const auto &op : ops)
-            if (op.kind != Kind::Font
-                && !(op.kind == Kind::Print && (op.font.size == 6 || op.font.size == 4)))
+            if (op.kind != Kind::FontChange
+                && !(op.kind == Kind::Text && (op.font.size == 6 || op.font.size == 4)))
                 kept.push_back(op);
         return kept;
     };
@@ -273,22 +273,22 @@ TEST_F(Month, AnyDayOfTheMonthPrintsTheSamePage)
 TEST(PrintedPage, SetUpTitleMonthAndEnd)
 {
     notes::NoteTable notes;
-    RecordingSurface surface;
+    RecordingPageCanvas surface;
     printing::printCalendarPage(surface, notes, printing::monthTitle(QStringLiteral("Sep 9, 2002")),
         QStringLiteral("Sep 9, 2002"), true);
-    EXPECT_EQ(surface.printQuality(), -4);
-    EXPECT_EQ(surface.orientation(), RecordingSurface::Orientation::Landscape);
-    EXPECT_EQ(surface.scaleWidth(), 11);
-    EXPECT_EQ(surface.scaleHeight(), 8.5);
+    EXPECT_EQ(surface.resolution(), 1200);
+    EXPECT_EQ(surface.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(surface.pageWidth(), 11);
+    EXPECT_EQ(surface.pageHeight(), 8.5);
 
-    const auto prints = surface.opsOf(Kind::Print);
+    const auto prints = surface.opsOf(Kind::Text);
     ASSERT_FALSE(prints.empty());
     const auto &title = prints.front();
     EXPECT_EQ(title.text, u"September 2002");
-    EXPECT_EQ(title.font, (RecordingSurface::Font{QStringLiteral("Arial"), 11, true, true}));
+    EXPECT_EQ(title.font, (RecordingPageCanvas::Font{QStringLiteral("Arial"), 11, true, true}));
     EXPECT_FLOAT_EQ(title.y, 0.25f);
-    RecordingSurface measure;
-    measure.setScale(11, 8.5);
+    RecordingPageCanvas measure;
+    measure.setPageSize(QSizeF(11, 8.5));
     measure.setFontSize(11);
     measure.setFontBold(true);
     measure.setFontItalic(true);
@@ -297,7 +297,7 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
     // The grid spans x 0.5 to 10.5 and y 0.5 to 8.0.
     double minX = 1e9, maxX = 0, minY = 1e9, maxY = 0;
     for (const auto &op : surface.ops()) {
-        if (op.kind != Kind::Line && op.kind != Kind::Box)
+        if (op.kind != Kind::Line && op.kind != Kind::Rect)
             continue;
         minX = std::min({minX, op.x, op.x2});
         maxX = std::max({maxX, op.x, op.x2});
@@ -308,6 +308,6 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
     EXPECT_FLOAT_EQ(maxX, 10.5f);
     EXPECT_FLOAT_EQ(minY, 0.5f);
     EXPECT_NEAR(maxY, 8.0, 1e-5);
-    EXPECT_EQ(surface.ops().back().kind, Kind::EndDoc);
+    EXPECT_EQ(surface.ops().back().kind, Kind::Finished);
     EXPECT_EQ(printing::monthTitle(QStringLiteral("September 22, 2002")), u"September 2002");
 }
