@@ -1,5 +1,5 @@
-// PrintMonth of a six-row month whose every day holds a note (120 characters or 2 KB), to a
-// recording surface and to a PDF file.
+// drawMonthGrid of a six-row month whose every day holds a note (120 characters or 2 KB), to a
+// recording page canvas and to a PDF file.
 #include "platform/pagecanvas.h"
 #include "platform/recordingpagecanvas.h"
 #include "printing/printcommands.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // March 2002 begins on a Friday and has 31 days: six rows.
-const QString kDate = QStringLiteral("March 15, 2002");
+const QDate kDate(2002, 3, 15);
 
 // Every day of the month with a note of noteSize characters, built once per size.
 const notes::NoteTable &fullMonth(qsizetype noteSize)
@@ -41,7 +41,7 @@ void BM_PrintMonthRecording(benchmark::State &state)
     for (auto _ : state) {
         platform::RecordingPageCanvas surface;
         surface.setPageSize(QSizeF(11, 8.5));
-        Calendar3::PrintMonth(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
+        printing::drawMonthGrid(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
         benchmark::DoNotOptimize(surface.ops().size());
     }
 }

@@ -2,6 +2,8 @@
 // menus, start-up and shutdown, the selected-day refresh and the two editors.
 #pragma once
 
+#include "printing/printcommands.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -108,4 +110,5 @@ private:
     std::optional<QSize> m_outerSizeToKeep;
     bool m_askBeforeReplacing = false;
     QString m_unreadableReason;
+    printing::PrintCommands m_printCommands;
 };

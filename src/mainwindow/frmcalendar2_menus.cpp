@@ -5,6 +5,7 @@
 #include "frmcalendar2.h"
 #include "notes/notetable.h"
 #include "platform/bulletedtextedit.h"
+#include "platform/dates.h"
 #include "printing/printcommands.h"
 
 #include <QFileInfo>
@@ -37,13 +38,15 @@ void frmCalendar2::mnuCalendar_RemoveEvent_Click()
 
 void frmCalendar2::mnuCalendar_Print_Click()
 {
-    printing::showPrintDialog(this, selectedDate(), notes::DayNotes);
+    m_printCommands.showPrintDialog(
+        this, platform::parseEnglishDate(selectedDate()).value_or(QDate()), notes::DayNotes);
 }
 
 void frmCalendar2::mnuCalendar_SavePdf_Click()
 {
-    printing::saveMonthAsPdf(
-        this, selectedDate(), notes::DayNotes, QFileInfo(DataFilePath).absolutePath());
+    m_printCommands.saveMonthAsPdf(this,
+        platform::parseEnglishDate(selectedDate()).value_or(QDate()), notes::DayNotes,
+        QFileInfo(DataFilePath).absolutePath());
 }
 
 void frmCalendar2::mnuHelp_Reference_Click()

@@ -168,7 +168,7 @@ TEST_F(MainWindow, PrintOpensThePrintDialogModally)
         modal->close();
     });
     child<QAction>("mnuCalendar_Print")->trigger();
-    EXPECT_EQ(opened, QStringLiteral("frmPrint"));
+    EXPECT_EQ(opened, QStringLiteral("printMonthDialog"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

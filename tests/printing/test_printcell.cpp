@@ -1,4 +1,4 @@
-// The printed day text and cell, laid out on a recording surface: bullets, breaks at spaces,
+// The printed day text and cell, laid out on a recording page canvas: bullets, breaks at spaces,
 // hyphenation, the bottom test and the border.
 #include "platform/recordingpagecanvas.h"
 #include "printing/printcell.h"
@@ -48,7 +48,7 @@ protected:
         m_surface.setFontSize(6);
         m_surface.setCursorX(kBulletX);
         m_surface.setCursorY(kTop);
-        Calendar3::PrintBulletedText(m_surface, text, float(kBulletX), float(textX() + available),
+        printing::drawBulletedNote(m_surface, text, float(kBulletX), float(textX() + available),
             float(kTop + bottomLines * lineHeight()));
         std::vector<Line> lines;
         bool bulletPending = false;
@@ -204,11 +204,12 @@ protected:
     static constexpr float kW = 1.4f;
     static constexpr float kH = 1.2f;
 
-    void print(int day, bool withNotes, const QString &year = QStringLiteral("2002"))
+    // Day 0 is a blank cell.
+    void print(int day, bool withNotes, int year = 2002)
     {
         m_surface.clear();
-        Calendar3::PrintCell(
-            m_surface, m_notes, kX, kY, kW, kH, day, QStringLiteral("September"), year, withNotes);
+        printing::drawDayCell(m_surface, m_notes, kX, kY, kW, kH,
+            day == 0 ? QDate() : QDate(year, 9, day), withNotes);
     }
 
     std::vector<RecordingPageCanvas::Op> printsWithText() const
@@ -296,11 +297,8 @@ TEST_F(Cell, WithoutNotesOnlyTheDayNumberAndBorder)
     expectBorderOnly();
 }
 
-TEST_F(Cell, FailsOutsideTheNoteTableOrOnAnUnknownMonth)
+TEST_F(Cell, FailsOutsideTheNoteTable)
 {
-    EXPECT_THROW(print(5, true, QStringLiteral("2039")), std::out_of_range);
-    EXPECT_NO_THROW(print(5, false, QStringLiteral("2039")));
-    EXPECT_THROW(Calendar3::PrintCell(m_surface, m_notes, kX, kY, kW, kH, 5,
-                     QStringLiteral("Smarch"), QStringLiteral("2002"), false),
-        std::invalid_argument);
+    EXPECT_THROW(print(5, true, 2039), std::out_of_range);
+    EXPECT_NO_THROW(print(5, false, 2039));
 }
