@@ -4,7 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "platform/clock.h"
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -57,9 +57,9 @@ public:
     }
 
     MainWindow &operator*() { return *m_window; }
-    platform::RichTextBox *dayEditor()
+    platform::BulletedTextEdit *dayEditor()
     {
-        return m_window->findChild<platform::RichTextBox *>(QStringLiteral("dayEditor"));
+        return m_window->findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
     }
 
 private:
@@ -72,7 +72,7 @@ void BM_SelectedDayRefresh(benchmark::State &state)
     Window window(state.range(0));
     for (auto _ : state)
         (*window).refreshSelectedDay();
-    state.counters["note_chars"] = double(window.dayEditor()->text().size());
+    state.counters["note_chars"] = double(window.dayEditor()->storedText().size());
 }
 BENCHMARK(BM_SelectedDayRefresh)->Arg(120)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +82,7 @@ void BM_KeystrokeStore(benchmark::State &state)
     Window window(120, longNote(state.range(0)));
     for (auto _ : state)
         (*window).storeDayNote();
-    state.counters["note_chars"] = double(window.dayEditor()->text().size());
+    state.counters["note_chars"] = double(window.dayEditor()->storedText().size());
 }
 BENCHMARK(BM_KeystrokeStore)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
@@ -91,14 +91,14 @@ BENCHMARK(BM_KeystrokeStore)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicroseco
 void BM_TypeAndEraseKey(benchmark::State &state)
 {
     Window window(120, longNote(state.range(0)));
-    platform::RichTextBox *editor = window.dayEditor();
+    platform::BulletedTextEdit *editor = window.dayEditor();
     for (auto _ : state) {
         QTest::keyClick(editor, Qt::Key_X);
         QTest::keyClick(editor, Qt::Key_Backspace);
     }
-    if ((*window).notes().note(kToday) != editor->text())
+    if ((*window).notes().note(kToday) != editor->storedText())
         state.SkipWithError("the typed text was not stored");
-    state.counters["note_chars"] = double(editor->text().size());
+    state.counters["note_chars"] = double(editor->storedText().size());
 }
 BENCHMARK(BM_TypeAndEraseKey)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 

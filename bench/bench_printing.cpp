@@ -1,7 +1,7 @@
-// PrintMonth of a six-row month whose every day holds a note (120 characters or 2 KB), to a
-// recording surface and to a PDF file.
-#include "platform/printersurface.h"
-#include "platform/recordingsurface.h"
+// drawMonthGrid of a six-row month whose every day holds a note (120 characters or 2 KB), to a
+// recording page canvas and to a PDF file.
+#include "platform/pagecanvas.h"
+#include "platform/recordingpagecanvas.h"
 #include "printing/printcommands.h"
 #include "printing/printmonth.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 // March 2002 begins on a Friday and has 31 days: six rows.
-const QString kDate = QStringLiteral("March 15, 2002");
+const QDate kDate(2002, 3, 15);
 
 // Every day of the month with a note of noteSize characters, built once per size.
 const notes::NoteTable &fullMonth(qsizetype noteSize)
@@ -39,9 +39,9 @@ void BM_PrintMonthRecording(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     for (auto _ : state) {
-        platform::RecordingSurface surface;
-        surface.setScale(11, 8.5);
-        Calendar3::PrintMonth(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
+        platform::RecordingPageCanvas surface;
+        surface.setPageSize(QSizeF(11, 8.5));
+        printing::drawMonthGrid(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
         benchmark::DoNotOptimize(surface.ops().size());
     }
 }

@@ -1,7 +1,7 @@
 // The annual-event dialog: its fixed layout in twips and the action of its buttons.
 #include "annualeventdialog.h"
 
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -82,7 +82,7 @@ AnnualEventDialog::AnnualEventDialog(
         this, "eventDayLabel", twipsRect(495, 315, 3690, 270), QColor(128, 0, 0), Qt::AlignRight);
     m_eventDayLabel->setText(QStringLiteral("2nd Last Wednesday in September "));
 
-    m_eventTextEdit = new platform::RichTextBox(this);
+    m_eventTextEdit = new platform::BulletedTextEdit(this);
     m_eventTextEdit->setObjectName(QStringLiteral("eventTextEdit"));
     m_eventTextEdit->setGeometry(twipsRect(90, 675, 4140, 1350));
     m_eventTextEdit->setFont(arial(8.5, false));
@@ -99,8 +99,8 @@ AnnualEventDialog::AnnualEventDialog(
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // The same paragraph style as the main window's editors: bullets, indented 10 pixels.
-    m_eventTextEdit->setSelBullet(true);
-    m_eventTextEdit->setBulletIndent(platform::twipsPerPixelX() * 10);
+    m_eventTextEdit->setSelectionBulleted(true);
+    m_eventTextEdit->setBulletIndent(10);
     m_eventTextEdit->setFocus();
 }
 
@@ -112,7 +112,7 @@ void AnnualEventDialog::setRequest(const AnnualEventRequest &request)
     m_eventDayLabel->setText(request.eventDay);
     m_applyButton->setText(request.actionText);
     if (!request.initialEventText.isEmpty())
-        m_eventTextEdit->setText(request.initialEventText);
+        m_eventTextEdit->setStoredText(request.initialEventText);
 }
 
 void AnnualEventDialog::centreOn(const QWidget *window)
@@ -127,7 +127,7 @@ void AnnualEventDialog::applyEvent()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDate date = m_request.selectedDate;
-    const QString event = m_eventTextEdit->text();
+    const QString event = m_eventTextEdit->storedText();
     if (date.isValid() && m_request.kind)
         addAnnualEvent(m_table, *m_request.kind, date, event);
     else if (date.isValid())

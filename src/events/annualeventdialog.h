@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 
 namespace platform {
-class RichTextBox;
+class BulletedTextEdit;
 }
 
 namespace events {
@@ -44,7 +44,7 @@ private:
 
     QLabel *m_headingLabel = nullptr;
     QLabel *m_eventDayLabel = nullptr;
-    platform::RichTextBox *m_eventTextEdit = nullptr;
+    platform::BulletedTextEdit *m_eventTextEdit = nullptr;
     QPushButton *m_applyButton = nullptr;
 };
 

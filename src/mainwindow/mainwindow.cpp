@@ -11,8 +11,8 @@
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
 #include "panelayout.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
-#include "platform/richtextbox.h"
 #include "platform/twips.h"
 #include "printing/printcommands.h"
 
@@ -81,9 +81,9 @@ QLabel *heading(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
-platform::RichTextBox *editor(QWidget *parent, const char *name)
+platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
 {
-    auto *text = new platform::RichTextBox(parent);
+    auto *text = new platform::BulletedTextEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
     text->setFont(arial(8.5));
     text->setFrameStyle(QFrame::NoFrame);
@@ -101,11 +101,11 @@ QToolButton *monthButton(QWidget *parent, const char *name, const QImage &triang
 
 // Bullets stay on in both editors: typing into an emptied editor, or a paste, must not take
 // them away.
-void keepBulleted(platform::RichTextBox &editor)
+void keepBulleted(platform::BulletedTextEdit &editor)
 {
-    if (editor.selBullet() != platform::RichTextBox::BulletState::On) {
-        editor.setSelBullet(true);
-        editor.setBulletIndent(10 * platform::twipsPerPixelX());
+    if (editor.selectionBullets() != platform::BulletedTextEdit::BulletState::On) {
+        editor.setSelectionBulleted(true);
+        editor.setBulletIndent(10);
     }
 }
 
@@ -129,7 +129,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
-            m_todoEditor->setText(*header->toDo);
+            m_todoEditor->setStoredText(*header->toDo);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
     mainwindow::reportFirstPaintIfAsked(this);
@@ -175,8 +175,9 @@ void MainWindow::createPanes()
         &grid::MonthGrid::showPreviousMonth);
     connect(
         m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
-    connect(m_dayEditor, &platform::RichTextBox::changed, this, &MainWindow::storeDayNote);
-    connect(m_todoEditor, &platform::RichTextBox::changed, this, [this] {
+    connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
+        &MainWindow::storeDayNote);
+    connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
         if (!m_loadingDayNote)
             keepBulleted(*m_todoEditor);
     });
@@ -257,7 +258,7 @@ void MainWindow::loadDayNote()
     const QDate date = selectedDate();
     // Outside the table the editor keeps the text it had.
     if (const QString *note = m_calendar.notes().cell(date.month(), date.day(), date.year()))
-        m_dayEditor->setText(*note);
+        m_dayEditor->setStoredText(*note);
     m_loadingDayNote = false;
 }
 
@@ -265,13 +266,13 @@ void MainWindow::storeDayNote()
 {
     if (m_loadingDayNote)
         return;
-    m_calendar.notes().setNote(selectedDate(), m_dayEditor->text());
+    m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
     keepBulleted(*m_dayEditor);
 }
 
 bool MainWindow::save()
 {
-    return m_calendar.save(this, m_todoEditor->text(), geometryToStore());
+    return m_calendar.save(this, m_todoEditor->storedText(), geometryToStore());
 }
 
 bool MainWindow::maybeClose()
@@ -293,22 +294,20 @@ void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
 {
     // A removal looks for the event in the day's whole text.
     const QString dayText
-        = command == events::AnnualEventCommand::Remove ? m_dayEditor->text() : QString();
+        = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
     events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
         [this] { refreshSelectedDay(); });
 }
 
 void MainWindow::print()
 {
-    printing::showPrintDialog(this,
-        QLocale::c().toString(selectedDate(), QStringLiteral("MMMM d, yyyy")), m_calendar.notes());
+    m_printCommands.showPrintDialog(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::saveMonthAsPdf()
 {
-    printing::saveMonthAsPdf(this,
-        QLocale::c().toString(selectedDate(), QStringLiteral("MMMM d, yyyy")), m_calendar.notes(),
-        QFileInfo(dataFilePath()).absolutePath());
+    m_printCommands.saveMonthAsPdf(
+        this, selectedDate(), m_calendar.notes(), QFileInfo(dataFilePath()).absolutePath());
 }
 
 void MainWindow::layOutPanes()

@@ -4,6 +4,7 @@
 
 #include "notes/datafile.h"
 #include "opencalendar.h"
+#include "printing/printcommands.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -25,7 +26,7 @@ class MonthGrid;
 }
 
 namespace platform {
-class RichTextBox;
+class BulletedTextEdit;
 }
 
 class MainWindow : public QMainWindow
@@ -77,6 +78,8 @@ private:
     void saveMonthAsPdf();
 
     mainwindow::OpenCalendar m_calendar;
+    // The printer chosen in the print dialog, kept while the program runs.
+    printing::PrintCommands m_printCommands;
 
     QFrame *m_gridPane = nullptr;
     QFrame *m_dayPane = nullptr;
@@ -86,9 +89,9 @@ private:
     QToolButton *m_previousMonthButton = nullptr;
     QToolButton *m_nextMonthButton = nullptr;
     QLabel *m_dayHeading = nullptr;
-    platform::RichTextBox *m_dayEditor = nullptr;
+    platform::BulletedTextEdit *m_dayEditor = nullptr;
     QLabel *m_todoHeading = nullptr;
-    platform::RichTextBox *m_todoEditor = nullptr;
+    platform::BulletedTextEdit *m_todoEditor = nullptr;
 
     QAction *m_addOnSameDateAction = nullptr;
     QAction *m_addOnNthWeekdayAction = nullptr;

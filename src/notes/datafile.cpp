@@ -96,10 +96,10 @@ std::optional<platform::DateParts> dateOfLine(QByteArrayView line, const DataFil
     const bool ascii = line.size() <= kShort
         && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
     if (!ascii)
-        return platform::parseDateParts(decode(line));
+        return platform::parseEnglishDateParts(decode(line));
     char16_t wide[kShort];
     std::copy(line.begin(), line.end(), wide);
-    return platform::parseDateParts(QStringView(wide, line.size()));
+    return platform::parseEnglishDateParts(QStringView(wide, line.size()));
 }
 
 // Writes text as lines, each ending in CR LF, splitting where the reader will split (at every

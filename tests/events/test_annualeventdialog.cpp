@@ -1,6 +1,6 @@
 // The annual-event dialog driven as a person would, under the offscreen platform.
 #include "events/annualeventdialog.h"
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -91,9 +91,9 @@ TEST_F(AnnualEventDialogTest, EachMenuItemFillsTheDialog)
             EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->text(), s(c.eventDay));
             EXPECT_EQ(child<QPushButton>(d, "applyButton")->text(), s(c.actionText));
             EXPECT_EQ(child<QPushButton>(d, "cancelButton")->text(), u"Cancel");
-            auto *editor = child<platform::RichTextBox>(d, "eventTextEdit");
-            EXPECT_EQ(editor->text(), s(c.editor));
-            EXPECT_EQ(editor->selBullet(), platform::RichTextBox::BulletState::On);
+            auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+            EXPECT_EQ(editor->storedText(), s(c.editor));
+            EXPECT_EQ(editor->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
             EXPECT_EQ(d->focusWidget(), editor);
             EXPECT_EQ(d->selectedDate(), QDate(1998, 9, 16));
             d->reject();
@@ -118,12 +118,12 @@ TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
         EXPECT_TRUE(eventDay->font().bold() && eventDay->font().italic());
         EXPECT_DOUBLE_EQ(eventDay->font().pointSizeF(), 9.75);
         EXPECT_EQ(eventDay->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-        auto *editor = child<platform::RichTextBox>(d, "eventTextEdit");
-        EXPECT_DOUBLE_EQ(editor->bulletIndent(), platform::twipsPerPixelX() * 10);
+        auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+        EXPECT_EQ(editor->bulletIndent(), 10);
         // Tab leaves the editor for the buttons instead of typing a tab.
         QTest::keyClick(editor, Qt::Key_Tab);
         EXPECT_EQ(d->focusWidget(), child<QPushButton>(d, "applyButton"));
-        EXPECT_EQ(editor->text(), QString());
+        EXPECT_EQ(editor->storedText(), QString());
         EXPECT_EQ(child<QPushButton>(d, "cancelButton")->geometry().bottom() + 1,
             platform::pixelsY(2100) + platform::pixelsY(420));
 
@@ -143,7 +143,7 @@ TEST_F(AnnualEventDialogTest, AddAppliesRefreshesOnceAndCloses)
     QPointer<AnnualEventDialog> opened;
     whenModal([&](AnnualEventDialog *d) {
         opened = d;
-        QTest::keyClicks(child<platform::RichTextBox>(d, "eventTextEdit"), s("Thanksgiving"));
+        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
         QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
     });
     // The refresh sees the notes already changed.
@@ -189,7 +189,7 @@ TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
         for (AnnualEventCommand command :
             {AnnualEventCommand::AddOnSameDate, AnnualEventCommand::Remove}) {
             whenModal([&dismiss](AnnualEventDialog *d) {
-                QTest::keyClicks(child<platform::RichTextBox>(d, "eventTextEdit"), s("Cake"));
+                QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Cake"));
                 dismiss(d);
             });
             open(command, QDate(2002, 9, 22), s("Choir"));
@@ -203,7 +203,7 @@ TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
 TEST_F(AnnualEventDialogTest, EveryOpeningStartsEmpty)
 {
     whenModal([](AnnualEventDialog *d) {
-        QTest::keyClicks(child<platform::RichTextBox>(d, "eventTextEdit"), s(" more"));
+        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s(" more"));
         d->reject();
     });
     open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir"));
@@ -212,7 +212,7 @@ TEST_F(AnnualEventDialogTest, EveryOpeningStartsEmpty)
     whenModal([](AnnualEventDialog *d) {
         EXPECT_EQ(d->windowTitle(), u"Add Annual Event");
         EXPECT_EQ(child<QPushButton>(d, "applyButton")->text(), u"Add");
-        EXPECT_EQ(child<platform::RichTextBox>(d, "eventTextEdit")->text(), QString());
+        EXPECT_EQ(child<platform::BulletedTextEdit>(d, "eventTextEdit")->storedText(), QString());
         EXPECT_TRUE(d->isEnabled());
         d->reject();
     });

@@ -5,7 +5,7 @@
 #include "modaldriver.h"
 #include "notes/notetable.h"
 #include "platform/clock.h"
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,8 +73,8 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::RichTextBox *dayEditor() { return child<platform::RichTextBox>("dayEditor"); }
-    platform::RichTextBox *toDoEditor() { return child<platform::RichTextBox>("todoEditor"); }
+    platform::BulletedTextEdit *dayEditor() { return child<platform::BulletedTextEdit>("dayEditor"); }
+    platform::BulletedTextEdit *toDoEditor() { return child<platform::BulletedTextEdit>("todoEditor"); }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString caption(const char *label) { return child<QLabel>(label)->text(); }
     const QString *note(int month, int day, int year)
@@ -104,8 +104,8 @@ TEST_F(MainWindowTest, StartsWithoutDataFileOnTodayCentredAndEmpty)
     EXPECT_EQ(caption("dayHeading"), QStringLiteral("Sunday, Sep 22, 2002"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(caption("todoHeading"), QStringLiteral("To Do"));
-    EXPECT_TRUE(dayEditor()->text().isEmpty());
-    EXPECT_TRUE(toDoEditor()->text().isEmpty());
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
+    EXPECT_TRUE(toDoEditor()->storedText().isEmpty());
     EXPECT_EQ(w.dataFilePath(), path);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, PrintOpensThePrintDialogModally)
         modal->close();
     });
     child<QAction>("printAction")->trigger();
-    EXPECT_EQ(opened, QStringLiteral("frmPrint"));
+    EXPECT_EQ(opened, QStringLiteral("printMonthDialog"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -177,15 +177,15 @@ TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
     QTest::keyClick(dayEditor(), Qt::Key_Return);
     QTest::keyClicks(dayEditor(), QStringLiteral("at 9"));
     EXPECT_EQ(*note(9, 22, 2002), QStringLiteral("Dentist\r\nat 9"));
-    EXPECT_EQ(dayEditor()->selBullet(), platform::RichTextBox::BulletState::On);
+    EXPECT_EQ(dayEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
 
     select(QDate(2002, 9, 23));
-    EXPECT_TRUE(dayEditor()->text().isEmpty());
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     EXPECT_TRUE(note(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
 
     select(QDate(2002, 9, 22));
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Dentist\r\nat 9"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Dentist\r\nat 9"));
 
     // Emptying the editor removes the note.
     dayEditor()->selectAll();
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, ToDoEditorStoresNoNote)
 {
     start();
     QTest::keyClicks(toDoEditor(), QStringLiteral("Buy milk"));
-    EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Buy milk"));
+    EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Buy milk"));
     EXPECT_TRUE(note(9, 22, 2002)->isEmpty());
 }
 
@@ -224,9 +224,9 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     window.reset();
     start();
     window->show();
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Line one\r\nLine two"));
-    EXPECT_EQ(toDoEditor()->text(), QStringLiteral("Call Ann"));
-    EXPECT_EQ(toDoEditor()->selBullet(), platform::RichTextBox::BulletState::On);
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Line one\r\nLine two"));
+    EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Call Ann"));
+    EXPECT_EQ(toDoEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
     EXPECT_EQ(window->frameGeometry(), outerAtSave);
 }
 
@@ -318,12 +318,12 @@ TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text = dialog->findChild<platform::RichTextBox *>(QStringLiteral("eventTextEdit"));
+        auto *text = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
     child<QAction>("addOnSameDateAction")->trigger();
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Anniversary\r\nOwn note"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Anniversary\r\nOwn note"));
     EXPECT_EQ(window->notes().text(9, 22, 1988), QStringLiteral("Anniversary"));
     EXPECT_EQ(child<QAction>("addOnSameDateAction")->text(),
         QStringLiteral("&Add Annual Event for September 22..."));
@@ -350,7 +350,7 @@ TEST_F(MainWindowTest, HelpWindowsAreModalAndLeaveTheWindowUnchanged)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << item;
     }
     EXPECT_EQ(window->geometry(), before);
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("kept"));
 }
 
 } // namespace
@@ -394,7 +394,7 @@ TEST_F(MainWindowTest, ArrowKeysAndMonthButtonsMoveTheSelection)
     EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 23));
     EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 23, 2002"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
-    EXPECT_EQ(dayEditor()->text(), QStringLiteral("Monday's note"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Monday's note"));
 
     QTest::keyClick(grid, Qt::Key_Down); // September 30
     QTest::keyClick(grid, Qt::Key_Down); // would leave the month

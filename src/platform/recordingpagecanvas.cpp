@@ -1,5 +1,5 @@
-// The recording printer surface.
-#include "recordingsurface.h"
+// The recording page canvas.
+#include "recordingpagecanvas.h"
 
 namespace platform {
 
@@ -7,7 +7,7 @@ namespace {
 constexpr double kMetresPerInch = 0.0254;
 }
 
-RecordingSurface::RecordingSurface(QSizeF printableInches)
+RecordingPageCanvas::RecordingPageCanvas(QSizeF printableInches)
     : m_device(1, 1, QImage::Format_Mono)
     , m_printable(printableInches * kDotsPerInch)
 {
@@ -16,7 +16,7 @@ RecordingSurface::RecordingSurface(QSizeF printableInches)
     m_device.setDotsPerMeterY(dotsPerMetre);
 }
 
-RecordingSurface::Op RecordingSurface::make(Op::Kind kind) const
+RecordingPageCanvas::Op RecordingPageCanvas::make(Op::Kind kind) const
 {
     Op op;
     op.kind = kind;
@@ -24,7 +24,7 @@ RecordingSurface::Op RecordingSurface::make(Op::Kind kind) const
     return op;
 }
 
-std::vector<RecordingSurface::Op> RecordingSurface::opsOf(Op::Kind kind) const
+std::vector<RecordingPageCanvas::Op> RecordingPageCanvas::opsOf(Op::Kind kind) const
 {
     std::vector<Op> out;
     for (const Op &op : m_ops)
@@ -33,9 +33,9 @@ std::vector<RecordingSurface::Op> RecordingSurface::opsOf(Op::Kind kind) const
     return out;
 }
 
-void RecordingSurface::drawText(double x, double y, const QString &text, bool endsLine)
+void RecordingPageCanvas::paintText(double x, double y, const QString &text, bool endsLine)
 {
-    Op op = make(Op::Kind::Print);
+    Op op = make(Op::Kind::Text);
     op.x = x;
     op.y = y;
     op.text = text;
@@ -43,7 +43,7 @@ void RecordingSurface::drawText(double x, double y, const QString &text, bool en
     m_ops.push_back(op);
 }
 
-void RecordingSurface::drawLine(double x1, double y1, double x2, double y2)
+void RecordingPageCanvas::paintLine(double x1, double y1, double x2, double y2)
 {
     Op op = make(Op::Kind::Line);
     op.x = x1;
@@ -53,9 +53,9 @@ void RecordingSurface::drawLine(double x1, double y1, double x2, double y2)
     m_ops.push_back(op);
 }
 
-void RecordingSurface::drawBox(double x1, double y1, double x2, double y2)
+void RecordingPageCanvas::paintRect(double x1, double y1, double x2, double y2)
 {
-    Op op = make(Op::Kind::Box);
+    Op op = make(Op::Kind::Rect);
     op.x = x1;
     op.y = y1;
     op.x2 = x2;
@@ -63,23 +63,23 @@ void RecordingSurface::drawBox(double x1, double y1, double x2, double y2)
     m_ops.push_back(op);
 }
 
-void RecordingSurface::fontChanged()
+void RecordingPageCanvas::fontChanged()
 {
-    m_ops.push_back(make(Op::Kind::Font));
+    m_ops.push_back(make(Op::Kind::FontChange));
 }
 
-void RecordingSurface::endDoc()
+void RecordingPageCanvas::finishPage()
 {
-    m_ops.push_back(make(Op::Kind::EndDoc));
-    setCurrentX(0);
-    setCurrentY(0);
+    m_ops.push_back(make(Op::Kind::Finished));
+    setCursorX(0);
+    setCursorY(0);
 }
 
-void RecordingSurface::abortDoc()
+void RecordingPageCanvas::discardPage()
 {
-    m_ops.push_back(make(Op::Kind::AbortDoc));
-    setCurrentX(0);
-    setCurrentY(0);
+    m_ops.push_back(make(Op::Kind::Discarded));
+    setCursorX(0);
+    setCursorY(0);
 }
 
 } // namespace platform

@@ -1,9 +1,9 @@
 // The print dialog under the offscreen platform: its controls, the pre-selection of the current
 // printer, Cancel, and the failure message when there is no printer to print on.
 #include "modal.h"
-#include "printing/currentprinter.h"
-#include "printing/frmprint.h"
 #include "printing/printcommands.h"
+#include "printing/printerchoice.h"
+#include "printing/printmonthdialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,20 +12,19 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-using printing::frmPrint;
+using printing::PrintMonthDialog;
 
 namespace {
 
 class PrintDialog : public ::testing::Test
 {
 protected:
-    ~PrintDialog() override { printing::setInstalledPrinterNames(std::nullopt); }
-
     void installed(const QStringList &names, const QString &current)
     {
-        printing::setInstalledPrinterNames(names);
-        printing::setCurrentPrinterName(current);
+        m_commands = printing::PrintCommands(printing::PrinterChoice(names));
+        printers().setCurrentPrinterName(current);
     }
+    printing::PrinterChoice &printers() { return m_commands.printers(); }
 
     template<class T> static T *child(QWidget *dialog, const char *name)
     {
@@ -35,32 +34,33 @@ protected:
     }
 
     notes::NoteTable m_notes;
+    printing::PrintCommands m_commands;
 };
 
 } // namespace
 
-TEST_F(PrintDialog, OpensForTheSelectedMonthWithTheDesignedControls)
+TEST_F(PrintDialog, OpensForTheSelectedMonthWithItsControls)
 {
     installed({QStringLiteral("Office"), QStringLiteral("Home")}, QStringLiteral("Home"));
     bool seen = false;
-    whenModal<frmPrint>([&](frmPrint *dialog) {
+    whenModal<PrintMonthDialog>([&](PrintMonthDialog *dialog) {
         seen = true;
-        EXPECT_EQ(dialog->objectName(), u"frmPrint");
+        EXPECT_EQ(dialog->objectName(), u"printMonthDialog");
         EXPECT_EQ(dialog->windowTitle(), u"Print Calendar");
-        EXPECT_EQ(dialog->tag(), u"September 22, 2002");
-        EXPECT_EQ(child<QLabel>(dialog, "Label1_0")->text(), u"September 2002 ");
-        EXPECT_EQ(child<QLabel>(dialog, "Label1_3")->text(), u"Print Calendar for");
-        EXPECT_EQ(child<QLabel>(dialog, "Label1_1")->text(), u"Printer:");
-        auto *combo = child<QComboBox>(dialog, "Combo1");
+        EXPECT_EQ(dialog->selectedDate(), QDate(2002, 9, 22));
+        EXPECT_EQ(child<QLabel>(dialog, "monthLabel")->text(), u"September 2002 ");
+        EXPECT_EQ(child<QLabel>(dialog, "headingLabel")->text(), u"Print Calendar for");
+        EXPECT_EQ(child<QLabel>(dialog, "printerLabel")->text(), u"Printer:");
+        auto *combo = child<QComboBox>(dialog, "printerCombo");
         ASSERT_EQ(combo->count(), 2);
         EXPECT_EQ(combo->itemText(0), u"Office");
         EXPECT_EQ(combo->currentText(), u"Home");
-        EXPECT_TRUE(child<QRadioButton>(dialog, "Option1_0")->isChecked());
-        EXPECT_FALSE(child<QRadioButton>(dialog, "Option1_1")->isChecked());
-        EXPECT_EQ(child<QPushButton>(dialog, "Command1")->text(), u"Print");
-        child<QPushButton>(dialog, "Command2")->click();
+        EXPECT_TRUE(child<QRadioButton>(dialog, "withNotesRadio")->isChecked());
+        EXPECT_FALSE(child<QRadioButton>(dialog, "blankRadio")->isChecked());
+        EXPECT_EQ(child<QPushButton>(dialog, "printButton")->text(), u"Print");
+        child<QPushButton>(dialog, "cancelButton")->click();
     });
-    printing::showPrintDialog(nullptr, QStringLiteral("September 22, 2002"), m_notes);
+    m_commands.showPrintDialog(nullptr, QDate(2002, 9, 22), m_notes);
     EXPECT_TRUE(seen);
 }
 
@@ -79,11 +79,11 @@ TEST_F(PrintDialog, PreselectsTheLastEntryNamedLikeTheCurrentPrinter)
     };
     for (const auto &c : cases) {
         installed(c.names, c.current);
-        auto *dialog = new frmPrint(nullptr, QStringLiteral("May 5, 2010"), m_notes);
-        EXPECT_EQ(child<QComboBox>(dialog, "Combo1")->currentIndex(), c.selected)
+        auto *dialog = new PrintMonthDialog(QDate(2010, 5, 5), m_notes, printers());
+        EXPECT_EQ(child<QComboBox>(dialog, "printerCombo")->currentIndex(), c.selected)
             << c.current.toStdString();
         // Loading the list leaves the current printer as it was.
-        EXPECT_EQ(printing::currentPrinterName(), c.current);
+        EXPECT_EQ(printers().currentPrinterName(), c.current);
         delete dialog;
     }
     EXPECT_EQ(printing::printerForChoice({"A", "B", "B"}, "B"), 1);
@@ -93,22 +93,22 @@ TEST_F(PrintDialog, PreselectsTheLastEntryNamedLikeTheCurrentPrinter)
 TEST_F(PrintDialog, ChoosingAPrinterLastsBeyondCancel)
 {
     installed({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, QStringLiteral("A"));
-    QPointer<frmPrint> opened;
-    whenModal<frmPrint>([&](frmPrint *dialog) {
+    QPointer<PrintMonthDialog> opened;
+    whenModal<PrintMonthDialog>([&](PrintMonthDialog *dialog) {
         opened = dialog;
-        child<QComboBox>(dialog, "Combo1")->setCurrentIndex(2);
-        EXPECT_EQ(printing::currentPrinterName(), u"C");
-        child<QPushButton>(dialog, "Command2")->click();
+        child<QComboBox>(dialog, "printerCombo")->setCurrentIndex(2);
+        EXPECT_EQ(printers().currentPrinterName(), u"C");
+        child<QPushButton>(dialog, "cancelButton")->click();
     });
-    printing::showPrintDialog(nullptr, QStringLiteral("May 5, 2010"), m_notes);
+    m_commands.showPrintDialog(nullptr, QDate(2010, 5, 5), m_notes);
     EXPECT_TRUE(opened.isNull()) << "the dialog is deleted when it closes";
-    EXPECT_EQ(printing::currentPrinterName(), u"C");
+    EXPECT_EQ(printers().currentPrinterName(), u"C");
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMessageBox *>(w) && w->isVisible());
 
     // The next opening pre-selects it.
-    auto *dialog = new frmPrint(nullptr, QStringLiteral("May 5, 2010"), m_notes);
-    EXPECT_EQ(child<QComboBox>(dialog, "Combo1")->currentText(), u"C");
+    auto *dialog = new PrintMonthDialog(QDate(2010, 5, 5), m_notes, printers());
+    EXPECT_EQ(child<QComboBox>(dialog, "printerCombo")->currentText(), u"C");
     delete dialog;
 }
 
@@ -119,8 +119,8 @@ TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
                  QStringLiteral("No such queue 7f3c")}}) {
         installed(names, current);
         bool messageSeen = false;
-        QPointer<frmPrint> opened;
-        whenModal<frmPrint>([&](frmPrint *dialog) {
+        QPointer<PrintMonthDialog> opened;
+        whenModal<PrintMonthDialog>([&](PrintMonthDialog *dialog) {
             opened = dialog;
             whenModal<QMessageBox>(
                 [&](QMessageBox *box) {
@@ -132,9 +132,9 @@ TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
                     box->button(QMessageBox::Ok)->click();
                 },
                 dialog);
-            child<QPushButton>(dialog, "Command1")->click();
+            child<QPushButton>(dialog, "printButton")->click();
         });
-        printing::showPrintDialog(nullptr, QStringLiteral("September 22, 2002"), m_notes);
+        m_commands.showPrintDialog(nullptr, QDate(2002, 9, 22), m_notes);
         EXPECT_TRUE(messageSeen) << current.toStdString();
         EXPECT_TRUE(opened.isNull()) << "the dialog closes after the message";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);

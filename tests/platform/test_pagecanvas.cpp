@@ -1,32 +1,32 @@
 // The printer surface's text model: where printing leaves the position, how text is measured
 // on the page scale, and a page written to PDF or withdrawn.
-#include "platform/printersurface.h"
-#include "platform/recordingsurface.h"
+#include "platform/pagecanvas.h"
+#include "platform/recordingpagecanvas.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using platform::RecordingSurface;
+using platform::RecordingPageCanvas;
 
-TEST(PrinterSurface, PrintingMovesTheCurrentPosition)
+TEST(PageCanvas, PrintingMovesTheCurrentPosition)
 {
-    RecordingSurface s;
-    s.setScale(11, 8.5);
+    RecordingPageCanvas s;
+    s.setPageSize(QSizeF(11, 8.5));
     s.setFontSize(11);
-    s.setCurrentX(1.5);
-    s.setCurrentY(2.0);
-    s.print(QStringLiteral("Wed"));
-    EXPECT_DOUBLE_EQ(s.currentX(), 1.5 + s.textWidth(QStringLiteral("Wed")));
-    EXPECT_DOUBLE_EQ(s.currentY(), 2.0);
-    s.printLine(QStringLiteral("nesday"));
-    EXPECT_EQ(s.currentX(), 0);
-    EXPECT_DOUBLE_EQ(s.currentY(), 2.0 + s.textHeight());
-    s.printLine();
-    EXPECT_DOUBLE_EQ(s.currentY(), 2.0 + 2 * s.textHeight());
+    s.setCursorX(1.5);
+    s.setCursorY(2.0);
+    s.drawText(QStringLiteral("Wed"));
+    EXPECT_DOUBLE_EQ(s.cursorX(), 1.5 + s.textWidth(QStringLiteral("Wed")));
+    EXPECT_DOUBLE_EQ(s.cursorY(), 2.0);
+    s.drawTextLine(QStringLiteral("nesday"));
+    EXPECT_EQ(s.cursorX(), 0);
+    EXPECT_DOUBLE_EQ(s.cursorY(), 2.0 + s.lineHeight());
+    s.drawTextLine();
+    EXPECT_DOUBLE_EQ(s.cursorY(), 2.0 + 2 * s.lineHeight());
 
-    const auto prints = s.opsOf(RecordingSurface::Op::Kind::Print);
+    const auto prints = s.opsOf(RecordingPageCanvas::Op::Kind::Text);
     ASSERT_EQ(prints.size(), 3u);
     EXPECT_DOUBLE_EQ(prints[1].x, 1.5 + s.textWidth(QStringLiteral("Wed")));
     EXPECT_FALSE(prints[0].endsLine);
@@ -34,16 +34,16 @@ TEST(PrinterSurface, PrintingMovesTheCurrentPosition)
     EXPECT_TRUE(prints[2].text.isEmpty());
 }
 
-TEST(PrinterSurface, MeasuresInPageUnitsWithBreaksAsWideAsSpaces)
+TEST(PageCanvas, MeasuresInPageUnitsWithBreaksAsWideAsSpaces)
 {
-    RecordingSurface s(QSizeF(11, 8.5));
-    s.setScale(11, 8.5);
+    RecordingPageCanvas s(QSizeF(11, 8.5));
+    s.setPageSize(QSizeF(11, 8.5));
     s.setFontSize(12);
     // One unit is one inch here, and a 12-point line is a little over 1/6 inch.
-    EXPECT_GT(s.textHeight(), 12.0 / 72);
-    EXPECT_LT(s.textHeight(), 1.25 * 12.0 / 72);
+    EXPECT_GT(s.lineHeight(), 12.0 / 72);
+    EXPECT_LT(s.lineHeight(), 1.25 * 12.0 / 72);
     const double wide = s.textWidth(QStringLiteral("Wednesday"));
-    s.setScale(22, 17);
+    s.setPageSize(QSizeF(22, 17));
     EXPECT_DOUBLE_EQ(s.textWidth(QStringLiteral("Wednesday")), 2 * wide);
 
     EXPECT_GT(s.textWidth(QStringLiteral("a\r\n")), s.textWidth(QStringLiteral("a")));
@@ -52,7 +52,7 @@ TEST(PrinterSurface, MeasuresInPageUnitsWithBreaksAsWideAsSpaces)
     EXPECT_GT(s.textWidth(QStringLiteral("Wednesday")), 2 * wide);
 }
 
-TEST(PrinterSurface, PdfPageIsWrittenOnlyAtTheEnd)
+TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -61,16 +61,16 @@ TEST(PrinterSurface, PdfPageIsWrittenOnlyAtTheEnd)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        platform::QPrinterSurface surface(printer);
-        surface.setOrientation(platform::PrinterSurface::Orientation::Landscape);
-        surface.setScale(11, 8.5);
-        surface.printLine(QStringLiteral("withdrawn"));
-        surface.box(1, 1, 2, 2);
-        surface.abortDoc();
+        platform::PrinterPageCanvas surface(printer);
+        surface.setOrientation(QPageLayout::Landscape);
+        surface.setPageSize(QSizeF(11, 8.5));
+        surface.drawTextLine(QStringLiteral("withdrawn"));
+        surface.drawRectOutline(1, 1, 2, 2);
+        surface.discardPage();
         EXPECT_FALSE(QFile::exists(path));
 
-        surface.printLine(QStringLiteral("kept"));
-        surface.endDoc();
+        surface.drawTextLine(QStringLiteral("kept"));
+        surface.finishPage();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
@@ -81,13 +81,13 @@ TEST(PrinterSurface, PdfPageIsWrittenOnlyAtTheEnd)
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1) << "one page";
 }
 
-TEST(PrinterSurface, UnwritablePdfThrows)
+TEST(PageCanvas, UnwritablePdfThrows)
 {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/page.pdf")));
-    platform::QPrinterSurface surface(printer);
-    surface.printLine(QStringLiteral("x"));
-    EXPECT_THROW(surface.endDoc(), platform::PrinterError);
+    platform::PrinterPageCanvas surface(printer);
+    surface.drawTextLine(QStringLiteral("x"));
+    EXPECT_THROW(surface.finishPage(), platform::PrinterError);
 }

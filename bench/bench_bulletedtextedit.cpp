@@ -1,6 +1,6 @@
 // The editor's text() runs at every keystroke: its cost on long notes of 300 and 600
 // paragraphs.
-#include "platform/richtextbox.h"
+#include "platform/bulletedtextedit.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -14,12 +14,12 @@ void textOfLongNote(benchmark::State &state)
     for (int i = 0; i < state.range(0); ++i)
         paragraphs << QStringLiteral("Paragraph %1 of a long note").arg(i).leftJustified(98, '.');
     const QString note = paragraphs.join(QStringLiteral("\r\n"));
-    platform::RichTextBox box;
-    box.setSelBullet(true);
-    box.setText(note);
+    platform::BulletedTextEdit box;
+    box.setSelectionBulleted(true);
+    box.setStoredText(note);
     for (auto _ : state)
-        benchmark::DoNotOptimize(box.text());
-    state.counters["chars"] = double(box.text().size());
+        benchmark::DoNotOptimize(box.storedText());
+    state.counters["chars"] = double(box.storedText().size());
 }
 BENCHMARK(textOfLongNote)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 

@@ -1,47 +1,32 @@
-// The current printer and the installed printers.
-#include "currentprinter.h"
+// The printer choice and the installed printers.
+#include "printerchoice.h"
 
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace printing {
 
-namespace {
-std::optional<QStringList> g_installedOverride;
-std::optional<QString> g_current;
-} // namespace
-
-QStringList installedPrinterNames()
+QStringList PrinterChoice::installedPrinterNames() const
 {
-    if (g_installedOverride)
-        return *g_installedOverride;
+    if (m_installed)
+        return *m_installed;
     QStringList names;
     for (const QPrinterInfo &info : QPrinterInfo::availablePrinters())
         names << info.printerName();
     return names;
 }
 
-void setInstalledPrinterNames(std::optional<QStringList> names)
-{
-    g_installedOverride = std::move(names);
-}
-
-QString currentPrinterName()
+QString PrinterChoice::currentPrinterName() const
 {
     // Asked anew until a printer is chosen, so that a printer system started later counts.
-    if (!g_current)
+    if (!m_current)
         return QPrinterInfo::defaultPrinterName();
-    return *g_current;
+    return *m_current;
 }
 
-void setCurrentPrinterName(const QString &name)
-{
-    g_current = name;
-}
-
-void openCurrentPrinter(QPrinter &printer)
+void PrinterChoice::openCurrentPrinter(QPrinter &printer) const
 {
     const QString name = currentPrinterName();
     if (name.isEmpty())

@@ -1,5 +1,5 @@
-// The printed page's text model, and its painting onto a QPrinter.
-#include "printersurface.h"
+// The page canvas, and its painting onto a QPrinter.
+#include "pagecanvas.h"
 
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -31,52 +31,46 @@ constexpr double kLineWidthPoints = 0.5;
 
 } // namespace
 
-PrinterSurface::PrinterSurface() = default;
-PrinterSurface::~PrinterSurface() = default;
+PageCanvas::PageCanvas() = default;
+PageCanvas::~PageCanvas() = default;
 
-void PrinterSurface::setScale(double width, double height)
-{
-    m_scaleWidth = width;
-    m_scaleHeight = height;
-}
-
-void PrinterSurface::setFontName(const QString &name)
+void PageCanvas::setFontName(const QString &name)
 {
     m_fontName = name;
     fontSettingChanged();
 }
 
-void PrinterSurface::setFontSize(double points)
+void PageCanvas::setFontSize(double points)
 {
     m_fontSize = points;
     fontSettingChanged();
 }
 
-void PrinterSurface::setFontBold(bool bold)
+void PageCanvas::setFontBold(bool bold)
 {
     m_bold = bold;
     fontSettingChanged();
 }
 
-void PrinterSurface::setFontItalic(bool italic)
+void PageCanvas::setFontItalic(bool italic)
 {
     m_italic = italic;
     fontSettingChanged();
 }
 
-void PrinterSurface::fontSettingChanged()
+void PageCanvas::fontSettingChanged()
 {
     m_current = -1;
     fontChanged();
 }
 
-void PrinterSurface::resetMetrics()
+void PageCanvas::resetMetrics()
 {
     m_metricsCache.clear();
     m_current = -1;
 }
 
-const QFont &PrinterSurface::qfont() const
+const QFont &PageCanvas::currentFont() const
 {
     if (m_current < 0) {
         const auto found = std::find_if(
@@ -98,57 +92,55 @@ const QFont &PrinterSurface::qfont() const
     return m_metricsCache[m_current].font;
 }
 
-const QFontMetricsF &PrinterSurface::metrics() const
+const QFontMetricsF &PageCanvas::metrics() const
 {
-    qfont();
+    currentFont();
     return m_metricsCache[m_current].metrics;
 }
 
-double PrinterSurface::pixelsPerUnitX() const
+double PageCanvas::pixelsPerUnitX() const
 {
-    // Without a scale the page units are the device's pixels.
-    return m_scaleWidth > 0 ? printableSize().width() / m_scaleWidth : 1.0;
+    return m_pageSize.width() > 0 ? printableSize().width() / m_pageSize.width() : 1.0;
 }
 
-double PrinterSurface::pixelsPerUnitY() const
+double PageCanvas::pixelsPerUnitY() const
 {
-    return m_scaleHeight > 0 ? printableSize().height() / m_scaleHeight : 1.0;
+    return m_pageSize.height() > 0 ? printableSize().height() / m_pageSize.height() : 1.0;
 }
 
-double PrinterSurface::textWidth(const QString &text) const
+double PageCanvas::textWidth(const QString &text) const
 {
     return metrics().horizontalAdvance(withBreaksAsSpaces(text)) / pixelsPerUnitX();
 }
 
-double PrinterSurface::textHeight(const QString &) const
+double PageCanvas::lineHeight() const
 {
-    // One line of the current font, the distance that ending a line moves down.
     return metrics().lineSpacing() / pixelsPerUnitY();
 }
 
-void PrinterSurface::print(const QString &text)
+void PageCanvas::drawText(const QString &text)
 {
-    drawText(m_x, m_y, text, false);
+    paintText(m_x, m_y, text, false);
     m_x += textWidth(text);
 }
 
-void PrinterSurface::printLine(const QString &text)
+void PageCanvas::drawTextLine(const QString &text)
 {
-    drawText(m_x, m_y, text, true);
+    paintText(m_x, m_y, text, true);
     m_x = 0;
-    m_y += textHeight();
+    m_y += lineHeight();
 }
 
-void PrinterSurface::line(double x1, double y1, double x2, double y2)
+void PageCanvas::drawLine(double x1, double y1, double x2, double y2)
 {
-    drawLine(x1, y1, x2, y2);
+    paintLine(x1, y1, x2, y2);
     m_x = x2;
     m_y = y2;
 }
 
-void PrinterSurface::box(double x1, double y1, double x2, double y2)
+void PageCanvas::drawRectOutline(double x1, double y1, double x2, double y2)
 {
-    drawBox(x1, y1, x2, y2);
+    paintRect(x1, y1, x2, y2);
     m_x = x2;
     m_y = y2;
 }
@@ -160,9 +152,9 @@ bool needsSymbolStandIn(const QString &fontName, const QString &text)
 }
 
 // One drawing on the kept page, in device pixels.
-struct QPrinterSurface::Op
+struct PrinterPageCanvas::Op
 {
-    enum class Kind { Text, Line, Box, Dot };
+    enum class Kind { Text, Line, Rect, Dot };
     Kind kind;
     QPointF a;
     QPointF b;
@@ -170,68 +162,50 @@ struct QPrinterSurface::Op
     int font = -1;
 };
 
-QPrinterSurface::QPrinterSurface(QPrinter &printer)
+PrinterPageCanvas::PrinterPageCanvas(QPrinter &printer)
     : m_printer(printer)
 { }
 
-QPrinterSurface::~QPrinterSurface() = default;
+PrinterPageCanvas::~PrinterPageCanvas() = default;
 
-const QPaintDevice &QPrinterSurface::metricDevice() const
+const QPaintDevice &PrinterPageCanvas::metricDevice() const
 {
     return m_printer;
 }
 
-QSizeF QPrinterSurface::printableSize() const
+QSizeF PrinterPageCanvas::printableSize() const
 {
     if (!m_printable)
         m_printable = m_printer.pageRect(QPrinter::DevicePixel).size();
     return *m_printable;
 }
 
-void QPrinterSurface::setPrintQuality(int quality)
+void PrinterPageCanvas::setResolution(int dotsPerInch)
 {
-    int dpi = quality > 0 ? quality : 0;
-    switch (quality) {
-    case kQualityDraft:
-        dpi = 150;
-        break;
-    case kQualityLow:
-        dpi = 300;
-        break;
-    case kQualityMedium:
-        dpi = 600;
-        break;
-    case kQualityHigh:
-        dpi = 1200;
-        break;
-    default:
-        break;
-    }
-    if (dpi > 0 && dpi != m_printer.resolution()) {
-        m_printer.setResolution(dpi);
+    if (dotsPerInch > 0 && dotsPerInch != m_printer.resolution()) {
+        m_printer.setResolution(dotsPerInch);
         m_printable.reset();
         resetMetrics();
     }
 }
 
-void QPrinterSurface::setOrientation(Orientation orientation)
+void PrinterPageCanvas::setOrientation(QPageLayout::Orientation orientation)
 {
-    m_printer.setPageOrientation(
-        orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_printer.setPageOrientation(orientation);
     m_printable.reset();
 }
 
-void QPrinterSurface::fontChanged()
+void PrinterPageCanvas::fontChanged()
 {
     m_fontPending = true;
 }
 
-void QPrinterSurface::drawText(double x, double y, const QString &text, bool)
+void PrinterPageCanvas::paintText(double x, double y, const QString &text, bool)
 {
     if (text.isEmpty())
         return;
     if (m_fontPending) {
-        m_fonts.push_back(qfont());
+        m_fonts.push_back(currentFont());
         m_fontPending = false;
     }
     const double px = x * pixelsPerUnitX();
@@ -247,28 +221,28 @@ void QPrinterSurface::drawText(double x, double y, const QString &text, bool)
         {Op::Kind::Text, QPointF(px, py + metrics().ascent()), {}, text, int(m_fonts.size()) - 1});
 }
 
-void QPrinterSurface::drawLine(double x1, double y1, double x2, double y2)
+void PrinterPageCanvas::paintLine(double x1, double y1, double x2, double y2)
 {
     m_ops.push_back({Op::Kind::Line, QPointF(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY()),
         QPointF(x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY()), {}, -1});
 }
 
-void QPrinterSurface::drawBox(double x1, double y1, double x2, double y2)
+void PrinterPageCanvas::paintRect(double x1, double y1, double x2, double y2)
 {
-    m_ops.push_back({Op::Kind::Box, QPointF(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY()),
+    m_ops.push_back({Op::Kind::Rect, QPointF(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY()),
         QPointF(x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY()), {}, -1});
 }
 
-void QPrinterSurface::abortDoc()
+void PrinterPageCanvas::discardPage()
 {
     m_ops.clear();
     m_fonts.clear();
     m_fontPending = true;
-    setCurrentX(0);
-    setCurrentY(0);
+    setCursorX(0);
+    setCursorY(0);
 }
 
-void QPrinterSurface::endDoc()
+void PrinterPageCanvas::finishPage()
 {
     // A queue name that Qt could not open leaves the printer on another queue or none.
     if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid())
@@ -289,7 +263,7 @@ void QPrinterSurface::endDoc()
         case Op::Kind::Line:
             painter.drawLine(op.a, op.b);
             break;
-        case Op::Kind::Box:
+        case Op::Kind::Rect:
             painter.drawRect(QRectF(op.a, op.b).normalized());
             break;
         case Op::Kind::Dot:
@@ -302,7 +276,7 @@ void QPrinterSurface::endDoc()
         }
     }
     const bool ended = painter.end();
-    abortDoc();
+    discardPage();
     if (!ended || m_printer.printerState() == QPrinter::Error)
         throw PrinterError("the page could not be sent");
 }

@@ -1,34 +1,34 @@
-// RichTextBox: a QTextEdit seen as plain text with CR LF paragraph breaks, with bullets for
-// the selection, a bullet indent in twips, a Tag text and a change signal.
+// BulletedTextEdit: a QTextEdit seen as plain text with CR LF paragraph breaks (the form the
+// note table stores), with bullets for the selection, their indent and a change signal.
 #pragma once
 
 #include <QTextEdit>
 
 namespace platform {
 
-class RichTextBox : public QTextEdit
+class BulletedTextEdit : public QTextEdit
 {
     Q_OBJECT
 public:
     enum class BulletState { Off, On, Mixed };
 
-    explicit RichTextBox(QWidget *parent = nullptr);
+    explicit BulletedTextEdit(QWidget *parent = nullptr);
 
     // The plain text, paragraphs separated by CR LF; no formatting.
-    QString text() const;
+    QString storedText() const;
     // Replaces the whole text (CR LF, LF or CR breaks); every paragraph of the new text keeps
     // the bullet format of the editor's first paragraph, so a text set by the program reads as
-    // a bulleted list when bullets are on. Clears the undo history. Emits changed() once, also
-    // when the text is the same as before.
-    void setText(const QString &text);
+    // a bulleted list when bullets are on. Clears the undo history. Emits storedTextChanged()
+    // once, also when the text is the same as before.
+    void setStoredText(const QString &text);
 
     // Bullets of the paragraphs touched by the selection (or the cursor's paragraph).
-    BulletState selBullet() const;
-    void setSelBullet(bool on);
+    BulletState selectionBullets() const;
+    void setSelectionBulleted(bool on);
 
-    // Indent of bulleted paragraphs, in twips.
-    double bulletIndent() const { return m_bulletIndentTwips; }
-    void setBulletIndent(double twips);
+    // Indent of bulleted paragraphs, in pixels.
+    int bulletIndent() const { return m_bulletIndent; }
+    void setBulletIndent(int pixels);
 
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
@@ -36,7 +36,7 @@ public:
 signals:
     // Every change of the text: typing, paste, deletion, undo, text set by the program; never
     // for a change of formatting alone, such as bullets.
-    void changed();
+    void storedTextChanged();
 
 protected:
     // Pasted or dropped data is inserted as its plain text.
@@ -49,7 +49,7 @@ private:
     void emitIfTextChanged();
     void fitWrapMode(QStringView text);
 
-    double m_bulletIndentTwips = 0;
+    int m_bulletIndent = 0;
     QString m_tag;
     QString m_lastText;
     bool m_settingText = false;

@@ -1,8 +1,6 @@
-// RichTextBox: plain text in CR LF form over QTextEdit, disc bullets for the selected
+// BulletedTextEdit: plain text in CR LF form over QTextEdit, disc bullets for the selected
 // paragraphs, the bullet indent and a change signal that fires only when the text changes.
-#include "richtextbox.h"
-
-#include "twips.h"
+#include "bulletedtextedit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -59,7 +57,7 @@ void leaveList(const QTextBlock &block)
 
 } // namespace
 
-RichTextBox::RichTextBox(QWidget *parent)
+BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -67,10 +65,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     font.setPointSizeF(8.5);
     setFont(font);
     // Until the owner sets an indent, report the one that bullets are drawn with.
-    m_bulletIndentTwips = twipsX(document()->indentWidth());
+    m_bulletIndent = qRound(document()->indentWidth());
     // textChanged also fires for format-only edits such as applying bullets; those must not
     // reach the owner, whose change handler applies bullets itself.
-    connect(this, &QTextEdit::textChanged, this, &RichTextBox::emitIfTextChanged);
+    connect(this, &QTextEdit::textChanged, this, &BulletedTextEdit::emitIfTextChanged);
 }
 
 namespace {
@@ -105,7 +103,7 @@ private:
 
 } // namespace
 
-QString RichTextBox::text() const
+QString BulletedTextEdit::storedText() const
 {
     // toPlainText() would turn non-breaking spaces into blanks; the raw text keeps them. Frame
     // markers cannot occur: nothing inserts frames or tables. This runs at every keystroke, so
@@ -151,7 +149,7 @@ bool hasLongUnbrokenRun(QStringView text)
 
 } // namespace
 
-void RichTextBox::fitWrapMode(QStringView text)
+void BulletedTextEdit::fitWrapMode(QStringView text)
 {
     const QTextOption::WrapMode mode = hasLongUnbrokenRun(text)
         ? QTextOption::WrapAnywhere
@@ -160,7 +158,7 @@ void RichTextBox::fitWrapMode(QStringView text)
         setWordWrapMode(mode);
 }
 
-void RichTextBox::setText(const QString &text)
+void BulletedTextEdit::setStoredText(const QString &text)
 {
     const QTextBlock first = document()->begin();
     const bool bullets = isBulleted(first);
@@ -182,11 +180,11 @@ void RichTextBox::setText(const QString &text)
     m_settingText = false;
     // Always one signal, also for the same text again: the owner relies on it to format a
     // text that the program has set.
-    m_lastText = this->text();
-    emit changed();
+    m_lastText = storedText();
+    emit storedTextChanged();
 }
 
-RichTextBox::BulletState RichTextBox::selBullet() const
+BulletedTextEdit::BulletState BulletedTextEdit::selectionBullets() const
 {
     int on = 0;
     const QList<QTextBlock> blocks = touchedBlocks(textCursor());
@@ -197,7 +195,7 @@ RichTextBox::BulletState RichTextBox::selBullet() const
     return on == blocks.size() ? BulletState::On : BulletState::Mixed;
 }
 
-void RichTextBox::setSelBullet(bool on)
+void BulletedTextEdit::setSelectionBulleted(bool on)
 {
     QTextCursor cursor = textCursor();
     const QList<QTextBlock> blocks = touchedBlocks(cursor);
@@ -234,14 +232,14 @@ void RichTextBox::setSelBullet(bool on)
     cursor.endEditBlock();
 }
 
-void RichTextBox::setBulletIndent(double twips)
+void BulletedTextEdit::setBulletIndent(int pixels)
 {
-    m_bulletIndentTwips = twips;
+    m_bulletIndent = pixels;
     // Lists indent by levels of the document's indent width; ours are one level deep.
-    document()->setIndentWidth(pixelsX(twips));
+    document()->setIndentWidth(pixels);
 }
 
-void RichTextBox::insertFromMimeData(const QMimeData *source)
+void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText() || isReadOnly())
         return;
@@ -256,7 +254,7 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
 }
 
-void RichTextBox::keyPressEvent(QKeyEvent *event)
+void BulletedTextEdit::keyPressEvent(QKeyEvent *event)
 {
     if (isReadOnly()) {
         QTextEdit::keyPressEvent(event);
@@ -288,16 +286,16 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void RichTextBox::emitIfTextChanged()
+void BulletedTextEdit::emitIfTextChanged()
 {
     if (m_settingText)
         return;
-    QString now = text();
+    QString now = storedText();
     if (now == m_lastText)
         return;
     fitWrapMode(now);
     m_lastText = std::move(now);
-    emit changed();
+    emit storedTextChanged();
 }
 
 } // namespace platform

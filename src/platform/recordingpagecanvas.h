@@ -1,8 +1,8 @@
-// RecordingSurface: a PrinterSurface that keeps a list of what was printed, drawn and which
+// RecordingPageCanvas: a PageCanvas that keeps a list of what was drawn and which
 // font was set, measuring text on a fixed 1200 dpi device, for tests and measurements.
 #pragma once
 
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class RecordingSurface : public PrinterSurface
+class RecordingPageCanvas : public PageCanvas
 {
 public:
     static constexpr int kDotsPerInch = 1200;
@@ -27,9 +27,9 @@ public:
 
     struct Op
     {
-        enum class Kind { Print, Line, Box, Font, EndDoc, AbortDoc };
-        Kind kind = Kind::Print;
-        // Print: the top-left position of the text; Line and Box: both corners.
+        enum class Kind { Text, Line, Rect, FontChange, Finished, Discarded };
+        Kind kind = Kind::Text;
+        // Text: the top-left position of the text; Line and Rect: both corners.
         double x = 0;
         double y = 0;
         double x2 = 0;
@@ -41,7 +41,7 @@ public:
     };
 
     // The printable area in inches; 11 x 8.5 makes one page unit one inch at that scale.
-    explicit RecordingSurface(QSizeF printableInches = QSizeF(11.0, 8.5));
+    explicit RecordingPageCanvas(QSizeF printableInches = QSizeF(11.0, 8.5));
 
     const std::vector<Op> &ops() const { return m_ops; }
     void clear() { m_ops.clear(); }
@@ -49,19 +49,23 @@ public:
     // Only the operations of one kind, in order.
     std::vector<Op> opsOf(Op::Kind kind) const;
 
-    void endDoc() override;
-    void abortDoc() override;
-    void setPrintQuality(int quality) override { m_quality = quality; }
-    void setOrientation(Orientation orientation) override { m_orientation = orientation; }
-    int printQuality() const { return m_quality; }
-    Orientation orientation() const { return m_orientation; }
+    void finishPage() override;
+    void discardPage() override;
+    void setResolution(int dotsPerInch) override { m_resolution = dotsPerInch; }
+    void setOrientation(QPageLayout::Orientation orientation) override
+    {
+        m_orientation = orientation;
+    }
+    // As set for the page; the measuring device keeps kDotsPerInch.
+    int resolution() const { return m_resolution; }
+    QPageLayout::Orientation orientation() const { return m_orientation; }
 
 protected:
     const QPaintDevice &metricDevice() const override { return m_device; }
     QSizeF printableSize() const override { return m_printable; }
-    void drawText(double x, double y, const QString &text, bool endsLine) override;
-    void drawLine(double x1, double y1, double x2, double y2) override;
-    void drawBox(double x1, double y1, double x2, double y2) override;
+    void paintText(double x, double y, const QString &text, bool endsLine) override;
+    void paintLine(double x1, double y1, double x2, double y2) override;
+    void paintRect(double x1, double y1, double x2, double y2) override;
     void fontChanged() override;
 
 private:
@@ -70,8 +74,8 @@ private:
     QImage m_device;
     QSizeF m_printable;
     std::vector<Op> m_ops;
-    int m_quality = 0;
-    Orientation m_orientation = Orientation::Portrait;
+    int m_resolution = 0;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
 };
 
 } // namespace platform

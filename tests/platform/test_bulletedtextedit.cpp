@@ -1,6 +1,5 @@
-// RichTextBox: CR LF text, bullets of the selection, the bullet indent and the change signal.
-#include "platform/richtextbox.h"
-#include "platform/twips.h"
+// BulletedTextEdit: CR LF text, bullets of the selection, the bullet indent and the change signal.
+#include "platform/bulletedtextedit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,8 +9,8 @@
 #include <QTextList>
 #include <gtest/gtest.h>
 
-using platform::RichTextBox;
-using State = RichTextBox::BulletState;
+using platform::BulletedTextEdit;
+using State = BulletedTextEdit::BulletState;
 
 namespace {
 
@@ -21,7 +20,7 @@ bool isBulleted(const QTextBlock &b)
 }
 
 // Every paragraph in a disc list, and all in the same one.
-bool allInOneBulletList(const RichTextBox &box)
+bool allInOneBulletList(const BulletedTextEdit &box)
 {
     const QTextList *list = box.document()->begin().textList();
     for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
@@ -31,7 +30,7 @@ bool allInOneBulletList(const RichTextBox &box)
     return true;
 }
 
-bool noneBulleted(const RichTextBox &box)
+bool noneBulleted(const BulletedTextEdit &box)
 {
     for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
         if (b.textList())
@@ -41,7 +40,7 @@ bool noneBulleted(const RichTextBox &box)
 }
 
 // Selects from the start of paragraph `from` to the end of paragraph `to`.
-void selectParagraphs(RichTextBox &box, int from, int to)
+void selectParagraphs(BulletedTextEdit &box, int from, int to)
 {
     QTextCursor c(box.document()->findBlockByNumber(from));
     const QTextBlock last = box.document()->findBlockByNumber(to);
@@ -49,15 +48,15 @@ void selectParagraphs(RichTextBox &box, int from, int to)
     box.setTextCursor(c);
 }
 
-void bulletsOn(RichTextBox &box)
+void bulletsOn(BulletedTextEdit &box)
 {
-    box.setSelBullet(true);
-    box.setBulletIndent(10 * platform::twipsPerPixelX());
+    box.setSelectionBulleted(true);
+    box.setBulletIndent(10);
 }
 
 } // namespace
 
-TEST(RichTextBox, TextUsesCrLfWithBulletsOnOrOff)
+TEST(BulletedTextEdit, TextUsesCrLfWithBulletsOnOrOff)
 {
     struct Case
     {
@@ -76,35 +75,35 @@ TEST(RichTextBox, TextUsesCrLfWithBulletsOnOrOff)
         {QString::fromUtf8("soft\u2028break"), "soft\r\nbreak"},
     };
     for (const bool bullets : {false, true}) {
-        RichTextBox box;
+        BulletedTextEdit box;
         if (bullets)
             bulletsOn(box);
         for (const Case &c : cases) {
-            box.setText(c.in);
-            EXPECT_EQ(box.text(), c.out) << c.in.toStdString() << " bullets " << bullets;
+            box.setStoredText(c.in);
+            EXPECT_EQ(box.storedText(), c.out) << c.in.toStdString() << " bullets " << bullets;
             EXPECT_EQ(box.document()->blockCount(), c.out.count("\r\n") + 1);
         }
     }
 }
 
-TEST(RichTextBox, TextWidensSoftAndParagraphBreaksInTheirOrder)
+TEST(BulletedTextEdit, TextWidensSoftAndParagraphBreaksInTheirOrder)
 {
     // A soft line break inserted into the document itself, as no typing or setText makes it.
-    RichTextBox box;
+    BulletedTextEdit box;
     QTextCursor(box.document())
         .insertText(QString::fromUtf8("one\u2028two\nthree\u2028four\u2028\nfive\n"));
-    EXPECT_EQ(box.text(), "one\r\ntwo\r\nthree\r\nfour\r\n\r\nfive\r\n");
+    EXPECT_EQ(box.storedText(), "one\r\ntwo\r\nthree\r\nfour\r\n\r\nfive\r\n");
 }
 
-TEST(RichTextBox, SelBulletIsOnOffOrMixedOverTheSelection)
+TEST(BulletedTextEdit, SelectionBulletsAreOnOffOrMixedOverTheSelection)
 {
-    RichTextBox box;
-    box.setText("one\ntwo\nthree");
-    EXPECT_EQ(box.selBullet(), State::Off);
+    BulletedTextEdit box;
+    box.setStoredText("one\ntwo\nthree");
+    EXPECT_EQ(box.selectionBullets(), State::Off);
 
     selectParagraphs(box, 1, 1);
-    box.setSelBullet(true);
-    EXPECT_EQ(box.selBullet(), State::On);
+    box.setSelectionBulleted(true);
+    EXPECT_EQ(box.selectionBullets(), State::On);
 
     struct Case
     {
@@ -121,48 +120,48 @@ TEST(RichTextBox, SelBulletIsOnOffOrMixedOverTheSelection)
     };
     for (const Case &c : cases) {
         selectParagraphs(box, c.from, c.to);
-        EXPECT_EQ(box.selBullet(), c.expected) << c.from << "-" << c.to;
+        EXPECT_EQ(box.selectionBullets(), c.expected) << c.from << "-" << c.to;
     }
     // A bare cursor counts its own paragraph.
     box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(1)));
-    EXPECT_EQ(box.selBullet(), State::On);
+    EXPECT_EQ(box.selectionBullets(), State::On);
 
     selectParagraphs(box, 0, 2);
-    box.setSelBullet(true);
-    EXPECT_EQ(box.selBullet(), State::On);
+    box.setSelectionBulleted(true);
+    EXPECT_EQ(box.selectionBullets(), State::On);
     EXPECT_TRUE(allInOneBulletList(box));
 
     selectParagraphs(box, 1, 2);
-    box.setSelBullet(false);
+    box.setSelectionBulleted(false);
     selectParagraphs(box, 0, 2);
-    EXPECT_EQ(box.selBullet(), State::Mixed);
+    EXPECT_EQ(box.selectionBullets(), State::Mixed);
     const QTextBlock second = box.document()->findBlockByNumber(1);
     EXPECT_EQ(second.textList(), nullptr);
     EXPECT_EQ(second.blockFormat().indent(), 0) << "an unbulleted paragraph starts at the edge";
-    EXPECT_EQ(box.text(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(box.storedText(), "one\r\ntwo\r\nthree");
 }
 
-TEST(RichTextBox, SetTextBulletsEveryParagraphWhenBulletsAreOn)
+TEST(BulletedTextEdit, SetTextBulletsEveryParagraphWhenBulletsAreOn)
 {
-    RichTextBox on;
+    BulletedTextEdit on;
     bulletsOn(on);
-    on.setText("first\r\nsecond\r\n\r\nfourth");
+    on.setStoredText("first\r\nsecond\r\n\r\nfourth");
     EXPECT_EQ(on.document()->blockCount(), 4);
     EXPECT_TRUE(allInOneBulletList(on));
     on.selectAll();
-    EXPECT_EQ(on.selBullet(), State::On);
+    EXPECT_EQ(on.selectionBullets(), State::On);
     // The loaded bullets are no step that undo could take back.
     on.undo();
     EXPECT_TRUE(allInOneBulletList(on));
 
-    RichTextBox off;
-    off.setText("first\r\nsecond");
+    BulletedTextEdit off;
+    off.setStoredText("first\r\nsecond");
     EXPECT_TRUE(noneBulleted(off));
 }
 
-TEST(RichTextBox, EnterStartsANewBulletedParagraph)
+TEST(BulletedTextEdit, EnterStartsANewBulletedParagraph)
 {
-    RichTextBox box;
+    BulletedTextEdit box;
     bulletsOn(box);
     QTest::keyClicks(&box, "first");
     QTest::keyClick(&box, Qt::Key_Return);
@@ -174,7 +173,7 @@ TEST(RichTextBox, EnterStartsANewBulletedParagraph)
     QTest::keyClicks(&box, "fifth");
     QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
 
-    EXPECT_EQ(box.text(), "first\r\nsecond\r\n\r\nfourth\r\nfifth\r\n");
+    EXPECT_EQ(box.storedText(), "first\r\nsecond\r\n\r\nfourth\r\nfifth\r\n");
     EXPECT_EQ(box.document()->blockCount(), 6);
     EXPECT_TRUE(allInOneBulletList(box));
 
@@ -182,18 +181,18 @@ TEST(RichTextBox, EnterStartsANewBulletedParagraph)
     // start of the text there is nothing to delete: the bullets stay either way.
     box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(3)));
     QTest::keyClick(&box, Qt::Key_Backspace);
-    EXPECT_EQ(box.text(), "first\r\nsecond\r\nfourth\r\nfifth\r\n");
+    EXPECT_EQ(box.storedText(), "first\r\nsecond\r\nfourth\r\nfifth\r\n");
     box.setTextCursor(QTextCursor(box.document()));
     QTest::keyClick(&box, Qt::Key_Backspace);
-    EXPECT_EQ(box.text(), "first\r\nsecond\r\nfourth\r\nfifth\r\n");
+    EXPECT_EQ(box.storedText(), "first\r\nsecond\r\nfourth\r\nfifth\r\n");
     EXPECT_TRUE(allInOneBulletList(box));
 }
 
-TEST(RichTextBox, ChangedFiresOncePerTextChangeOnly)
+TEST(BulletedTextEdit, StoredTextChangedFiresOncePerTextChangeOnly)
 {
-    RichTextBox box;
+    BulletedTextEdit box;
     int count = 0;
-    QObject::connect(&box, &RichTextBox::changed, [&] { ++count; });
+    QObject::connect(&box, &BulletedTextEdit::storedTextChanged, [&] { ++count; });
 
     QTest::keyClicks(&box, "abc");
     EXPECT_EQ(count, 3);
@@ -205,7 +204,7 @@ TEST(RichTextBox, ChangedFiresOncePerTextChangeOnly)
     QApplication::clipboard()->setMimeData(mime);
     box.paste();
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(box.text(), "abcbold italic\r\nitem");
+    EXPECT_EQ(box.storedText(), "abcbold italic\r\nitem");
     for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Normal);
@@ -217,54 +216,54 @@ TEST(RichTextBox, ChangedFiresOncePerTextChangeOnly)
     count = 0;
     QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(box.text(), "abcbold italic\r\nite");
+    EXPECT_EQ(box.storedText(), "abcbold italic\r\nite");
     box.undo();
     EXPECT_EQ(count, 2);
-    EXPECT_EQ(box.text(), "abcbold italic\r\nitem");
+    EXPECT_EQ(box.storedText(), "abcbold italic\r\nitem");
 
     count = 0;
-    box.setText("new\nnote");
+    box.setStoredText("new\nnote");
     EXPECT_EQ(count, 1);
-    box.setText("new\r\nnote");
+    box.setStoredText("new\r\nnote");
     EXPECT_EQ(count, 2) << "a text set by the program always signals";
     box.undo(); // nothing to undo back into the editor's previous text
-    EXPECT_EQ(box.text(), "new\r\nnote");
+    EXPECT_EQ(box.storedText(), "new\r\nnote");
 
     count = 0;
     box.selectAll();
-    box.setSelBullet(true);
-    box.setBulletIndent(300);
-    box.setSelBullet(false);
+    box.setSelectionBulleted(true);
+    box.setBulletIndent(20);
+    box.setSelectionBulleted(false);
     EXPECT_EQ(count, 0) << "formatting alone is no change of the text";
 }
 
-TEST(RichTextBox, PasteIntoABulletedParagraphBulletsThePastedParagraphs)
+TEST(BulletedTextEdit, PasteIntoABulletedParagraphBulletsThePastedParagraphs)
 {
-    RichTextBox box;
+    BulletedTextEdit box;
     bulletsOn(box);
     auto *mime = new QMimeData;
     mime->setText("one\r\ntwo\rthree");
     QApplication::clipboard()->setMimeData(mime);
     box.paste();
-    EXPECT_EQ(box.text(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(box.storedText(), "one\r\ntwo\r\nthree");
     EXPECT_TRUE(allInOneBulletList(box));
 }
 
 // The owner's change handler switches bullets on and sets the indent at every change, which
 // makes format changes inside the signal: these must not come back as changes.
-TEST(RichTextBox, BulletsFromTheChangeHandlerDoNotRecurse)
+TEST(BulletedTextEdit, BulletsFromTheChangeHandlerDoNotRecurse)
 {
-    RichTextBox box;
+    BulletedTextEdit box;
     int calls = 0, depth = 0, maxDepth = 0;
-    QObject::connect(&box, &RichTextBox::changed, [&] {
+    QObject::connect(&box, &BulletedTextEdit::storedTextChanged, [&] {
         ++calls;
         maxDepth = std::max(maxDepth, ++depth);
-        box.setSelBullet(true);
-        box.setBulletIndent(10 * platform::twipsPerPixelX());
+        box.setSelectionBulleted(true);
+        box.setBulletIndent(10);
         --depth;
     });
 
-    box.setText("loaded\r\nnote");
+    box.setStoredText("loaded\r\nnote");
     EXPECT_EQ(calls, 1);
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(&box, "ab");
@@ -274,50 +273,50 @@ TEST(RichTextBox, BulletsFromTheChangeHandlerDoNotRecurse)
     QTest::keyClicks(&box, "c");
     EXPECT_EQ(calls, 7);
     EXPECT_EQ(maxDepth, 1);
-    EXPECT_EQ(box.text(), "loaded\r\nnoteab\r\nc");
+    EXPECT_EQ(box.storedText(), "loaded\r\nnoteab\r\nc");
     EXPECT_TRUE(allInOneBulletList(box));
 }
 
-TEST(RichTextBox, BulletIndentRoundTripsAndIndentsTheText)
+TEST(BulletedTextEdit, BulletIndentRoundTripsAndIndentsTheText)
 {
-    RichTextBox box;
+    BulletedTextEdit box;
     box.resize(400, 200);
     box.show(); // the editor lays its text out only once it is shown
-    box.setText("text");
+    box.setStoredText("text");
     const auto textX = [&] {
         QApplication::processEvents();
         return box.cursorRect(QTextCursor(box.document())).left();
     };
     const int plainX = textX();
-    box.setSelBullet(true);
-    for (const double twips : {150.0, 330.0}) {
-        box.setBulletIndent(twips);
-        EXPECT_DOUBLE_EQ(box.bulletIndent(), twips);
-        EXPECT_EQ(textX() - plainX, platform::pixelsX(twips)) << twips;
+    box.setSelectionBulleted(true);
+    for (const int pixels : {10, 22}) {
+        box.setBulletIndent(pixels);
+        EXPECT_EQ(box.bulletIndent(), pixels);
+        EXPECT_EQ(textX() - plainX, pixels) << pixels;
     }
 }
 
-TEST(RichTextBoxWrap, AVeryLongUnbrokenRunWrapsAnywhere)
+TEST(BulletedTextEditWrap, AVeryLongUnbrokenRunWrapsAnywhere)
 {
-    platform::RichTextBox box;
+    platform::BulletedTextEdit box;
     const auto defaultMode = box.wordWrapMode();
     EXPECT_EQ(defaultMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    box.setText(QString(200000, u'x'));
+    box.setStoredText(QString(200000, u'x'));
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
     box.show();
-    EXPECT_EQ(box.text().size(), 200000);
+    EXPECT_EQ(box.storedText().size(), 200000);
 
-    box.setText(QStringLiteral("ordinary words\r\nand a short line"));
+    box.setStoredText(QStringLiteral("ordinary words\r\nand a short line"));
     EXPECT_EQ(box.wordWrapMode(), defaultMode);
 
     // Typing past the limit switches too; a paste of such a run switches before it is laid out.
-    box.setText(QString(1000, u'y'));
+    box.setStoredText(QString(1000, u'y'));
     EXPECT_EQ(box.wordWrapMode(), defaultMode);
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, QStringLiteral("yy"));
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
-    box.setText(QString());
+    box.setStoredText(QString());
     QApplication::clipboard()->setText(QString(5000, u'z'));
     box.paste();
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
