@@ -1,4 +1,4 @@
-// The editor's text() runs at every keystroke: its cost on long notes of 300 and 600
+// The editor's storedText() runs at every keystroke: its cost on long notes of 300 and 600
 // paragraphs.
 #include "platform/bulletedtextedit.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-void textOfLongNote(benchmark::State &state)
+void storedTextOfLongNote(benchmark::State &state)
 {
     // Paragraphs of 98 characters and their CR LF: 300 of them make 30,000 characters.
     QStringList paragraphs;
@@ -21,6 +21,6 @@ void textOfLongNote(benchmark::State &state)
         benchmark::DoNotOptimize(box.storedText());
     state.counters["chars"] = double(box.storedText().size());
 }
-BENCHMARK(textOfLongNote)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(storedTextOfLongNote)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -35,19 +35,19 @@ const notes::NoteTable &fullMonth(qsizetype noteSize)
     return it->second;
 }
 
-void BM_PrintMonthRecording(benchmark::State &state)
+void BM_MonthGridRecording(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     for (auto _ : state) {
-        platform::RecordingPageCanvas surface;
-        surface.setPageSize(QSizeF(11, 8.5));
-        printing::drawMonthGrid(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
-        benchmark::DoNotOptimize(surface.ops().size());
+        platform::RecordingPageCanvas canvas;
+        canvas.setPageSize(QSizeF(11, 8.5));
+        printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
+        benchmark::DoNotOptimize(canvas.ops().size());
     }
 }
-BENCHMARK(BM_PrintMonthRecording)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthGridRecording)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-void BM_PrintMonthPdf(benchmark::State &state)
+void BM_MonthPagePdf(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     QTemporaryDir dir;
@@ -57,6 +57,6 @@ void BM_PrintMonthPdf(benchmark::State &state)
             state.SkipWithError("the PDF file could not be written");
     }
 }
-BENCHMARK(BM_PrintMonthPdf)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthPagePdf)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 // paragraphs, the bullet indent and a change signal that fires only when the text changes.
 #include "bulletedtextedit.h"
 
+#include "twips.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -61,9 +63,7 @@ BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.5);
-    setFont(font);
+    setFont(arialFont(8.5));
     // Until the owner sets an indent, report the one that bullets are drawn with.
     m_bulletIndent = qRound(document()->indentWidth());
     // textChanged also fires for format-only edits such as applying bullets; those must not

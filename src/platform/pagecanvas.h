@@ -124,8 +124,8 @@ private:
     mutable int m_current = -1;
 };
 
-// The surface over a QPrinter, for a printer queue or a PDF file (QPrinter::PdfFormat). It
-// keeps the page until endDoc() paints it in one go: Qt's print engines send whatever was
+// The page canvas over a QPrinter, for a printer queue or a PDF file (QPrinter::PdfFormat). It
+// keeps the page until finishPage() paints it in one go: Qt's print engines send whatever was
 // painted once the painter ends and cannot withdraw it, and a page that fails halfway must not
 // reach the printer.
 class PrinterPageCanvas : public PageCanvas

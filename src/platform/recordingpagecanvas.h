@@ -40,7 +40,7 @@ public:
         Font font;
     };
 
-    // The printable area in inches; 11 x 8.5 makes one page unit one inch at that scale.
+    // The printable area in inches; a page size of 11 x 8.5 then makes one page unit one inch.
     explicit RecordingPageCanvas(QSizeF printableInches = QSizeF(11.0, 8.5));
 
     const std::vector<Op> &ops() const { return m_ops; }

@@ -1,4 +1,4 @@
-// Twips per pixel of the primary screen.
+// Twips per pixel of the primary screen, and the windows' font.
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -17,6 +17,15 @@ double logicalDpi(bool horizontal)
 }
 
 } // namespace
+
+QFont arialFont(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
 
 double twipsPerPixelX()
 {

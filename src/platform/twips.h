@@ -2,6 +2,8 @@
 // of the fixed places of the windows.
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QtGlobal>
 
 namespace platform {
@@ -28,5 +30,14 @@ inline double twipsY(double pixels)
 {
     return pixels * twipsPerPixelY();
 }
+
+// A fixed place in a window, given in twips, in pixels.
+inline QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+}
+
+// Arial (Liberation Sans where Arial is missing) at a point size: the font of the windows.
+QFont arialFont(double points, bool bold = false, bool italic = false);
 
 } // namespace platform

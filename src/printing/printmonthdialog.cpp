@@ -19,21 +19,16 @@ namespace printing {
 
 namespace {
 
-// Places a control by its fixed rectangle in twips.
+// Names a control and gives it its fixed place.
 void place(QWidget *w, const char *name, int left, int top, int width, int height)
 {
     w->setObjectName(QLatin1String(name));
-    w->setGeometry(platform::pixelsX(left), platform::pixelsY(top), platform::pixelsX(width),
-        platform::pixelsY(height));
+    w->setGeometry(platform::pixelRect(left, top, width, height));
 }
 
 QFont arial(double points, bool boldItalic = false)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(boldItalic);
-    f.setItalic(boldItalic);
-    return f;
+    return platform::arialFont(points, boldItalic, boldItalic);
 }
 
 // Printing has one failure handler around the whole command: any failure ends it.

@@ -1,5 +1,5 @@
-// The printer surface's text model: where printing leaves the position, how text is measured
-// on the page scale, and a page written to PDF or withdrawn.
+// The page canvas: where drawing leaves the cursor, how text is measured in page units, and a
+// page written to PDF or discarded.
 #include "platform/pagecanvas.h"
 #include "platform/recordingpagecanvas.h"
 
@@ -10,7 +10,7 @@
 
 using platform::RecordingPageCanvas;
 
-TEST(PageCanvas, PrintingMovesTheCurrentPosition)
+TEST(PageCanvas, DrawingTextMovesTheCursor)
 {
     RecordingPageCanvas s;
     s.setPageSize(QSizeF(11, 8.5));
@@ -61,16 +61,16 @@ TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        platform::PrinterPageCanvas surface(printer);
-        surface.setOrientation(QPageLayout::Landscape);
-        surface.setPageSize(QSizeF(11, 8.5));
-        surface.drawTextLine(QStringLiteral("withdrawn"));
-        surface.drawRectOutline(1, 1, 2, 2);
-        surface.discardPage();
+        platform::PrinterPageCanvas canvas(printer);
+        canvas.setOrientation(QPageLayout::Landscape);
+        canvas.setPageSize(QSizeF(11, 8.5));
+        canvas.drawTextLine(QStringLiteral("withdrawn"));
+        canvas.drawRectOutline(1, 1, 2, 2);
+        canvas.discardPage();
         EXPECT_FALSE(QFile::exists(path));
 
-        surface.drawTextLine(QStringLiteral("kept"));
-        surface.finishPage();
+        canvas.drawTextLine(QStringLiteral("kept"));
+        canvas.finishPage();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
@@ -87,7 +87,7 @@ TEST(PageCanvas, UnwritablePdfThrows)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/page.pdf")));
-    platform::PrinterPageCanvas surface(printer);
-    surface.drawTextLine(QStringLiteral("x"));
-    EXPECT_THROW(surface.finishPage(), platform::PrinterError);
+    platform::PrinterPageCanvas canvas(printer);
+    canvas.drawTextLine(QStringLiteral("x"));
+    EXPECT_THROW(canvas.finishPage(), platform::PrinterError);
 }

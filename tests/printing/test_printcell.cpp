@@ -42,17 +42,17 @@ protected:
     // `bottomLines` line heights below the first line's top.
     std::vector<Line> layOut(const QString &text, double available, double bottomLines = 100)
     {
-        m_surface.clear();
-        m_surface.setPageSize(QSizeF(11, 8.5));
-        m_surface.setFontName(QStringLiteral("Arial"));
-        m_surface.setFontSize(6);
-        m_surface.setCursorX(kBulletX);
-        m_surface.setCursorY(kTop);
-        printing::drawBulletedNote(m_surface, text, float(kBulletX), float(textX() + available),
+        m_canvas.clear();
+        m_canvas.setPageSize(QSizeF(11, 8.5));
+        m_canvas.setFontName(QStringLiteral("Arial"));
+        m_canvas.setFontSize(6);
+        m_canvas.setCursorX(kBulletX);
+        m_canvas.setCursorY(kTop);
+        printing::drawBulletedNote(m_canvas, text, float(kBulletX), float(textX() + available),
             float(kTop + bottomLines * lineHeight()));
         std::vector<Line> lines;
         bool bulletPending = false;
-        for (const auto &op : m_surface.ops()) {
+        for (const auto &op : m_canvas.ops()) {
             if (op.kind != Kind::Text)
                 continue;
             if (op.font.name == u"Wingdings") {
@@ -74,7 +74,7 @@ protected:
     }
 
     RecordingPageCanvas m_measure;
-    RecordingPageCanvas m_surface;
+    RecordingPageCanvas m_canvas;
 };
 
 QString joined(const std::vector<Line> &lines)
@@ -179,7 +179,7 @@ TEST_F(BulletedText, BulletSizeGoesDownAndUpByTwoPoints)
 {
     layOut(QStringLiteral("a"), 5.0);
     std::vector<std::pair<QString, double>> fonts;
-    for (const auto &op : m_surface.opsOf(Kind::FontChange))
+    for (const auto &op : m_canvas.opsOf(Kind::FontChange))
         fonts.emplace_back(op.font.name, op.font.size);
     const std::vector<std::pair<QString, double>> expected = {
         {QStringLiteral("Arial"), 4.0},
@@ -197,7 +197,7 @@ namespace {
 class Cell : public ::testing::Test
 {
 protected:
-    Cell() { m_surface.setPageSize(QSizeF(11, 8.5)); }
+    Cell() { m_canvas.setPageSize(QSizeF(11, 8.5)); }
 
     static constexpr float kX = 2.0f;
     static constexpr float kY = 3.0f;
@@ -207,15 +207,15 @@ protected:
     // Day 0 is a blank cell.
     void print(int day, bool withNotes, int year = 2002)
     {
-        m_surface.clear();
-        printing::drawDayCell(m_surface, m_notes, kX, kY, kW, kH,
-            day == 0 ? QDate() : QDate(year, 9, day), withNotes);
+        m_canvas.clear();
+        printing::drawDayCell(
+            m_canvas, m_notes, kX, kY, kW, kH, day == 0 ? QDate() : QDate(year, 9, day), withNotes);
     }
 
     std::vector<RecordingPageCanvas::Op> printsWithText() const
     {
         std::vector<RecordingPageCanvas::Op> out;
-        for (const auto &op : m_surface.opsOf(Kind::Text))
+        for (const auto &op : m_canvas.opsOf(Kind::Text))
             if (!op.text.isEmpty())
                 out.push_back(op);
         return out;
@@ -223,7 +223,7 @@ protected:
 
     void expectBorderOnly(int linesFromEnd = 4) const
     {
-        const auto lines = m_surface.opsOf(Kind::Line);
+        const auto lines = m_canvas.opsOf(Kind::Line);
         ASSERT_EQ(lines.size(), size_t(linesFromEnd));
         const double border[4][4] = {{kX, kY, kX + kW, kY}, {kX, kY, kX, kY + kH},
             {kX + kW, kY, kX + kW, kY + kH}, {kX, kY + kH, kX + kW, kY + kH}};
@@ -236,7 +236,7 @@ protected:
     }
 
     notes::NoteTable m_notes;
-    RecordingPageCanvas m_surface;
+    RecordingPageCanvas m_canvas;
 };
 
 } // namespace
@@ -245,7 +245,7 @@ TEST_F(Cell, DayZeroDrawsTheBorderOnlyEvenWithNotes)
 {
     m_notes.setCell(9, 1, 2002, QStringLiteral("not printed"));
     print(0, true);
-    EXPECT_TRUE(m_surface.opsOf(Kind::Text).empty());
+    EXPECT_TRUE(m_canvas.opsOf(Kind::Text).empty());
     expectBorderOnly();
 }
 

@@ -280,15 +280,15 @@ TEST_F(Month, AnyDayOfTheMonthPrintsTheSamePage)
 TEST(PrintedPage, SetUpTitleMonthAndEnd)
 {
     notes::NoteTable notes;
-    RecordingPageCanvas surface;
+    RecordingPageCanvas canvas;
     printing::printCalendarPage(
-        surface, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true);
-    EXPECT_EQ(surface.resolution(), 1200);
-    EXPECT_EQ(surface.orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(surface.pageWidth(), 11);
-    EXPECT_EQ(surface.pageHeight(), 8.5);
+        canvas, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true);
+    EXPECT_EQ(canvas.resolution(), 1200);
+    EXPECT_EQ(canvas.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(canvas.pageWidth(), 11);
+    EXPECT_EQ(canvas.pageHeight(), 8.5);
 
-    const auto prints = surface.opsOf(Kind::Text);
+    const auto prints = canvas.opsOf(Kind::Text);
     ASSERT_FALSE(prints.empty());
     const auto &title = prints.front();
     EXPECT_EQ(title.text, u"September 2002");
@@ -303,7 +303,7 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
 
     // The grid spans x 0.5 to 10.5 and y 0.5 to 8.0.
     double minX = 1e9, maxX = 0, minY = 1e9, maxY = 0;
-    for (const auto &op : surface.ops()) {
+    for (const auto &op : canvas.ops()) {
         if (op.kind != Kind::Line && op.kind != Kind::Rect)
             continue;
         minX = std::min({minX, op.x, op.x2});
@@ -315,6 +315,6 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
     EXPECT_FLOAT_EQ(maxX, 10.5f);
     EXPECT_FLOAT_EQ(minY, 0.5f);
     EXPECT_NEAR(maxY, 8.0, 1e-5);
-    EXPECT_EQ(surface.ops().back().kind, Kind::Finished);
+    EXPECT_EQ(canvas.ops().back().kind, Kind::Finished);
     EXPECT_EQ(printing::monthTitle(QDate(2002, 9, 22)), u"September 2002");
 }
