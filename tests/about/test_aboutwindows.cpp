@@ -251,4 +251,53 @@ TEST(AboutWindows, EachCalloutLineRunsFromItsFrameToThePicture)
     }
 }
 
+// The picture shows September 2002 as the picture tool lays it out. Each callout's line must end
+// on what its text names: inside that day's cell or that editor, on its colour, with the pen's
+// round end (2 pixels around the end point) on that colour too, not on a neighbour or a border.
+TEST(AboutWindows, EachCalloutLineEndsOnWhatItsTextNames)
+{
+    about::ReferenceDialog reference;
+    auto *picture = reference.findChild<QLabel *>(QStringLiteral("mainWindowPicture"));
+    ASSERT_NE(picture, nullptr);
+    const QImage image = picture->pixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QColor yellow(255, 255, 128), red(255, 0, 0), green(0, 128, 0);
+    const struct
+    {
+        const char *what;
+        QRect inPicture; // in the picture's pixels
+        QColor colour;
+    } targets[] = {
+        {"the selected day, the 12th", QRect(87, 68, 20, 30), Qt::black},
+        {"a bold italic day, the 19th", QRect(87, 99, 20, 29), Qt::white},
+        {"the day editor", QRect(157, 20, 149, 173), Qt::white},
+        {"a yellow day, the 17th", QRect(46, 99, 20, 29), yellow},
+        {"the red day, the 23rd", QRect(25, 129, 20, 30), red},
+        {"the green day, the 26th", QRect(87, 129, 20, 30), green},
+        {"the To Do editor", QRect(309, 20, 149, 173), Qt::white},
+    };
+    for (int index = 0; index < 7; ++index) {
+        const auto &target = targets[index];
+        SCOPED_TRACE(target.what);
+        auto *line
+            = reference.findChild<about::LineWidget *>(QStringLiteral("calloutLine%1").arg(index));
+        auto *frame
+            = reference.findChild<about::FramedRect *>(QStringLiteral("calloutFrame%1").arg(index));
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(frame, nullptr);
+        const QPoint end = frame->geometry().contains(line->from()) ? line->to() : line->from();
+        const QPoint offset = end - picture->pos();
+        const QPoint inPicture(offset.x() * image.width() / picture->width(),
+            offset.y() * image.height() / picture->height());
+        EXPECT_TRUE(target.inPicture.contains(inPicture))
+            << "ends at " << inPicture.x() << ", " << inPicture.y();
+        int others = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                others += image.pixelColor(inPicture + QPoint(dx, dy)) != target.colour;
+        EXPECT_EQ(image.pixelColor(inPicture).name(), target.colour.name());
+        EXPECT_EQ(others, 0) << "pixels of another colour around the end";
+    }
+}
+
 } // namespace
