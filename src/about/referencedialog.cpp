@@ -82,7 +82,7 @@ ReferenceDialog::ReferenceDialog(QWidget *owner)
     }
     number = 0;
     for (const Callout &callout : kCallouts) {
-        QLabel *text = addLabel(this, QStringLiteral("calloutText%1").arg(number++),
+        QLabel *text = addLabel(this, QStringLiteral("calloutCaption%1").arg(number++),
             QString::fromLatin1(callout.text), callout.textBox, arialFont(8.25));
         text->setWordWrap(true);
     }

@@ -27,9 +27,8 @@ QPoint pixelsOf(double x, double y)
 
 RetainedCanvas::RetainedCanvas(QWidget *parent)
     : QWidget(parent)
-    , m_font(QStringLiteral("Arial"))
+    , m_font(platform::arialFont(8.25))
 {
-    m_font.setPointSizeF(8.25);
     // The image covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

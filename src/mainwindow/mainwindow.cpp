@@ -49,13 +49,6 @@ TwipsRect twipsOf(const QWidget *w)
         platform::twipsY(g.height())};
 }
 
-QFont arial(double points)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    return f;
-}
-
 QFrame *pane(QWidget *parent, const char *name, QPalette::ColorRole background)
 {
     auto *frame = new QFrame(parent);
@@ -75,7 +68,7 @@ QLabel *heading(QWidget *parent, const char *name, const QString &text)
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(arial(8.25));
+    label->setFont(platform::arialFont(8.25));
     label->setTextFormat(Qt::PlainText);
     placeTwips(label, {0, 0, 2160, 210});
     return label;
@@ -85,7 +78,7 @@ platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
 {
     auto *text = new platform::BulletedTextEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
-    text->setFont(arial(8.5));
+    text->setFont(platform::arialFont(8.5));
     text->setFrameStyle(QFrame::NoFrame);
     placeTwips(text, {15, 210, 2100, 1860});
     return text;

@@ -134,19 +134,19 @@ TEST(AboutWindows, CaptionsAndTexts)
         {&reference, "logoCalendar", "Calendar"},
         {&reference, "referenceTitle", "REFERENCE "},
         {&reference, "okButton", "OK"},
-        {&reference, "calloutText0", "The currently selected day."},
-        {&reference, "calloutText1",
+        {&reference, "calloutCaption0", "The currently selected day."},
+        {&reference, "calloutCaption1",
             "Bold, Italicized cells indicate that text is entered for that day."},
-        {&reference, "calloutText2", "The text entered for the selected day."},
-        {&reference, "calloutText3",
+        {&reference, "calloutCaption2", "The text entered for the selected day."},
+        {&reference, "calloutCaption3",
             "Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)"},
-        {&reference, "calloutText4",
+        {&reference, "calloutCaption4",
             "Turn cells red by typing three explanation marks (!!!) in a row.  "
             "(ex.  Our Anniversary!!!)"},
-        {&reference, "calloutText5",
+        {&reference, "calloutCaption5",
             "Turn cells green by typing four explanation marks (!!!!) in a row.  "
             "(ex.  Bob's Birthday!!!!)"},
-        {&reference, "calloutText6", "The \"To Do\" list is always visible."},
+        {&reference, "calloutCaption6", "The \"To Do\" list is always visible."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString() + " " + c.name);
@@ -237,7 +237,7 @@ TEST(AboutWindows, EachCalloutLineRunsFromItsFrameToThePicture)
     // Each callout's text lies inside exactly one frame, drawn above it.
     for (int index = 0; index < 7; ++index) {
         SCOPED_TRACE(index);
-        auto *label = reference.findChild<QLabel *>(QStringLiteral("calloutText%1").arg(index));
+        auto *label = reference.findChild<QLabel *>(QStringLiteral("calloutCaption%1").arg(index));
         ASSERT_NE(label, nullptr);
         int frames = 0;
         for (auto *frame : reference.findChildren<about::FramedRect *>()) {
