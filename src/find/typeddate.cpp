@@ -59,7 +59,7 @@ TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
     const QStringView text = typed.trimmed();
     std::optional<platform::DateParts> parts = isoParts(text);
     if (!parts)
-        parts = platform::parseDateParts(text);
+        parts = platform::parseEnglishDateParts(text);
     QDate date;
     if (parts) {
         if (parts->year < notes::kFirstYear || parts->year > notes::kLastYear)
