@@ -6,6 +6,7 @@
 #include "about/referencedialog.h"
 #include "events/annualeventdialog.h"
 #include "events/eventmenus.h"
+#include "find/findandgo.h"
 #include "firstpaint.h"
 #include "grid/monthbuttons.h"
 #include "grid/monthgrid.h"
@@ -220,6 +221,7 @@ void MainWindow::createActions()
     help->addSeparator();
     connect(addAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
         &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
+    createFindAndGo(help);
 
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
         = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
@@ -288,8 +290,11 @@ void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
     // A removal looks for the event in the day's whole text.
     const QString dayText
         = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
-    events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
-        [this] { refreshSelectedDay(); });
+    events::runAnnualEventDialog(
+        this, command, selectedDate(), dayText, m_calendar.notes(), [this] {
+            refreshSelectedDay();
+            m_findAndGo->notesChanged();
+        });
 }
 
 void MainWindow::print()

@@ -21,6 +21,10 @@ namespace events {
 enum class AnnualEventCommand;
 }
 
+namespace find {
+class FindAndGo;
+}
+
 namespace grid {
 class MonthGrid;
 }
@@ -59,6 +63,8 @@ protected:
 private:
     void createPanes();
     void createActions();
+    // The Edit and Go menus before `before`, the find pane and the grid's page keys.
+    void createFindAndGo(QMenu *before);
     QAction *addAction(QMenu *menu, const char *name, const QString &text);
 
     void loadDayNote();
@@ -97,6 +103,7 @@ private:
     QAction *m_addOnNthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
+    find::FindAndGo *m_findAndGo = nullptr;
 
     // While the day editor is given the selected day's note, its changes are not typing.
     bool m_loadingDayNote = false;
