@@ -28,6 +28,9 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     m_field->setToolTip(QStringLiteral("2002-09-22, September 22, 2002, Sep 22, 2002 or %1")
                             .arg(QLocale().toString(QDate(2002, 9, 22), QLocale::ShortFormat)));
     m_field->selectAll();
+    // Room for the longest date text and some more.
+    m_field->setMinimumWidth(
+        m_field->fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2002")) * 3 / 2);
     auto *label = new QLabel(QStringLiteral("&Date:"), this);
     label->setBuddy(m_field);
 

@@ -3,6 +3,7 @@
 #include "find/gotodatedialog.h"
 #include "find/onthisdaywindow.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -158,6 +159,14 @@ TEST(GoToDateDialog, AGoodDateClosesItAndABadOneSaysWhy)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(error->text().contains(QStringLiteral("January 1, 1988")));
 
+    // A day picked on the calendar is put into the field.
+    auto *calendar = child<QCalendarWidget>(dialog, "goToDateCalendar");
+    EXPECT_EQ(calendar->minimumDate(), QDate(1988, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2038, 12, 31));
+    emit calendar->clicked(QDate(2001, 4, 30));
+    EXPECT_EQ(field->text(), QStringLiteral("April 30, 2001"));
+
+    field->selectAll();
     QTest::keyClicks(field, QStringLiteral("sep 22, 1995"));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
