@@ -41,10 +41,15 @@ QByteArray icalText(const QString &text)
 
 QString firstLine(const QString &note)
 {
-    const QStringList lines = note.split(QLatin1String("\r\n"));
-    for (const QString &line : lines)
+    for (qsizetype from = 0; from < note.size();) {
+        qsizetype end = note.indexOf(u'\r', from);
+        if (end < 0)
+            end = note.size();
+        const QStringView line = QStringView(note).mid(from, end - from);
         if (!line.trimmed().isEmpty())
-            return line;
+            return line.toString();
+        from = end + 2; // past the CR LF
+    }
     return {};
 }
 
@@ -97,8 +102,8 @@ QStringList toDoItems(const QString &toDo)
     return items;
 }
 
-QByteArray exportICalendar(
-    const notes::NoteTable &notes, const QString &toDo, const ExportOptions &options)
+bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
+    const ExportOptions &options, const ExportSink &sink)
 {
     const QByteArray digest = calendarDigest(options.calendarId);
     const icaltimetype stamp = utcValue(options.stamp);
@@ -109,18 +114,43 @@ QByteArray exportICalendar(
         calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
 
+    // The calendar is written one entry at a time, each made, written and freed, rather than
+    // as one tree of every entry: the same text with a fraction of the memory. Its own lines
+    // go around them, cut where the library ends the calendar.
+    const IcalString shell(icalcomponent_as_ical_string_r(calendar.get()));
+    const QByteArrayView shellText(shell.get());
+    const QByteArrayView end("END:VCALENDAR\r\n");
+    if (!sink(shellText.chopped(end.size())))
+        return false;
+
+    const auto write = [&](icalcomponent *entry) {
+        const IcalComponentPtr owned(entry);
+        const IcalString text(icalcomponent_as_ical_string_r(entry));
+        return sink(QByteArrayView(text.get()));
+    };
     if (options.includeToDo) {
         const QStringList items = toDoItems(toDo);
         for (int i = 0; i < items.size(); ++i)
-            icalcomponent_add_component(calendar.get(), toDoEntry(items[i], i, digest, stamp));
+            if (!write(toDoEntry(items[i], i, digest, stamp)))
+                return false;
     }
     for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
         const QString &note = notes.note(d);
-        if (!note.isEmpty())
-            icalcomponent_add_component(calendar.get(), journalEntry(d, note, digest, stamp));
+        if (!note.isEmpty() && !write(journalEntry(d, note, digest, stamp)))
+            return false;
     }
-    const IcalString text(icalcomponent_as_ical_string_r(calendar.get()));
-    return QByteArray(text.get());
+    return sink(end);
+}
+
+QByteArray exportICalendar(
+    const notes::NoteTable &notes, const QString &toDo, const ExportOptions &options)
+{
+    QByteArray out;
+    exportICalendar(notes, toDo, options, [&](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
 }
 
 } // namespace exchange

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace exchange {
 
@@ -29,7 +30,15 @@ QString productId();
 // The lines of the To Do text that hold something, without their line ends.
 QStringList toDoItems(const QString &toDo);
 
-// The whole file, in UTF-8 with CR LF line ends.
+// Takes the file piece by piece, in order; false stops the writing.
+using ExportSink = std::function<bool(QByteArrayView piece)>;
+
+// The file, in UTF-8 with CR LF line ends, handed to sink an entry at a time; false when the
+// sink stopped the writing.
+bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
+    const ExportOptions &options, const ExportSink &sink);
+
+// The whole file at once.
 QByteArray exportICalendar(
     const notes::NoteTable &notes, const QString &toDo, const ExportOptions &options);
 

@@ -5,22 +5,47 @@
 #include "platform/dates.h"
 
 #include <QRegularExpression>
+#include <QStringTokenizer>
 
 namespace exchange {
+
+namespace {
+
+// Marks of emphasis, code, links and inline HTML, wherever they stand.
+bool isInlineMark(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\\':
+    case u'`':
+    case u'*':
+    case u'_':
+    case u'[':
+    case u']':
+    case u'<':
+    case u'>':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 QString markdownItemText(const QString &paragraph)
 {
     QString text;
     text.reserve(paragraph.size() + 8);
     for (const QChar c : paragraph) {
-        // Marks of emphasis, code, links and inline HTML anywhere in a line.
-        if (QStringView(u"\\`*_[]<>").contains(c))
+        if (isInlineMark(c))
             text += u'\\';
         text += c;
     }
     // Marks that start a heading, a quote, a list or a numbered list only at the line's start:
     // the mark itself, or the dot or parenthesis after the number.
-    static const QRegularExpression blockMark(QStringLiteral("^(?:[#>+\\-=|~]|\\d+[.)])"));
+    if (text.isEmpty()
+        || !(QStringView(u"#+-=|~").contains(text.front()) || text.front().isDigit()))
+        return text;
+    static const QRegularExpression blockMark(QStringLiteral("^(?:[#+\\-=|~]|\\d+[.)])"));
     const QRegularExpressionMatch m = blockMark.match(text);
     if (m.hasMatch())
         text.insert(m.capturedLength() == 1 ? 0 : m.capturedLength() - 1, u'\\');
@@ -45,9 +70,11 @@ QString exportMarkdown(
             continue;
         out += QLatin1String("\n## ") + platform::formatDate(d, u"dddd, mmmm d, yyyy")
             + QLatin1String("\n\n");
-        for (const QString &paragraph : QString(note).replace(u'\r', QString()).split(u'\n'))
-            if (!paragraph.trimmed().isEmpty())
-                out += QLatin1String("- ") + markdownItemText(paragraph.trimmed()) + u'\n';
+        for (const QStringView paragraph : qTokenize(note, u'\n')) {
+            const QStringView words = paragraph.trimmed();
+            if (!words.isEmpty())
+                out += QLatin1String("- ") + markdownItemText(words.toString()) + u'\n';
+        }
     }
     return out;
 }
