@@ -2,8 +2,8 @@
 #include "exchange/exportrange.h"
 
 #include "notes/notetable.h"
-#include "platform/dates.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace exchange {
@@ -42,7 +42,7 @@ QString rangeTitle(RangeKind kind, QDate selected)
     case RangeKind::Year:
         return QString::number(d.year());
     case RangeKind::Month:
-        return platform::monthName(d.month()) + u' ' + QString::number(d.year());
+        return QLocale::c().toString(d, u"MMMM yyyy");
     case RangeKind::AllDays:
         break;
     }

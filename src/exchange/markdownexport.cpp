@@ -2,8 +2,8 @@
 #include "exchange/markdownexport.h"
 
 #include "exchange/icalexport.h"
-#include "platform/dates.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringTokenizer>
 
@@ -68,7 +68,7 @@ QString exportMarkdown(
         const QString &note = notes.note(d);
         if (note.isEmpty())
             continue;
-        out += QLatin1String("\n## ") + platform::formatDate(d, u"dddd, mmmm d, yyyy")
+        out += QLatin1String("\n## ") + QLocale::c().toString(d, u"dddd, MMMM d, yyyy")
             + QLatin1String("\n\n");
         for (const QStringView paragraph : qTokenize(note, u'\n')) {
             const QStringView words = paragraph.trimmed();
