@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringTokenizer>
+#include <algorithm>
 
 namespace exchange {
 
@@ -33,12 +34,15 @@ bool isInlineMark(QChar c)
 
 QString markdownItemText(const QString &paragraph)
 {
-    QString text;
-    text.reserve(paragraph.size() + 8);
-    for (const QChar c : paragraph) {
-        if (isInlineMark(c))
-            text += u'\\';
-        text += c;
+    QString text = paragraph;
+    if (std::any_of(paragraph.begin(), paragraph.end(), isInlineMark)) {
+        text.clear();
+        text.reserve(paragraph.size() + 8);
+        for (const QChar c : paragraph) {
+            if (isInlineMark(c))
+                text += u'\\';
+            text += c;
+        }
     }
     // Marks that start a heading, a quote, a list or a numbered list only at the line's start:
     // the mark itself, or the dot or parenthesis after the number.
@@ -55,6 +59,7 @@ QString markdownItemText(const QString &paragraph)
 QString exportMarkdown(
     const notes::NoteTable &notes, const QString &toDo, const MarkdownOptions &options)
 {
+    const QLocale english = QLocale::c();
     QString out = QStringLiteral("# ") + options.title + QLatin1String("\n");
     if (options.includeToDo) {
         const QStringList items = toDoItems(toDo);
@@ -68,7 +73,7 @@ QString exportMarkdown(
         const QString &note = notes.note(d);
         if (note.isEmpty())
             continue;
-        out += QLatin1String("\n## ") + QLocale::c().toString(d, u"dddd, MMMM d, yyyy")
+        out += QLatin1String("\n## ") + english.toString(d, u"dddd, MMMM d, yyyy")
             + QLatin1String("\n\n");
         for (const QStringView paragraph : qTokenize(note, u'\n')) {
             const QStringView words = paragraph.trimmed();
