@@ -85,6 +85,22 @@ void BM_ParseICalendar(benchmark::State &state)
     setBytes(state, ics.size());
 }
 
+// One event on every day of the range, by a rule: 18,628 occurrences of one entry.
+void BM_ImportDailyRule(benchmark::State &state)
+{
+    const QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:daily@bench\r\nDTSTAMP:20200101T000000Z\r\n"
+                           "DTSTART:19880101T073000Z\r\nRRULE:FREQ=DAILY\r\n"
+                           "EXDATE:20020922T073000Z\r\nSUMMARY:Walk the dog\r\n"
+                           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    for (auto _ : state) {
+        const exchange::ImportResult r = exchange::planImport(ics, notes::NoteTable(), {});
+        if (r.plan.entryCount != 18627)
+            state.SkipWithError("not one entry on every day but one");
+        benchmark::DoNotOptimize(r.plan.entryCount);
+    }
+}
+
 void BM_ExportMarkdown(benchmark::State &state)
 {
     const notes::NoteTable &t = fullStore();
@@ -109,6 +125,7 @@ void BM_BaselineWriteDataFile(benchmark::State &state)
 BENCHMARK(BM_ExportICalendar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportICalendar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseICalendar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportDailyRule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportMarkdown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineWriteDataFile)->Unit(benchmark::kMillisecond);
 

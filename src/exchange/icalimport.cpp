@@ -4,7 +4,9 @@
 #include "exchange/icalexport.h"
 
 #include <QDateTime>
+#include <array>
 #include <optional>
+#include <set>
 
 namespace exchange {
 
@@ -12,6 +14,9 @@ namespace {
 
 const QDate kFirstDay(notes::kFirstYear, 1, 1);
 const QDate kLastDay(notes::kLastYear, 12, 31);
+
+// A rule of every minute would otherwise put 27 million texts into the notes.
+constexpr std::size_t kMaxOccurrences = 100000;
 
 // The share of the progress that reading the file takes; placing the entries takes the rest.
 constexpr qint64 kProgressTotal = 1000;
@@ -114,13 +119,15 @@ std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &
         exdates.push_back(timeOfProperty(p, entry, icalproperty_get_exdate(p)));
 
     std::vector<icaltimetype> found;
+    std::set<std::array<int, 7>> seen; // in UTC, so that a time found twice counts once
     const auto add = [&](const icaltimetype &t) {
-        if (icaltime_is_null_time(t) || excluded(t, exdates))
+        if (icaltime_is_null_time(t) || found.size() >= kMaxOccurrences || excluded(t, exdates))
             return;
-        for (const icaltimetype &seen : found)
-            if (icaltime_compare(seen, t) == 0)
-                return;
-        found.push_back(t);
+        const icaltimetype u = t.is_date || !t.zone
+            ? t
+            : icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
+        if (seen.insert({u.year, u.month, u.day, u.hour, u.minute, u.second, u.is_date}).second)
+            found.push_back(t);
     };
     add(start);
 
@@ -139,7 +146,8 @@ std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &
         if (rule.count == 0 && icaltime_compare(start, from) < 0)
             icalrecur_iterator_set_start(it, from);
         for (icaltimetype t = icalrecur_iterator_next(it);
-             !icaltime_is_null_time(t) && dateOf(t) <= until; t = icalrecur_iterator_next(it))
+             !icaltime_is_null_time(t) && dateOf(t) <= until && found.size() < kMaxOccurrences;
+             t = icalrecur_iterator_next(it))
             if (dateOf(t) >= kFirstDay.addDays(-1))
                 add(t);
         icalrecur_iterator_free(it);
