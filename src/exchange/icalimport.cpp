@@ -48,9 +48,7 @@ LocalTime localTime(icaltimetype t, const QTimeZone &local)
     const QTime clock(t.hour, t.minute, std::min(t.second, 59));
     if (!icaltime_is_utc(t) && !t.zone) // floating: the same wall-clock time everywhere
         return {dateOf(t), clock};
-    icaltimezone *utc = icaltimezone_get_utc_timezone();
-    if (!icaltime_is_utc(t))
-        icaltimezone_convert_time(&t, const_cast<icaltimezone *>(t.zone), utc);
+    t = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
     const QDateTime there
         = QDateTime(dateOf(t), QTime(t.hour, t.minute, std::min(t.second, 59)), QTimeZone::utc())
               .toTimeZone(local);
@@ -89,14 +87,17 @@ bool isDone(icalcomponent *c)
     return percent && icalproperty_get_percentcomplete(percent) >= 100;
 }
 
-// A time of an RDATE or EXDATE with its own TZID, or that of DTSTART when it has none.
-icaltimetype timeOfProperty(icalproperty *p, icalcomponent *entry, icaltimetype value)
+// A time of an RDATE or EXDATE in its own TZID, else in that of DTSTART: calendars leave the
+// TZID off when it is the start's.
+icaltimetype timeOfProperty(
+    icalproperty *p, icalcomponent *entry, icaltimetype value, const icaltimetype &start)
 {
     if (value.is_date || icaltime_is_utc(value))
         return value;
     const icaltimetype resolved = icalproperty_get_datetime_with_component(p, entry);
     if (resolved.zone || icaltime_is_utc(resolved))
         return resolved;
+    value.zone = start.zone;
     return value;
 }
 
@@ -116,7 +117,7 @@ std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &
     std::vector<icaltimetype> exdates;
     for (icalproperty *p = icalcomponent_get_first_property(entry, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(entry, ICAL_EXDATE_PROPERTY))
-        exdates.push_back(timeOfProperty(p, entry, icalproperty_get_exdate(p)));
+        exdates.push_back(timeOfProperty(p, entry, icalproperty_get_exdate(p), start));
 
     std::vector<icaltimetype> found;
     std::set<std::array<int, 7>> seen; // in UTC, so that a time found twice counts once
@@ -156,7 +157,7 @@ std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &
          p = icalcomponent_get_next_property(entry, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
         const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
-        add(timeOfProperty(p, entry, t));
+        add(timeOfProperty(p, entry, t, start));
     }
     return found;
 }

@@ -78,6 +78,10 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
         // Four weeks, less the one excluded by its time and the one excluded by its day.
         {QDate(2010, 1, 4), {QStringLiteral("14:00 Course")}},
         {QDate(2010, 1, 18), {QStringLiteral("14:00 Course")}},
+        {QDate(2010, 2, 1), {QStringLiteral("14:00 Course")}}, // its RDATE
+        // 18:00 in New York is midnight in Berlin; the EXDATE without a TZID is in the start's.
+        {QDate(2010, 1, 6), {QStringLiteral("00:00 Yoga")}},
+        {QDate(2010, 1, 8), {QStringLiteral("00:00 Yoga")}},
     };
     EXPECT_EQ(r.plan.additions, expected);
 }
