@@ -52,8 +52,9 @@ QString startFolder(const ExchangeSession &session)
 {
     if (!session.lastFolder.isEmpty())
         return session.lastFolder;
+    // The place a desktop names for documents may not have been made yet.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 WriteResult writeExport(const QString &path, const ExportChoice &choice,

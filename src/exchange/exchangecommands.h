@@ -24,7 +24,8 @@ struct ExchangeSession
 // "Dendra Calendar.ics" or "Dendra Calendar.md".
 QString defaultExportFileName(ExportFormat format);
 
-// The folder the file dialogs open in: the last one used, else the user's Documents folder.
+// The folder the file dialogs open in: the last one used, else the user's Documents folder,
+// else the home folder when there is no Documents folder.
 QString startFolder(const ExchangeSession &session);
 
 struct WriteResult

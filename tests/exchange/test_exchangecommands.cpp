@@ -145,6 +145,15 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
     EXPECT_EQ(ics.count(u"BEGIN:VTODO"), 2);
 }
 
+TEST_F(ExchangeCommands, FilesAreOfferedInDocumentsThenInTheLastFolder)
+{
+    EXPECT_EQ(exchange::startFolder(session), home.filePath(QStringLiteral("Documents")));
+    QDir(home.path()).rmdir(QStringLiteral("Documents"));
+    EXPECT_EQ(exchange::startFolder(session), QDir::homePath()) << "no Documents folder";
+    session.lastFolder = QStringLiteral("/srv/notes");
+    EXPECT_EQ(exchange::startFolder(session), u"/srv/notes");
+}
+
 TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
 {
     QTemporaryDir dir;
