@@ -210,6 +210,10 @@ void MainWindow::createActions()
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
     connect(addAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
+    connect(addAction(calendar, "exportAction", QStringLiteral("&Export...")), &QAction::triggered,
+        this, &MainWindow::exportNotes);
+    connect(addAction(calendar, "importAction", QStringLiteral("&Import...")), &QAction::triggered,
+        this, &MainWindow::importNotes);
     calendar->addSeparator();
     connect(addAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered, this,
         &QWidget::close);

@@ -2,6 +2,7 @@
 // wired to the open calendar that it owns.
 #pragma once
 
+#include "exchange/exchangecommands.h"
 #include "notes/datafile.h"
 #include "opencalendar.h"
 #include "printing/printcommands.h"
@@ -82,10 +83,15 @@ private:
     void runAnnualEventCommand(events::AnnualEventCommand command);
     void print();
     void saveMonthAsPdf();
+    // Calendar > Export... and Import... (mainwindow_exchange.cpp).
+    void exportNotes();
+    void importNotes();
 
     mainwindow::OpenCalendar m_calendar;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
+    // The last export choice and folder, kept while the program runs.
+    exchange::ExchangeSession m_exchangeSession;
 
     QFrame *m_gridPane = nullptr;
     QFrame *m_dayPane = nullptr;

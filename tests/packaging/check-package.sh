@@ -37,7 +37,7 @@ version=$(dpkg-deb -f "$deb" Version)
     || fail "file name $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Found by dpkg-shlibdeps from the program's libraries, with their minimum versions.
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libical3; do
     [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks $lib: $depends"
 done
 pass "control: $(dpkg-deb -f "$deb" Package) $version, Depends: $depends"
