@@ -7,6 +7,7 @@
 #include "framedrect.h"
 #include "linewidget.h"
 #include "logo.h"
+#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -59,7 +60,7 @@ ReferenceDialog::ReferenceDialog(QWidget *owner)
     addLogo(this, {QPoint(60, 60), QRect(330, 120, 6885, 345), QPoint(675, 45), QPoint(1290, 315)});
 
     QLabel *title = addLabel(this, QStringLiteral("referenceTitle"), QStringLiteral("REFERENCE "),
-        QRect(4620, 120, 2505, 300), arialFont(14.25, true), Qt::AlignRight);
+        QRect(4620, 120, 2505, 300), platform::arialFont(14.25, true), Qt::AlignRight);
     setTextColour(title, kBlack);
 
     auto *picture = new QLabel(this);
@@ -83,7 +84,7 @@ ReferenceDialog::ReferenceDialog(QWidget *owner)
     number = 0;
     for (const Callout &callout : kCallouts) {
         QLabel *text = addLabel(this, QStringLiteral("calloutCaption%1").arg(number++),
-            QString::fromLatin1(callout.text), callout.textBox, arialFont(8.25));
+            QString::fromLatin1(callout.text), callout.textBox, platform::arialFont(8.25));
         text->setWordWrap(true);
     }
 

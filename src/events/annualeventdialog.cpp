@@ -11,29 +11,13 @@
 namespace events {
 namespace {
 
-// A rectangle given in twips, in the dialog's client area.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {platform::pixelsX(left), platform::pixelsY(top), platform::pixelsX(width),
-        platform::pixelsY(height)};
-}
-
-QFont arial(double points, bool boldItalic)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(boldItalic);
-    font.setItalic(boldItalic);
-    return font;
-}
-
 QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const QColor &colour,
     Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
-    label->setFont(arial(9.75, true));
+    label->setFont(platform::arialFont(9.75, true, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -60,16 +44,16 @@ AnnualEventDialog::AnnualEventDialog(
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("bannerIcon"));
-    icon->setGeometry(twipsRect(75, 150, 480, 480));
+    icon->setGeometry(platform::pixelRect(75, 150, 480, 480));
     icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
 
     m_headingLabel = captionLabel(
-        this, "headingLabel", twipsRect(555, 105, 3615, 270), Qt::black, Qt::AlignLeft);
+        this, "headingLabel", platform::pixelRect(555, 105, 3615, 270), Qt::black, Qt::AlignLeft);
     m_headingLabel->setText(QStringLiteral("Add Annual Event for the"));
 
     auto *banner = new QWidget(this);
     banner->setObjectName(QStringLiteral("banner"));
-    banner->setGeometry(twipsRect(300, 345, 3915, 240));
+    banner->setGeometry(platform::pixelRect(300, 345, 3915, 240));
     QPalette bannerPalette = banner->palette();
     bannerPalette.setColor(QPalette::Window, QColor(255, 255, 128));
     banner->setPalette(bannerPalette);
@@ -78,24 +62,24 @@ AnnualEventDialog::AnnualEventDialog(
     banner->setAutoFillBackground(true);
 
     // Created after the banner, so it is drawn over it.
-    m_eventDayLabel = captionLabel(
-        this, "eventDayLabel", twipsRect(495, 315, 3690, 270), QColor(128, 0, 0), Qt::AlignRight);
+    m_eventDayLabel = captionLabel(this, "eventDayLabel", platform::pixelRect(495, 315, 3690, 270),
+        QColor(128, 0, 0), Qt::AlignRight);
     m_eventDayLabel->setText(QStringLiteral("2nd Last Wednesday in September "));
 
     m_eventTextEdit = new platform::BulletedTextEdit(this);
     m_eventTextEdit->setObjectName(QStringLiteral("eventTextEdit"));
-    m_eventTextEdit->setGeometry(twipsRect(90, 675, 4140, 1350));
-    m_eventTextEdit->setFont(arial(8.5, false));
+    m_eventTextEdit->setGeometry(platform::pixelRect(90, 675, 4140, 1350));
+    m_eventTextEdit->setFont(platform::arialFont(8.5));
     m_eventTextEdit->setTabChangesFocus(true);
 
     m_applyButton = new QPushButton(QStringLiteral("Add"), this);
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
-    m_applyButton->setGeometry(twipsRect(2040, 2100, 1050, 420));
+    m_applyButton->setGeometry(platform::pixelRect(2040, 2100, 1050, 420));
     connect(m_applyButton, &QPushButton::clicked, this, &AnnualEventDialog::applyEvent);
 
     auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(twipsRect(3165, 2100, 1050, 420));
+    cancelButton->setGeometry(platform::pixelRect(3165, 2100, 1050, 420));
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // The same paragraph style as the main window's editors: bullets, indented 10 pixels.
