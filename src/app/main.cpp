@@ -1,5 +1,6 @@
 // Dendra Calendar: the program is its main window.
 #include "app/commandline.h"
+#include "grid/monthgridaccessible.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "platform/programicon.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    grid::installMonthGridAccessibility();
     QApplication::setWindowIcon(platform::programIcon());
     // Wayland matches the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dendra.calendar"));

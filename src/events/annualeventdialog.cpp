@@ -71,6 +71,7 @@ AnnualEventDialog::AnnualEventDialog(
     m_eventTextEdit->setGeometry(platform::pixelRect(90, 675, 4140, 1350));
     m_eventTextEdit->setFont(platform::arialFont(8.5));
     m_eventTextEdit->setTabChangesFocus(true);
+    m_eventTextEdit->setAccessibleName(QStringLiteral("Event text"));
 
     m_applyButton = new QPushButton(QStringLiteral("Add"), this);
     m_applyButton->setObjectName(QStringLiteral("applyButton"));

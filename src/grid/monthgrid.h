@@ -2,10 +2,13 @@
 // chosen by a click, the arrow keys and the month buttons.
 #pragma once
 
+#include "monthgeometry.h"
 #include "notes/notetable.h"
 #include "retainedcanvas.h"
 
 #include <QDate>
+#include <QRect>
+#include <optional>
 
 namespace grid {
 
@@ -20,6 +23,17 @@ public:
 
     // Invalid until the first setSelectedDate().
     QDate selectedDate() const { return m_selected; }
+    // The notes that the cells show, for those who describe them (tooltips, screen readers).
+    const notes::NoteTable &notes() const { return m_notes; }
+
+    // The week rows of the shown month; 0 before the first date.
+    int weekRows() const;
+    // The day of the shown month in a cell; none for the blank cells and outside the rows.
+    std::optional<QDate> dateInCell(Cell cell) const;
+    std::optional<Cell> selectedCell() const;
+    // In the widget's pixels: a day cell, and the weekday header above a column.
+    QRect cellGeometry(Cell cell) const;
+    QRect headerGeometry(int column) const;
 
 public slots:
     // Selects a date, kept within January 1, 1988 to December 31, 2038 (an invalid date is
@@ -35,6 +49,10 @@ signals:
     void selectedDateChanged(QDate date);
 
 protected:
+    // A tooltip over a day: its date, its colour mark in words and its note's first line.
+    bool event(QEvent *event) override;
+    // A screen reader is told of the selected day when the keyboard comes to the grid.
+    void focusInEvent(QFocusEvent *event) override;
     // Any button on a day of the month selects it; the grid is drawn again after every press.
     void mousePressEvent(QMouseEvent *event) override;
     // An arrow key moves the selected date within its month; one that would leave it does

@@ -8,6 +8,7 @@
 #include "events/eventmenus.h"
 #include "find/findandgo.h"
 #include "firstpaint.h"
+#include "grid/daytexts.h"
 #include "grid/monthbuttons.h"
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
@@ -85,10 +86,15 @@ platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
     return text;
 }
 
-QToolButton *monthButton(QWidget *parent, const char *name, const QImage &triangle)
+// The button shows only a triangle: its name says what it does, to a screen reader and in a
+// tooltip.
+QToolButton *monthButton(
+    QWidget *parent, const char *name, const QImage &triangle, const QString &spokenName)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(spokenName);
+    button->setToolTip(spokenName);
     grid::showRecolouredPicture(*button, triangle);
     return button;
 }
@@ -148,9 +154,11 @@ void MainWindow::createPanes()
     m_monthGrid = new grid::MonthGrid(m_calendar.notes(), m_gridPane);
     m_monthGrid->setObjectName(QStringLiteral("monthGrid"));
     placeTwips(m_monthGrid, {0, 255, 2160, 1860});
-    m_previousMonthButton = monthButton(m_gridPane, "previousMonthButton", grid::leftTriangle());
+    m_previousMonthButton = monthButton(
+        m_gridPane, "previousMonthButton", grid::leftTriangle(), QStringLiteral("Previous month"));
     placeTwips(m_previousMonthButton, {15, 15, 270, 225});
-    m_nextMonthButton = monthButton(m_gridPane, "nextMonthButton", grid::rightTriangle());
+    m_nextMonthButton = monthButton(
+        m_gridPane, "nextMonthButton", grid::rightTriangle(), QStringLiteral("Next month"));
     placeTwips(m_nextMonthButton, {1890, 15, 270, 225});
 
     m_dayPane = pane(client, "dayPane", QPalette::Base);
@@ -162,6 +170,7 @@ void MainWindow::createPanes()
     placeTwips(m_todoPane, {4605, 60, 2220, 2175});
     m_todoHeading = heading(m_todoPane, "todoHeading", QStringLiteral("To Do"));
     m_todoEditor = editor(m_todoPane, "todoEditor");
+    m_todoEditor->setAccessibleName(QStringLiteral("To Do"));
 
     connect(
         m_monthGrid, &grid::MonthGrid::selectedDateChanged, this, &MainWindow::refreshSelectedDay);
@@ -245,6 +254,7 @@ void MainWindow::refreshSelectedDay()
     m_monthTitle->setText(english.toString(date, QStringLiteral("MMMM d, yyyy")));
     m_dayHeading->setText(english.toString(date, QStringLiteral("dddd, MMM d, yyyy")));
     setWindowTitle(english.toString(date, QStringLiteral("dddd, MMMM d, yyyy")));
+    m_dayEditor->setAccessibleName(QStringLiteral("Note for ") + grid::spokenDate(date));
     events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
                                          m_addOnNthLastWeekdayAction, m_removeEventAction},
         date);

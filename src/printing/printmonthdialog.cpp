@@ -102,6 +102,7 @@ void PrintMonthDialog::createControls()
     place(m_printerCombo, "printerCombo", 660, 630, 2910, 330);
     m_printerCombo->setFont(arial(8.25));
     m_printerCombo->setEditable(false);
+    m_printerLabel->setBuddy(m_printerCombo);
 
     m_withNotesRadio = new QRadioButton(QStringLiteral("Print Calendar with Notes"), this);
     place(m_withNotesRadio, "withNotesRadio", 210, 1335, 2235, 225);
