@@ -243,7 +243,8 @@ class Image:
 class Program:
     """One run of the built program on a data file, on an X server."""
 
-    def __init__(self, xserver, exe, arguments, workdir, today=TODAY, as_user=None):
+    def __init__(self, xserver, exe, arguments, workdir, today=TODAY, as_user=None,
+                 extra_env=None):
         self.x = xserver
         self.workdir = workdir
         home = os.path.join(workdir, "home")
@@ -256,6 +257,7 @@ class Program:
         env.update(QT_QPA_PLATFORM="xcb", DENDRA_CALENDAR_TODAY=today, HOME=home,
                    XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home,
                    XDG_DATA_HOME=home, LC_ALL="C.UTF-8")
+        env.update(extra_env or {})
         command = [exe, *arguments]
         if as_user:
             command = ["setpriv", f"--reuid={as_user}", "--regid=nogroup", "--clear-groups",
