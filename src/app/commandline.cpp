@@ -30,6 +30,7 @@ QString helpText(const QString &defaultDataFile)
         "  Ctrl+P               print the selected month\n"
         "  Left, Right          the day before, the day after (in the month grid)\n"
         "  Up, Down             the week before, the week after (in the month grid)\n"
+        "  F6, Shift+F6         the next, the previous pane: grid, day's note, To Do\n"
         "  Alt+C, Alt+H         the Calendar and Help menus\n"
         "\n"
         "Closing the window asks whether to save. See dendra-calendar(1).\n")

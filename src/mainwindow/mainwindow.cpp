@@ -119,6 +119,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createPanes();
     createActions();
+    createPaneKeys();
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
@@ -245,6 +246,35 @@ void MainWindow::createActions()
         connect(action, &QAction::triggered, this,
             [this, command = command] { runAnnualEventCommand(command); });
     }
+}
+
+void MainWindow::createPaneKeys()
+{
+    const std::pair<const char *, QKeySequence> keys[]
+        = {{"nextPaneAction", QKeySequence(Qt::Key_F6)},
+            {"previousPaneAction", QKeySequence(Qt::SHIFT | Qt::Key_F6)}};
+    for (const auto &[name, key] : keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        QWidget::addAction(action);
+        const int step = key == keys[0].second ? 1 : -1;
+        connect(action, &QAction::triggered, this, [this, step] { focusPane(step); });
+    }
+}
+
+void MainWindow::focusPane(int step)
+{
+    QWidget *const panes[] = {m_monthGrid, m_dayEditor, m_todoEditor};
+    const auto count = int(std::size(panes));
+    int current = -1;
+    for (int i = 0; i < count; ++i) {
+        if (panes[i]->hasFocus())
+            current = i;
+    }
+    // From elsewhere (the find pane) F6 goes to the grid, Shift+F6 to the To Do list.
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : (current + step + count) % count;
+    panes[next]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::refreshSelectedDay()

@@ -67,6 +67,9 @@ private:
     // The Edit and Go menus before `before`, the find pane and the grid's page keys.
     void createFindAndGo(QMenu *before);
     QAction *addAction(QMenu *menu, const char *name, const QString &text);
+    // F6 and Shift+F6: the keyboard from pane to pane, since Tab stays inside an editor.
+    void createPaneKeys();
+    void focusPane(int step);
 
     void loadDayNote();
     // Lays out the three panes for the client area and draws the month grid again.

@@ -17,7 +17,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -129,4 +131,36 @@ TEST_F(AccessibleNames, MonthButtonsAndEditorsSayWhatTheyAre)
         ->setSelectedDate(QDate(2003, 1, 2));
     EXPECT_EQ(named("dayEditor"), QStringLiteral("Note for Thursday, January 2, 2003"));
     EXPECT_EQ(named("monthGrid"), QStringLiteral("January 2003"));
+}
+
+TEST_F(AccessibleNames, F6AndShiftF6TakeTheKeyboardFromPaneToPane)
+{
+    MainWindow window({dir.filePath(QStringLiteral("DendraCal2.cal"))});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    ASSERT_EQ(focused(), QStringLiteral("monthGrid"));
+    // Tab goes on from the grid to the month buttons and into the day editor, and stays there.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("dayEditor"));
+    const auto *dayEditor
+        = window.findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
+    EXPECT_EQ(dayEditor->storedText(), QStringLiteral("\t"));
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        const char *to;
+    } steps[] = {{Qt::NoModifier, "todoEditor"}, {Qt::NoModifier, "monthGrid"},
+        {Qt::NoModifier, "dayEditor"}, {Qt::ShiftModifier, "monthGrid"},
+        {Qt::ShiftModifier, "todoEditor"}};
+    for (const auto &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, step.modifiers);
+        EXPECT_EQ(focused(), QString::fromLatin1(step.to));
+    }
+    // F6 types nothing.
+    EXPECT_EQ(dayEditor->storedText(), QStringLiteral("\t"));
 }
