@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace mainwindow {
@@ -49,11 +50,17 @@ bool OpenCalendar::save(
         m_askBeforeReplacing = false;
     }
 
+    // Disabling the window takes the keyboard focus from the widget that has it, and enabling
+    // it again does not give the focus back: that is done here, and the text cursor is still
+    // where it was.
+    const QPointer<QWidget> focus = window->focusWidget();
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const notes::SaveResult result = notes::saveDataFile(m_dataFilePath, m_notes, toDo, geometry);
     window->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 
     if (!result.ok) {
         QMessageBox::warning(window, kProgramName,

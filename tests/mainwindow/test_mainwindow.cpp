@@ -4,8 +4,8 @@
 #include "mainwindow/mainwindow.h"
 #include "modaldriver.h"
 #include "notes/notetable.h"
-#include "platform/clock.h"
 #include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,8 +73,14 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::BulletedTextEdit *dayEditor() { return child<platform::BulletedTextEdit>("dayEditor"); }
-    platform::BulletedTextEdit *toDoEditor() { return child<platform::BulletedTextEdit>("todoEditor"); }
+    platform::BulletedTextEdit *dayEditor()
+    {
+        return child<platform::BulletedTextEdit>("dayEditor");
+    }
+    platform::BulletedTextEdit *toDoEditor()
+    {
+        return child<platform::BulletedTextEdit>("todoEditor");
+    }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString caption(const char *label) { return child<QLabel>(label)->text(); }
     const QString *note(int month, int day, int year)
@@ -277,6 +283,56 @@ TEST_F(MainWindowTest, FailedSaveKeepsNotesTheOldFileAndTheWindow)
     EXPECT_EQ(*note(9, 22, 2002), QStringLiteral("precious"));
 }
 
+// Keys as the window receives them, delivered to whichever widget has the focus.
+void typeIntoWindow(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+TEST_F(MainWindowTest, SaveLeavesTheFocusAndTheTextCursorWhereTheyWere)
+{
+    start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (platform::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+        editor->setFocus();
+        typeIntoWindow(window.get(), QStringLiteral("ab"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+        // Ctrl+S, and the Save item of the Calendar menu.
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), editor) << editor->objectName().toStdString();
+        child<QAction>("saveAction")->trigger();
+        EXPECT_EQ(QApplication::focusWidget(), editor) << editor->objectName().toStdString();
+        typeIntoWindow(window.get(), QStringLiteral("X"));
+        EXPECT_EQ(editor->storedText(), QStringLiteral("aXb"))
+            << editor->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, FailedSaveAtClosingLeavesTheFocusWhereItWas)
+{
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    start({dir.filePath(QStringLiteral("plain/DendraCal2.cal"))});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    dayEditor()->setFocus();
+    typeIntoWindow(window.get(), QStringLiteral("ab"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+
+    answerNextMessageBox(QMessageBox::Yes);
+    answerNextMessageBox(QMessageBox::Ok);
+    EXPECT_FALSE(window->close());
+    // The offscreen platform has no window manager to give the window back its activation.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), dayEditor());
+    typeIntoWindow(window.get(), QStringLiteral("X"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("aXb"));
+}
+
 TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
 {
     const QByteArray binary("\x01\x00\x02garbage\x00", 11);
@@ -318,7 +374,8 @@ TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
+        auto *text
+            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
