@@ -2,6 +2,8 @@
 #include "opencalendar.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +12,28 @@ namespace mainwindow {
 namespace {
 
 const QString kProgramName = QStringLiteral("Dendra Calendar");
+
+// The closing question has only Yes and No, and the closing cannot be cancelled: Escape and
+// the close box, which would count as No and throw the unsaved notes away, do nothing.
+class ClosingQuestion : public QMessageBox
+{
+public:
+    explicit ClosingQuestion(QWidget *parent)
+        : QMessageBox(QMessageBox::Question, QStringLiteral("Save Changes"),
+            QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
+            QMessageBox::Yes | QMessageBox::No, parent)
+    { }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    // A button hides the question without a close event; this one comes from the close box.
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
 
 } // namespace
 
@@ -73,10 +97,8 @@ bool OpenCalendar::save(
 
 bool OpenCalendar::askToSaveChanges(QWidget *window)
 {
-    return QMessageBox::question(window, QStringLiteral("Save Changes"),
-               QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
-               QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    ClosingQuestion question(window);
+    return question.exec() == QMessageBox::Yes;
 }
 
 } // namespace mainwindow

@@ -212,10 +212,12 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
 
 
 def test_closing_question_answers(exe):
-    # Each answer to "Save Changes" with what it must do to the file.
-    answers = [("alt+y", True), ("Return", True), ("alt+n", False), ("Escape", False)]
+    # Each answer to "Save Changes" with what it must do to the file. Escape does nothing: the
+    # question stays until Yes or No.
+    answers = [("alt+y", True), ("Return", True), ("alt+n", False), ("Escape alt+n", False)]
     with session("closing", 90) as (workdir, x, programs):
-        for key, saves in answers:
+        for keys, saves in answers:
+            *ignored, key = keys.split()
             path = copy_fixture(workdir, f"closing-{key}.cal")
             app = Program(x, exe, [path], workdir)
             programs.append(app)
@@ -223,7 +225,14 @@ def test_closing_question_answers(exe):
             x.focus(main)
             x.click(main, *DAY_EDITOR)
             x.type(f"typed before {key}")
-            check(app.exit_and_answer(main, key) == 0, f"{key}: the program did not end with 0")
+            app.menu(main, "c", "x")
+            question = app.wait_window("Save Changes", 10)
+            for k in ignored:
+                app.answer(question, k)
+                time.sleep(0.5)
+                check(question in [w for w, _ in app.windows()], f"{k} took the question away")
+            app.answer(question, key)
+            check(app.wait_exit() == 0, f"{keys}: the program did not end with 0")
             expected = fixture_bytes()
             if saves:
                 expected = with_record(expected, "Sep 22, 2002", [f"typed before {key}"],

@@ -259,6 +259,30 @@ TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
         afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold and new\r\n"));
 }
 
+TEST_F(MainWindowTest, EscapeAndTheCloseBoxLeaveTheClosingQuestionOpen)
+{
+    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n");
+    start();
+    window->show();
+    QTest::keyClicks(dayEditor(), QStringLiteral("new "));
+
+    bool stayedAfterEscape = false;
+    bool stayedAfterCloseBox = false;
+    testing_support::onNextModal([&](QWidget *question) {
+        QTest::keyClick(question, Qt::Key_Escape);
+        stayedAfterEscape = question->isVisible();
+        // The close box asks the window to close, as this close() does.
+        question->close();
+        stayedAfterCloseBox = question->isVisible();
+        if (auto *box = qobject_cast<QMessageBox *>(question))
+            box->button(QMessageBox::No)->click();
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(stayedAfterEscape);
+    EXPECT_TRUE(stayedAfterCloseBox);
+    EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold\r\n"));
+}
+
 TEST_F(MainWindowTest, FailedSaveKeepsNotesTheOldFileAndTheWindow)
 {
     // A data file path inside a regular file cannot be written, whoever we are.
