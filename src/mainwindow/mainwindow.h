@@ -71,6 +71,7 @@ private:
     void applyStoredGeometry(const notes::DataFileHeader &header);
     std::optional<notes::WindowGeometry> geometryToStore() const;
     QMargins frameMargins() const;
+    QSize innerSizeFor(const QSize &outer) const;
     void setOuterSize(const QSize &outer);
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
