@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QWindow>
 
 using mainwindow::TwipsRect;
 
@@ -332,6 +333,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         layOutPanes();
+    else if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed())
+        fitToOuterSizeOnceFramed();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -73,6 +73,7 @@ private:
     QMargins frameMargins() const;
     QSize innerSizeFor(const QSize &outer) const;
     void setOuterSize(const QSize &outer);
+    void fitToOuterSizeOnceFramed();
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
     void print();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 #include <limits>
 
@@ -96,10 +97,22 @@ void MainWindow::setOuterSize(const QSize &outer)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame's width is known only once the window is on screen: the size read from the
-    // data file is the outer one, so fit the inner size to it now.
+    // The size read from the data file is the outer one, but the frame is known only once a
+    // window manager has put it around the window, which happens after this event, by the
+    // time the window is first exposed. Without a window manager there is no frame, and the
+    // size fits now already.
     if (m_outerSizeToKeep) {
         resize(innerSizeFor(*m_outerSizeToKeep));
-        m_outerSizeToKeep.reset();
+        if (QWindow *window = windowHandle())
+            window->installEventFilter(this);
     }
+}
+
+void MainWindow::fitToOuterSizeOnceFramed()
+{
+    if (!m_outerSizeToKeep)
+        return;
+    resize(innerSizeFor(*m_outerSizeToKeep));
+    m_outerSizeToKeep.reset();
+    windowHandle()->removeEventFilter(this);
 }

@@ -315,11 +315,28 @@ def test_window_geometry_is_saved_and_restored(exe):
         check(third.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
 
+def test_window_geometry_under_a_window_manager(exe):
+    # Under a window manager the stored size is the outer one, frame included: every session
+    # closed with Yes must read back to the same outer position and size, never growing.
+    with session("window-manager", 90) as (workdir, x, programs):
+        x.start_window_manager()
+        path = copy_fixture(workdir)
+        stored = fixture_bytes().split(b"\r\n", 4)[:4]
+        for run in range(4):
+            app = Program(x, exe, [path], workdir)
+            programs.append(app)
+            main = app.wait_main()
+            check(app.exit_and_answer(main, "alt+y") == 0, f"run {run}: the program did not end")
+            saved = read(path).split(b"\r\n", 4)[:4]
+            check(saved == stored, f"run {run}: the geometry lines became {saved}, not {stored}")
+
+
 TESTS = {
     "notes": test_note_typed_moved_away_and_back_is_saved_byte_for_byte,
     "closing": test_closing_question_answers,
     "modal": test_modal_window_blocks_the_main_window,
     "geometry": test_window_geometry_is_saved_and_restored,
+    "window-manager": test_window_geometry_under_a_window_manager,
 }
 
 if __name__ == "__main__":
