@@ -35,17 +35,26 @@ namespace {
 constexpr double kClientWidth = 6870;
 constexpr double kClientHeight = 2280;
 
+// Where a widget's places count from: the inner corner of the pane that holds it, inside the
+// pane's sunken border, as the layout arithmetic has it; the client area's corner for a pane.
+QPoint originOf(const QWidget *w)
+{
+    if (const auto *pane = qobject_cast<const QFrame *>(w->parentWidget()))
+        return pane->contentsRect().topLeft();
+    return {};
+}
+
 void placeTwips(QWidget *w, const TwipsRect &r)
 {
-    const QRect g(platform::pixelsX(r.left), platform::pixelsY(r.top), platform::pixelsX(r.width),
-        platform::pixelsY(r.height));
+    const QRect g(originOf(w) + QPoint(platform::pixelsX(r.left), platform::pixelsY(r.top)),
+        QSize(platform::pixelsX(r.width), platform::pixelsY(r.height)));
     if (g != w->geometry())
         w->setGeometry(g);
 }
 
 TwipsRect twipsOf(const QWidget *w)
 {
-    const QRect g = w->geometry();
+    const QRect g = w->geometry().translated(-originOf(w));
     return {platform::twipsX(g.x()), platform::twipsY(g.y()), platform::twipsX(g.width()),
         platform::twipsY(g.height())};
 }

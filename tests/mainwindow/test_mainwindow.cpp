@@ -456,11 +456,24 @@ TEST_F(MainWindowTest, PanesFollowTheClientArea)
         EXPECT_NEAR(toDo->x(), day->geometry().right() + 1 + 3, 1);
         EXPECT_EQ(day->size(), grid->size());
         EXPECT_NEAR(grid->height(), client.height() - 4 - 3, 1);
-        // The next-month button ends at the pane's inner right edge, the editors fill theirs.
-        EXPECT_EQ(child<QWidget>("nextMonthButton")->geometry().right(),
-            grid->contentsRect().width() - 1);
-        EXPECT_NEAR(child<QWidget>("todoEditor")->geometry().bottom(),
-            toDo->contentsRect().height() - 1, 1);
+        // Inside each pane's sunken border: the grid and the headings start at its inner
+        // corner, the next-month button ends at its inner right edge, the grid and the
+        // editors reach its inner right and bottom edges.
+        const QRect gridInside = grid->contentsRect();
+        const QRect gridShown = child<QWidget>("monthGrid")->geometry();
+        EXPECT_EQ(gridShown.left(), gridInside.left());
+        EXPECT_NEAR(gridShown.right(), gridInside.right(), 1);
+        EXPECT_NEAR(gridShown.bottom(), gridInside.bottom(), 1);
+        EXPECT_EQ(child<QWidget>("monthTitle")->geometry().topLeft(), gridInside.topLeft());
+        EXPECT_EQ(child<QWidget>("nextMonthButton")->geometry().right(), gridInside.right());
+        EXPECT_EQ(
+            child<QWidget>("dayHeading")->geometry().topLeft(), day->contentsRect().topLeft());
+        for (const auto &[pane, editor] :
+            {std::pair{day, "dayEditor"}, std::pair{toDo, "todoEditor"}}) {
+            const QRect shown = child<QWidget>(editor)->geometry();
+            EXPECT_NEAR(shown.right(), pane->contentsRect().right(), 1) << editor;
+            EXPECT_NEAR(shown.bottom(), pane->contentsRect().bottom(), 1) << editor;
+        }
     }
 }
 
