@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
 
@@ -112,6 +113,14 @@ void keepBulleted(platform::BulletedTextEdit &editor)
     }
 }
 
+// Bullets on in an editor that starts: no step of the user's, so no undo takes them away.
+void startBulleted(platform::BulletedTextEdit &editor)
+{
+    editor.document()->setUndoRedoEnabled(false);
+    keepBulleted(editor);
+    editor.document()->setUndoRedoEnabled(true);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
@@ -127,8 +136,8 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
     resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen();
-    keepBulleted(*m_dayEditor);
-    keepBulleted(*m_todoEditor);
+    startBulleted(*m_dayEditor);
+    startBulleted(*m_todoEditor);
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
@@ -188,7 +197,7 @@ void MainWindow::createPanes()
     client->installEventFilter(this);
 }
 
-QAction *MainWindow::addAction(QMenu *menu, const char *name, const QString &text)
+QAction *MainWindow::addMenuAction(QMenu *menu, const char *name, const QString &text)
 {
     QAction *action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -199,36 +208,36 @@ void MainWindow::createActions()
 {
     QMenu *calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
     calendar->setObjectName(QStringLiteral("calendarMenu"));
-    QAction *saveAction = addAction(calendar, "saveAction", QStringLiteral("&Save"));
+    QAction *saveAction = addMenuAction(calendar, "saveAction", QStringLiteral("&Save"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
     calendar->addSeparator();
-    m_addOnSameDateAction = addAction(
+    m_addOnSameDateAction = addMenuAction(
         calendar, "addOnSameDateAction", QStringLiteral("&Add Annual Event for September 22..."));
-    m_addOnNthWeekdayAction = addAction(calendar, "addOnNthWeekdayAction",
+    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction",
         QStringLiteral("&Add Annual Event for the 1st Wednesday in September..."));
-    m_addOnNthLastWeekdayAction = addAction(calendar, "addOnNthLastWeekdayAction",
+    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction",
         QStringLiteral("&Add Annual Event for the 2nd Last Wednesday in September..."));
     calendar->addSeparator();
-    m_removeEventAction = addAction(
+    m_removeEventAction = addMenuAction(
         calendar, "removeEventAction", QStringLiteral("&Remove Annual Event for September 22..."));
     calendar->addSeparator();
-    QAction *printAction = addAction(calendar, "printAction", QStringLiteral("&Print..."));
+    QAction *printAction = addMenuAction(calendar, "printAction", QStringLiteral("&Print..."));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &MainWindow::print);
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    connect(addAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
+    connect(addMenuAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
     calendar->addSeparator();
-    connect(addAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered, this,
-        &QWidget::close);
+    connect(addMenuAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered,
+        this, &QWidget::close);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
+    connect(addMenuAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
         &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
     help->addSeparator();
-    connect(addAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
+    connect(addMenuAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
         &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
 
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
@@ -258,10 +267,7 @@ void MainWindow::refreshSelectedDay()
 void MainWindow::loadDayNote()
 {
     m_loadingDayNote = true;
-    const QDate date = selectedDate();
-    // Outside the table the editor keeps the text it had.
-    if (const QString *note = m_calendar.notes().cell(date.month(), date.day(), date.year()))
-        m_dayEditor->setStoredText(*note);
+    m_dayEditor->setStoredText(m_calendar.notes().note(selectedDate()));
     m_loadingDayNote = false;
 }
 

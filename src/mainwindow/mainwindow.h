@@ -59,7 +59,7 @@ protected:
 private:
     void createPanes();
     void createActions();
-    QAction *addAction(QMenu *menu, const char *name, const QString &text);
+    QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
 
     void loadDayNote();
     // Lays out the three panes for the client area and draws the month grid again.

@@ -199,6 +199,18 @@ TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
     EXPECT_TRUE(note(9, 22, 2002)->isEmpty());
 }
 
+TEST_F(MainWindowTest, UndoAtStartTakesNoBulletAway)
+{
+    start();
+    window->show();
+    for (platform::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->selectionBullets(), platform::BulletedTextEdit::BulletState::On)
+            << editor->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, ToDoEditorStoresNoNote)
 {
     start();
