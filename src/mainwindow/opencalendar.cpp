@@ -65,7 +65,7 @@ bool OpenCalendar::save(
 {
     if (m_askBeforeReplacing) {
         const auto answer = QMessageBox::question(window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read at start-up (%2).\n\n"
+            QStringLiteral("The data file \"%1\" could not be read at start-up: %2\n\n"
                            "Replace it with the calendar shown now?")
                 .arg(m_dataFilePath, m_unreadableReason),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
