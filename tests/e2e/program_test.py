@@ -302,14 +302,14 @@ def test_window_geometry_is_saved_and_restored(exe):
         check(got == (200, 150, 600, 250), f"restarted at {got}, not where it was saved")
         check(again.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
-        # Four empty geometry lines (saved while maximized): centred at the designed width.
+        # Four empty geometry lines (saved while maximized): centred at the default width.
         with open(path, "wb") as f:
             f.write(b"\r\n\r\n\r\n\r\n" + fixture_bytes().split(b"\r\n", 4)[4])
         third = Program(x, exe, [path], workdir)
         programs.append(third)
         main = third.wait_main()
         left, top, width, height = x.geometry(main)
-        check(width == 6870 // harness.TWIPS_PER_PIXEL, f"width {width} is not the designed one")
+        check(width == 6870 // harness.TWIPS_PER_PIXEL, f"width {width} is not the default one")
         check(abs(left - (1280 - width) // 2) <= 1 and abs(top - (1024 - height) // 2) <= 1,
               f"the window at {left}, {top} ({width} x {height}) is not centred")
         check(third.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
