@@ -7,6 +7,6 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-
 # CUPS scheduler with a cups-pdf queue for the printing test, the tools that build the Debian
 # package (CPack's shlibdeps needs `file`) and validate the desktop files in it, and clang with
 # its sanitizer and libFuzzer runtimes for the fuzz target.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils python3 poppler-utils
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils openbox python3 poppler-utils
                cups printer-driver-cups-pdf dpkg-dev file desktop-file-utils appstream
                shared-mime-info groff-base clang libclang-rt-14-dev)

@@ -25,7 +25,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QWindow>
 
 using mainwindow::TwipsRect;
 
@@ -35,17 +37,26 @@ namespace {
 constexpr double kClientWidth = 6870;
 constexpr double kClientHeight = 2280;
 
+// Where a widget's places count from: the inner corner of the pane that holds it, inside the
+// pane's sunken border, as the layout arithmetic has it; the client area's corner for a pane.
+QPoint originOf(const QWidget *w)
+{
+    if (const auto *pane = qobject_cast<const QFrame *>(w->parentWidget()))
+        return pane->contentsRect().topLeft();
+    return {};
+}
+
 void placeTwips(QWidget *w, const TwipsRect &r)
 {
-    const QRect g(platform::pixelsX(r.left), platform::pixelsY(r.top), platform::pixelsX(r.width),
-        platform::pixelsY(r.height));
+    const QRect g(originOf(w) + QPoint(platform::pixelsX(r.left), platform::pixelsY(r.top)),
+        QSize(platform::pixelsX(r.width), platform::pixelsY(r.height)));
     if (g != w->geometry())
         w->setGeometry(g);
 }
 
 TwipsRect twipsOf(const QWidget *w)
 {
-    const QRect g = w->geometry();
+    const QRect g = w->geometry().translated(-originOf(w));
     return {platform::twipsX(g.x()), platform::twipsY(g.y()), platform::twipsX(g.width()),
         platform::twipsY(g.height())};
 }
@@ -103,6 +114,14 @@ void keepBulleted(platform::BulletedTextEdit &editor)
     }
 }
 
+// Bullets on in an editor that starts: no step of the user's, so no undo takes them away.
+void startBulleted(platform::BulletedTextEdit &editor)
+{
+    editor.document()->setUndoRedoEnabled(false);
+    keepBulleted(editor);
+    editor.document()->setUndoRedoEnabled(true);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
@@ -118,8 +137,8 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
     resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen();
-    keepBulleted(*m_dayEditor);
-    keepBulleted(*m_todoEditor);
+    startBulleted(*m_dayEditor);
+    startBulleted(*m_todoEditor);
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
@@ -179,7 +198,7 @@ void MainWindow::createPanes()
     client->installEventFilter(this);
 }
 
-QAction *MainWindow::addAction(QMenu *menu, const char *name, const QString &text)
+QAction *MainWindow::addMenuAction(QMenu *menu, const char *name, const QString &text)
 {
     QAction *action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -190,40 +209,40 @@ void MainWindow::createActions()
 {
     QMenu *calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
     calendar->setObjectName(QStringLiteral("calendarMenu"));
-    QAction *saveAction = addAction(calendar, "saveAction", QStringLiteral("&Save"));
+    QAction *saveAction = addMenuAction(calendar, "saveAction", QStringLiteral("&Save"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
     calendar->addSeparator();
-    m_addOnSameDateAction = addAction(
+    m_addOnSameDateAction = addMenuAction(
         calendar, "addOnSameDateAction", QStringLiteral("&Add Annual Event for September 22..."));
-    m_addOnNthWeekdayAction = addAction(calendar, "addOnNthWeekdayAction",
+    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction",
         QStringLiteral("&Add Annual Event for the 1st Wednesday in September..."));
-    m_addOnNthLastWeekdayAction = addAction(calendar, "addOnNthLastWeekdayAction",
+    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction",
         QStringLiteral("&Add Annual Event for the 2nd Last Wednesday in September..."));
     calendar->addSeparator();
-    m_removeEventAction = addAction(
+    m_removeEventAction = addMenuAction(
         calendar, "removeEventAction", QStringLiteral("&Remove Annual Event for September 22..."));
     calendar->addSeparator();
-    QAction *printAction = addAction(calendar, "printAction", QStringLiteral("&Print..."));
+    QAction *printAction = addMenuAction(calendar, "printAction", QStringLiteral("&Print..."));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &MainWindow::print);
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    connect(addAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
+    connect(addMenuAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
-    connect(addAction(calendar, "exportAction", QStringLiteral("&Export...")), &QAction::triggered,
+    connect(addMenuAction(calendar, "exportAction", QStringLiteral("&Export...")), &QAction::triggered,
         this, &MainWindow::exportNotes);
-    connect(addAction(calendar, "importAction", QStringLiteral("&Import...")), &QAction::triggered,
+    connect(addMenuAction(calendar, "importAction", QStringLiteral("&Import...")), &QAction::triggered,
         this, &MainWindow::importNotes);
     calendar->addSeparator();
-    connect(addAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered, this,
-        &QWidget::close);
+    connect(addMenuAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered,
+        this, &QWidget::close);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
+    connect(addMenuAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
         &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
     help->addSeparator();
-    connect(addAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
+    connect(addMenuAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
         &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
     createFindAndGo(help);
 
@@ -254,10 +273,7 @@ void MainWindow::refreshSelectedDay()
 void MainWindow::loadDayNote()
 {
     m_loadingDayNote = true;
-    const QDate date = selectedDate();
-    // Outside the table the editor keeps the text it had.
-    if (const QString *note = m_calendar.notes().cell(date.month(), date.day(), date.year()))
-        m_dayEditor->setStoredText(*note);
+    m_dayEditor->setStoredText(m_calendar.notes().note(selectedDate()));
     m_loadingDayNote = false;
 }
 
@@ -341,6 +357,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         layOutPanes();
+    else if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed())
+        fitToOuterSizeOnceFramed();
     return QMainWindow::eventFilter(watched, event);
 }
 

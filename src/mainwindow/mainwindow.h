@@ -66,7 +66,7 @@ private:
     void createActions();
     // The Edit and Go menus before `before`, the find pane and the grid's page keys.
     void createFindAndGo(QMenu *before);
-    QAction *addAction(QMenu *menu, const char *name, const QString &text);
+    QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
 
     void loadDayNote();
     // Lays out the three panes for the client area and draws the month grid again.
@@ -78,7 +78,9 @@ private:
     void applyStoredGeometry(const notes::DataFileHeader &header);
     std::optional<notes::WindowGeometry> geometryToStore() const;
     QMargins frameMargins() const;
+    QSize innerSizeFor(const QSize &outer) const;
     void setOuterSize(const QSize &outer);
+    void fitToOuterSizeOnceFramed();
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
     void print();

@@ -2,13 +2,38 @@
 #include "opencalendar.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace mainwindow {
 namespace {
 
 const QString kProgramName = QStringLiteral("Dendra Calendar");
+
+// The closing question has only Yes and No, and the closing cannot be cancelled: Escape and
+// the close box, which would count as No and throw the unsaved notes away, do nothing.
+class ClosingQuestion : public QMessageBox
+{
+public:
+    explicit ClosingQuestion(QWidget *parent)
+        : QMessageBox(QMessageBox::Question, QStringLiteral("Save Changes"),
+            QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
+            QMessageBox::Yes | QMessageBox::No, parent)
+    { }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    // A button hides the question without a close event; this one comes from the close box.
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
 
 } // namespace
 
@@ -40,7 +65,7 @@ bool OpenCalendar::save(
 {
     if (m_askBeforeReplacing) {
         const auto answer = QMessageBox::question(window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read at start-up (%2).\n\n"
+            QStringLiteral("The data file \"%1\" could not be read at start-up: %2\n\n"
                            "Replace it with the calendar shown now?")
                 .arg(m_dataFilePath, m_unreadableReason),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -49,11 +74,17 @@ bool OpenCalendar::save(
         m_askBeforeReplacing = false;
     }
 
+    // Disabling the window takes the keyboard focus from the widget that has it, and enabling
+    // it again does not give the focus back: that is done here, and the text cursor is still
+    // where it was.
+    const QPointer<QWidget> focus = window->focusWidget();
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const notes::SaveResult result = notes::saveDataFile(m_dataFilePath, m_notes, toDo, geometry);
     window->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 
     if (!result.ok) {
         QMessageBox::warning(window, kProgramName,
@@ -66,10 +97,8 @@ bool OpenCalendar::save(
 
 bool OpenCalendar::askToSaveChanges(QWidget *window)
 {
-    return QMessageBox::question(window, QStringLiteral("Save Changes"),
-               QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
-               QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    ClosingQuestion question(window);
+    return question.exec() == QMessageBox::Yes;
 }
 
 } // namespace mainwindow

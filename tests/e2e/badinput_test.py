@@ -57,10 +57,11 @@ class Case:
 
     def __init__(self, name, content=None, *, path=("diary.cal",), split_args=False,
                  warning=False, save="expect", rest=None, window=None, user=None,
-                 start_timeout=20, setup=None):
+                 start_timeout=20, setup=None, sizes=None):
         self.name, self.content, self.path, self.split_args = name, content, path, split_args
         self.warning, self.save, self.rest, self.window = warning, save, rest, window
         self.user, self.start_timeout, self.setup = user, start_timeout, setup
+        self.sizes = sizes  # (least, most) pixels of each side of the window
 
 
 BAD_DATES = harness.data_file(GEOMETRY, ["list"], [
@@ -118,6 +119,18 @@ CASES = [
     Case("blanks and non-ASCII letters, split into arguments", fixture(),
          path=("Mes données", "Zoë's   diary.cal"), split_args=True, rest=None),
 ]
+
+# Geometry lines that round to no pixel at all, or that no window can have: each still gives a
+# window that shows and can be closed, at least its menu bar and at most 32767 pixels a side.
+# A number too large for any window counts as no number.
+for left, top, width, height in [
+        (1500, 1200, 1, 1), (1500, 1200, 7, 7), (1500, 1200, 7, 2280), (1500, 1200, 6870, 7),
+        (1500, 1200, 200_000_000, 2280), (1500, 1200, 6870, 260_000_000),
+        (1500, 1200, 32_000_000_000, 32_000_000_000), (1500, 1200, 10**30, 10**30),
+        (10**30, 10**30, 6870, 2280)]:
+    CASES.append(Case(f"geometry {left} {top} {width} {height}",
+                      crlf_lines(map(str, (left, top, width, height))), rest=b"\r\n",
+                      sizes=(1, 32767)))
 
 
 def snapshot(path):
@@ -190,6 +203,11 @@ def run_case(exe, case, x, programs, workdir):
     if case.window:
         got = x.geometry(main)
         check(got == case.window, f"the window is at {got}, not {case.window}")
+    if case.sizes:
+        least, most = case.sizes
+        _, _, width, height = x.geometry(main)
+        check(least <= width <= most and least <= height <= most,
+              f"the window is {width} x {height}")
 
     if case.save == "expect":
         saved = save_and_wait(app, x, main, path)
