@@ -50,6 +50,8 @@ public:
     void notesChanged();
 
     FindPane *pane() const { return m_pane; }
+    // The height the open pane added to the window, which the window's stored size leaves out.
+    int heightAddedByPane() const { return m_grownBy; }
 
     void goToToday();
     void goToDate();

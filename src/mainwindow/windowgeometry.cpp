@@ -1,4 +1,5 @@
 // MainWindow: its place and size on the screen, read from the data file and stored in it.
+#include "find/findandgo.h"
 #include "mainwindow.h"
 #include "platform/twips.h"
 
@@ -65,7 +66,8 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
     // A minimized, maximized or full-screen window stores no geometry.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return std::nullopt;
-    const QRect outer = frameGeometry();
+    // The find pane's height is the pane's, not the window's.
+    const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_findAndGo->heightAddedByPane());
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
