@@ -30,9 +30,6 @@ public:
     int bulletIndent() const { return m_bulletIndent; }
     void setBulletIndent(int pixels);
 
-    QString tag() const { return m_tag; }
-    void setTag(const QString &tag) { m_tag = tag; }
-
 signals:
     // Every change of the text: typing, paste, deletion, undo, text set by the program; never
     // for a change of formatting alone, such as bullets.
@@ -52,7 +49,6 @@ private:
     void wrapAnywhereForLongInsertion(int position, int added);
 
     int m_bulletIndent = 0;
-    QString m_tag;
     QString m_lastText;
     bool m_settingText = false;
 };
