@@ -227,6 +227,12 @@ void BulletedTextEdit::setSelectionBulleted(bool on)
     QTextCursor cursor = textCursor();
     const QList<QTextBlock> blocks = touchedBlocks(cursor);
     // Part of the edit that led here, so that one undo takes back the text and its bullets.
+    // Before any edit, the bullets belong to the text as it came, as with setStoredText, and
+    // are no step to undo.
+    QTextDocument &doc = *document();
+    const bool firstFormat = !doc.isUndoAvailable() && !doc.isRedoAvailable();
+    if (firstFormat)
+        doc.setUndoRedoEnabled(false);
     cursor.joinPreviousEditBlock();
     if (on) {
         // Join the list already on the selection, or the one just above, to keep one list.
@@ -257,6 +263,8 @@ void BulletedTextEdit::setSelectionBulleted(bool on)
             leaveList(b);
     }
     cursor.endEditBlock();
+    if (firstFormat)
+        doc.setUndoRedoEnabled(true);
 }
 
 void BulletedTextEdit::setBulletIndent(int pixels)

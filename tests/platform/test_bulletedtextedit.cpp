@@ -362,3 +362,27 @@ TEST(BulletedTextEditWrap, AMegabyteRunLoadsLeavesAndReloadsWithoutWordWrap)
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
     EXPECT_LT(longestWordWrapped, 1000);
 }
+
+// Bullets switched on in an editor that holds no edit yet, as the main window's are at
+// start-up, belong to its text as it came: Ctrl+Z has nothing to take back. Later changes go
+// with the edit that led to them, and undo takes both back at once.
+TEST(BulletedTextEdit, BulletsOnANewEditorAreNoStepToUndo)
+{
+    BulletedTextEdit box;
+    bulletsOn(box);
+    EXPECT_FALSE(box.document()->isUndoAvailable());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.selectionBullets(), State::On);
+
+    QTest::keyClicks(&box, "ab");
+    QTest::keyClick(&box, Qt::Key_Return);
+    box.setSelectionBulleted(false);
+    EXPECT_EQ(box.selectionBullets(), State::Off);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.storedText(), QStringLiteral("ab"));
+    EXPECT_EQ(box.selectionBullets(), State::On);
+    while (box.document()->isUndoAvailable())
+        box.undo();
+    EXPECT_EQ(box.storedText(), QString());
+    EXPECT_EQ(box.selectionBullets(), State::On);
+}
