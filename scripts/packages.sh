@@ -1,6 +1,6 @@
 # Package lists shared by ./run and ./test (sourced).
 # What the program needs to build and run:
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-dev
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-dev libcups2-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
 # What only the tests need: a private X server and its tools for the end-to-end tests (xwd
 # from x11-apps for screenshots, xmodmap for letters beyond ASCII, python3 for the harness), a
