@@ -114,14 +114,6 @@ void keepBulleted(platform::BulletedTextEdit &editor)
     }
 }
 
-// Bullets on in an editor that starts: no step of the user's, so no undo takes them away.
-void startBulleted(platform::BulletedTextEdit &editor)
-{
-    editor.document()->setUndoRedoEnabled(false);
-    keepBulleted(editor);
-    editor.document()->setUndoRedoEnabled(true);
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
@@ -137,8 +129,8 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
     resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     centreOnScreen();
-    startBulleted(*m_dayEditor);
-    startBulleted(*m_todoEditor);
+    keepBulleted(*m_dayEditor);
+    keepBulleted(*m_todoEditor);
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
@@ -229,10 +221,10 @@ void MainWindow::createActions()
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
     connect(addMenuAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
-    connect(addMenuAction(calendar, "exportAction", QStringLiteral("&Export...")), &QAction::triggered,
-        this, &MainWindow::exportNotes);
-    connect(addMenuAction(calendar, "importAction", QStringLiteral("&Import...")), &QAction::triggered,
-        this, &MainWindow::importNotes);
+    connect(addMenuAction(calendar, "exportAction", QStringLiteral("&Export...")),
+        &QAction::triggered, this, &MainWindow::exportNotes);
+    connect(addMenuAction(calendar, "importAction", QStringLiteral("&Import...")),
+        &QAction::triggered, this, &MainWindow::importNotes);
     calendar->addSeparator();
     connect(addMenuAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered,
         this, &QWidget::close);
