@@ -200,6 +200,12 @@ TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
     // The To Do list comes back without its empty line.
     EXPECT_EQ(toDo, QStringLiteral("Renew the passport\r\nBook the dentist, at 9"));
+
+    // Imported into the calendar it came from, it adds nothing.
+    const ImportResult back = exchange::planImport(ics, original, fixture::kToDo);
+    ASSERT_TRUE(back.ok());
+    EXPECT_TRUE(back.plan.isEmpty());
+    EXPECT_EQ(back.plan.alreadyPresent, 5 + 2);
 }
 
 TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
