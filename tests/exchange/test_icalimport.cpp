@@ -167,8 +167,9 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
         {"plain text", QByteArray("Dear Anna,\nthank you.\n"), "Line 1: ", "Dear Anna,"},
         {"an empty file", QByteArray(), "The file holds no calendar", ""},
         {"an event outside a calendar",
-            crlf("BEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\nSUMMARY:x\nEND:VEVENT\n"),
-            "Line 1: ", "VEVENT outside of a VCALENDAR"},
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nEND:VCALENDAR\n"
+                 "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\nSUMMARY:x\nEND:VEVENT\n"),
+            "Line 4: a VEVENT outside of a VCALENDAR", ""},
     };
     for (const Case &c : cases) {
         notes::NoteTable table;
