@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
 
