@@ -81,7 +81,7 @@ void frmCalendar2::readDataFile()
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
         QMessageBox::warning(this, QStringLiteral("Dendra Calendar"),
-            QStringLiteral("The data file \"%1\" could not be read: %2\n\n"
+            QStringLiteral("The data file \"%1\" could not be read: %2.\n\n"
                            "The calendar starts empty. Saving will ask before "
                            "it replaces that file.")
                 .arg(DataFilePath, file.error));
@@ -161,7 +161,7 @@ bool frmCalendar2::mnuCalendar_Save_Click()
 
     if (!result.ok) {
         QMessageBox::warning(this, QStringLiteral("Dendra Calendar"),
-            QStringLiteral("The calendar could not be saved to \"%1\": %2\n\n"
+            QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
                            "Your notes are still here; the file is as it was.")
                 .arg(DataFilePath, result.error));
     }

@@ -71,7 +71,7 @@ struct LoadResult
 {
     LoadStatus status = LoadStatus::Missing;
     QByteArray bytes;
-    QString error;
+    QString error; // a phrase without a closing full stop, for the message to punctuate
 };
 
 // Reads the file at path. A folder, a file without read permission and a file holding NUL
@@ -81,7 +81,7 @@ LoadResult loadDataFile(const QString &path);
 struct SaveResult
 {
     bool ok = false;
-    QString error; // the reason, when !ok
+    QString error; // the reason, when !ok: a phrase without a closing full stop
 };
 
 // Replaces the file at path atomically (a new file beside it, renamed over it), creating the

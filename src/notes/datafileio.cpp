@@ -17,7 +17,7 @@ LoadResult loadDataFile(const QString &path)
         return result; // Missing
     result.status = LoadStatus::Unreadable;
     if (info.isDir()) {
-        result.error = QStringLiteral("The path is a folder, not a file.");
+        result.error = QStringLiteral("the path is a folder, not a file");
         return result;
     }
     QFile file(path);
@@ -32,7 +32,7 @@ LoadResult loadDataFile(const QString &path)
     }
     if (bytes.contains('\0')) {
         // Replacing such a file with what little text it yields would destroy it.
-        result.error = QStringLiteral("The file holds NUL bytes, so it is no text file.");
+        result.error = QStringLiteral("the file holds NUL bytes, so it is no text file");
         return result;
     }
     result.status = LoadStatus::Loaded;
@@ -50,12 +50,12 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
     SaveResult result;
     const QFileInfo info(path);
     if (info.isDir()) {
-        result.error = QStringLiteral("The path is a folder, not a file.");
+        result.error = QStringLiteral("the path is a folder, not a file");
         return result;
     }
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("The folder %1 cannot be created.")
+        result.error = QStringLiteral("the folder %1 cannot be created")
                            .arg(QDir::toNativeSeparators(folder));
         return result;
     }
@@ -81,7 +81,7 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
     if (cutShort) {
         result.error = file.error() != QFileDevice::NoError
             ? file.errorString()
-            : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
+            : QStringLiteral("only %1 of %2 bytes could be written; the disk may be full")
                   .arg(written)
                   .arg(total);
         file.cancelWriting();

@@ -54,6 +54,8 @@ TEST(LoadDataFile, StatusByWhatIsAtThePath)
         const notes::LoadResult r = notes::loadDataFile(path);
         EXPECT_EQ(r.status, notes::LoadStatus::Unreadable) << path.toStdString();
         EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
+        // The messages that show the reason end it with their own full stop.
+        EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
         EXPECT_TRUE(r.bytes.isEmpty()) << path.toStdString();
     }
 }
@@ -104,6 +106,7 @@ TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
         const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
         EXPECT_FALSE(r.ok) << path.toStdString();
         EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
+        EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
     }
     EXPECT_EQ(readFile(blocker), QByteArray("old contents\r\n"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
