@@ -3,6 +3,7 @@
 #include "datafile.h"
 #include "datafiletext.h"
 
+#include <QStringDecoder>
 #include <cstring>
 
 namespace notes {
@@ -77,6 +78,13 @@ QString decodeCp1252(QByteArrayView bytes)
         *out++ = QChar(b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : char16_t(b));
     }
     return text;
+}
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 QString decodeDataFileText(const QByteArray &bytes)

@@ -11,6 +11,10 @@ bool isValidUtf8(QByteArrayView bytes);
 
 QString decodeCp1252(QByteArrayView bytes);
 
+// UTF-8 with a leading U+FEFF kept: only the start of the whole file may hold a byte order mark,
+// and QString::fromUtf8 would drop one at the start of every part it decodes.
+QString decodeUtf8(QByteArrayView bytes);
+
 // The encoding is decided for the whole file, so that every part of one file decodes alike.
 class DataFileDecoder
 {
@@ -29,7 +33,7 @@ public:
 
     QString operator()(QByteArrayView part) const
     {
-        return m_utf8 ? QString::fromUtf8(part) : decodeCp1252(part);
+        return m_utf8 ? decodeUtf8(part) : decodeCp1252(part);
     }
 
 private:

@@ -152,6 +152,33 @@ TEST(DataFileWriter, NonLatinTextRoundTripsAsUtf8)
     EXPECT_EQ(h.toDo, toDo);
 }
 
+TEST(DataFileReader, ByteOrderMarkIsTextExceptAtTheStartOfTheFile)
+{
+    // Some editors put one before the first line; anywhere else U+FEFF is a character of a note.
+    NoteTable t;
+    const notes::DataFileHeader h = notes::readDataFile("\xEF\xBB\xBF"
+            + crLfLines({"1335", "870", "12000", "7000", "\xEF\xBB\xBF<b>>", "<b>>", "Sep 22, 2002",
+                "\xEF\xBB\xBF"
+                "first",
+                "\xEF\xBB\xBF"
+                "second",
+                "<b>>", "Sep 23, 2002", "\xEF\xBB\xBF"}),
+        t);
+    EXPECT_EQ(h.geometry[0], 1335);
+    EXPECT_EQ(h.toDo, QStringLiteral("\uFEFF<b>>"));
+    EXPECT_EQ(t.text(9, 22, 2002),
+        QStringLiteral("\uFEFF"
+                       "first\r\n\uFEFF"
+                       "second"));
+    EXPECT_EQ(t.text(9, 23, 2002), QStringLiteral("\uFEFF"));
+
+    const QByteArray written = notes::writeDataFile(t, *h.toDo, kNormalWindow);
+    EXPECT_TRUE(written.contains("\r\n\xEF\xBB\xBF<b>>\r\n<b>>\r\n")) << written.constData();
+    NoteTable back;
+    EXPECT_EQ(notes::readDataFile(written, back).toDo, h.toDo);
+    EXPECT_EQ(filledCells(back), filledCells(t));
+}
+
 TEST(DataFileWriter, WritesMonthAbbreviationsEvenBeforeTheyAreFilled)
 {
     notes::MonthAbbrev = {};
