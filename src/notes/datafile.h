@@ -35,8 +35,8 @@ struct DataFileHeader
     std::optional<QString> toDo;
 };
 
-// Reads the file's bytes (UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or mixed line
-// ends) into `notes`, which the caller passes empty.
+// Reads the file's bytes (each line UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or
+// mixed line ends) into `notes`, which the caller passes empty.
 DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes);
 
 // The whole file as the writer produces it, in UTF-8 with CR LF line ends. No geometry (the
@@ -58,7 +58,7 @@ QString formatGeometryNumber(float value);
 // The decimal number at the start of a line, after any blanks; 0 when there is none.
 double leadingNumber(QStringView line);
 
-// The text of the file: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
+// The text of the file: each line UTF-8 when it is valid UTF-8, Windows-1252 otherwise.
 QString decodeDataFileText(const QByteArray &bytes);
 
 enum class LoadStatus {

@@ -1,4 +1,4 @@
-// The data file's text encoding: UTF-8 when the bytes are valid UTF-8, else Windows-1252,
+// The data file's text encoding: UTF-8 for each line that is valid UTF-8, else Windows-1252,
 // the code page that files written on Western Windows systems are in.
 #include "datafile.h"
 #include "datafiletext.h"
@@ -85,6 +85,26 @@ QString decodeUtf8(QByteArrayView bytes)
     QStringDecoder utf8(QStringConverter::Utf8,
         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return utf8.decode(bytes);
+}
+
+QString decodeLines(QByteArrayView part)
+{
+    if (isValidUtf8(part))
+        return decodeUtf8(part);
+    QString text;
+    text.reserve(part.size());
+    qsizetype pos = 0;
+    while (pos <= part.size()) {
+        qsizetype lf = part.indexOf('\n', pos);
+        if (lf < 0)
+            lf = part.size();
+        const QByteArrayView line = part.sliced(pos, lf - pos);
+        text += isValidUtf8(line) ? decodeUtf8(line) : decodeCp1252(line);
+        if (lf < part.size())
+            text += u'\n';
+        pos = lf + 1;
+    }
+    return text;
 }
 
 QString decodeDataFileText(const QByteArray &bytes)

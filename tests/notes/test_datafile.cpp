@@ -307,6 +307,25 @@ TEST(DataFileEncoding, Windows1252FileReadsItsAccentsAndEuro)
     EXPECT_EQ(t.text(9, 22, 2002), QStringLiteral("€ 5 naïve “quoted” …\r\nMüller ß"));
 }
 
+TEST(DataFileEncoding, EachLineIsUtf8WhenValidAndWindows1252Otherwise)
+{
+    // A file in UTF-8 with one Latin-1 byte in one note: that line alone reads as Windows-1252.
+    NoteTable t;
+    const notes::DataFileHeader h = notes::readDataFile(
+        crLfLines({"", "", "", "",
+            "Zo\xC3\xAB\xE2\x80\x99s caf\xC3\xA9 \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC", "caf\xE9",
+            "<b>>", "Sep 22, 2002", "\xE2\x82\xAC 5", "na\xEFve \x80 5", "\xC3\xBC", "<b>>",
+            "Sep 23, 2002", "\xC3\xA9t\xC3\xA9"}),
+        t);
+    EXPECT_EQ(h.toDo, QStringLiteral("Zoë’s café — 日本\r\ncafé"));
+    EXPECT_EQ(t.text(9, 22, 2002), QStringLiteral("€ 5\r\nnaïve € 5\r\nü"));
+    EXPECT_EQ(t.text(9, 23, 2002), QStringLiteral("été"));
+    // Bare LF line ends split the same lines.
+    NoteTable lf;
+    notes::readDataFile("\n\n\n\n\n<b>>\nSep 22, 2002\n\xC3\xBC\n\xFC\n", lf);
+    EXPECT_EQ(lf.text(9, 22, 2002), QStringLiteral("ü\r\nü"));
+}
+
 TEST(DataFileEncoding, EveryByteDecodesAsWindows1252)
 {
     QStringDecoder reference("windows-1252");
@@ -353,11 +372,18 @@ TEST(DataFileEncoding, AgreesWithQtOnWhatIsUtf8)
         QByteArray bytes;
         for (int n = int(random() % 9); n > 0; --n)
             bytes += char(pool[random() % std::size(pool)]);
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString expected = utf8.decode(bytes);
-        if (utf8.hasError())
-            expected = cp1252.decode(bytes);
-        ASSERT_EQ(notes::decodeDataFileText(bytes), expected) << bytes.toHex().constData();
+        // Each line is decided on its own, after the file's byte order mark.
+        QStringList expected;
+        const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+        for (const QByteArray &line : text.split('\n')) {
+            QStringDecoder utf8(QStringConverter::Utf8,
+                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+            expected << utf8.decode(line);
+            if (utf8.hasError())
+                expected.last() = cp1252.decode(line);
+        }
+        ASSERT_EQ(notes::decodeDataFileText(bytes), expected.join(u'\n'))
+            << bytes.toHex().constData();
     }
 }
 
