@@ -286,6 +286,22 @@ TEST(DataFileReader, SecondRecordForADayIsAppended)
             QStringLiteral("9/22/2002=first\r\nsecond a\r\nsecond b")}));
 }
 
+TEST(DataFileReader, HundredThousandRecordsForOneDayJoinInTheirOrder)
+{
+    QByteArray bytes = crLfLines({"", "", "", "", ""});
+    QStringList lines;
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "<b>>\r\nSep 22, 2002\r\nrecord " + QByteArray::number(i) + "\r\n";
+        lines << QStringLiteral("record %1").arg(i);
+        if (i % 1000 == 0) // a record of another day between them
+            bytes += "<b>>\r\nSep 21, 2002\r\nother\r\n";
+    }
+    NoteTable t;
+    notes::readDataFile(bytes, t);
+    EXPECT_EQ(t.text(9, 22, 2002), lines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(t.text(9, 21, 2002), QStringLiteral("other\r\n").repeated(100).chopped(2));
+}
+
 TEST(DataFileReader, EmptyFileGivesNothing)
 {
     NoteTable t;
