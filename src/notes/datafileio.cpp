@@ -7,7 +7,111 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace notes {
+
+namespace {
+
+// The bytes read as a data file, unless they hold a NUL byte.
+LoadResult withoutNul(QByteArray bytes)
+{
+    LoadResult result;
+    if (bytes.contains('\0')) {
+        // Replacing such a file with what little text it yields would destroy it.
+        result.status = LoadStatus::Unreadable;
+        result.error = QStringLiteral("the file holds NUL bytes, so it is no text file");
+        return result;
+    }
+    result.status = LoadStatus::Loaded;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// What stands at a path that is no regular file, in the words of the reason for not reading it.
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("the path is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("the path is a pipe (FIFO), not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("the path is a socket, not a regular file");
+    return QStringLiteral("the path is a device, not a regular file");
+}
+
+} // namespace
+
+LoadResult loadDataFile(const QString &path)
+{
+    LoadResult result;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, forever. Nothing is read before the
+    // file is known to be a regular one: a device such as /dev/zero never ends.
+    const FileDescriptor fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return result; // Missing
+        result.status = LoadStatus::Unreadable;
+        result.error = qt_error_string(error);
+        return result;
+    }
+    result.status = LoadStatus::Unreadable;
+    struct stat st = {};
+    if (::fstat(fd.get(), &st) != 0) {
+        result.error = qt_error_string(errno);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = notAFile(st.st_mode);
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    return withoutNul(std::move(bytes));
+}
+
+#else
 
 LoadResult loadDataFile(const QString &path)
 {
@@ -16,8 +120,8 @@ LoadResult loadDataFile(const QString &path)
     if (!info.exists())
         return result; // Missing
     result.status = LoadStatus::Unreadable;
-    if (info.isDir()) {
-        result.error = QStringLiteral("the path is a folder, not a file");
+    if (!info.isFile()) {
+        result.error = QStringLiteral("the path is a folder or a device, not a file");
         return result;
     }
     QFile file(path);
@@ -30,15 +134,10 @@ LoadResult loadDataFile(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    if (bytes.contains('\0')) {
-        // Replacing such a file with what little text it yields would destroy it.
-        result.error = QStringLiteral("the file holds NUL bytes, so it is no text file");
-        return result;
-    }
-    result.status = LoadStatus::Loaded;
-    result.bytes = std::move(bytes);
-    return result;
+    return withoutNul(std::move(bytes));
 }
+
+#endif
 
 namespace {
 

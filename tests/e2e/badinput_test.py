@@ -9,6 +9,7 @@ Usage: badinput_test.py PROGRAM [SHARD/SHARDS]
 
 import os
 import random
+import stat
 import sys
 import time
 
@@ -111,6 +112,10 @@ CASES = [
          setup=unreadable_file),
     Case("readable but not writable", fixture(), save="fails", user=USER,
          setup=lambda workdir, path: read_only_folder(workdir, os.path.dirname(path))),
+    # Only a regular file is read: a FIFO would block the start, a device never ends.
+    Case("a FIFO", None, path=("diary.fifo",), warning=True, save="refuse",
+         setup=lambda workdir, path: os.mkfifo(path)),
+    Case("/dev/zero", None, path=("/dev/zero",), warning=True, save="refuse"),
     Case("in a folder that does not exist", None, path=("no such folder", "deeper", "diary.cal"),
          rest=b"\r\n"),
     Case("blanks and non-ASCII letters", fixture(), path=("Mes données", "Zoë's diary 2002.cal"),
@@ -124,6 +129,8 @@ def snapshot(path):
     """What is at path, to compare before and after: bytes of a file, listing of a folder."""
     if os.path.isdir(path):
         return {name: snapshot(os.path.join(path, name)) for name in sorted(os.listdir(path))}
+    if os.path.exists(path) and not stat.S_ISREG(os.stat(path).st_mode):
+        return ("no regular file", stat.S_IFMT(os.stat(path).st_mode))  # never read a FIFO
     if os.path.exists(path):
         with open(path, "rb") as f:
             return f.read()

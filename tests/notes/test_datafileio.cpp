@@ -8,6 +8,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,7 +51,15 @@ TEST(LoadDataFile, StatusByWhatIsAtThePath)
     EXPECT_EQ(missing.status, notes::LoadStatus::Missing);
     EXPECT_TRUE(missing.error.isEmpty());
 
-    for (const QString &path : {nul, dir.path()}) {
+    // Only a regular file is read: opening a FIFO would wait for a writer and a device such
+    // as /dev/zero never ends.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.cal"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList unreadable{nul, dir.path(), fifo};
+    for (const char *device : {"/dev/zero", "/dev/urandom"})
+        if (QFileInfo::exists(QLatin1String(device)))
+            unreadable << QLatin1String(device);
+    for (const QString &path : unreadable) {
         const notes::LoadResult r = notes::loadDataFile(path);
         EXPECT_EQ(r.status, notes::LoadStatus::Unreadable) << path.toStdString();
         EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
