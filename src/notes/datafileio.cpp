@@ -82,7 +82,9 @@ LoadResult loadDataFile(const QString &path)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
         const int error = errno;
-        if (error == ENOENT)
+        // A file where a folder of the path should be is one more missing folder: the save
+        // names the reason, as for a folder it cannot create.
+        if (error == ENOENT || error == ENOTDIR)
             return result; // Missing
         result.status = LoadStatus::Unreadable;
         result.error = qt_error_string(error);

@@ -47,9 +47,11 @@ TEST(LoadDataFile, StatusByWhatIsAtThePath)
     EXPECT_EQ(loaded.status, notes::LoadStatus::Loaded);
     EXPECT_EQ(loaded.bytes, QByteArray("1\r\n2\r\n"));
 
-    const notes::LoadResult missing = notes::loadDataFile(dir.filePath(QStringLiteral("none")));
-    EXPECT_EQ(missing.status, notes::LoadStatus::Missing);
-    EXPECT_TRUE(missing.error.isEmpty());
+    for (const QString &name : {QStringLiteral("none"), QStringLiteral("good.cal/diary.cal")}) {
+        const notes::LoadResult missing = notes::loadDataFile(dir.filePath(name));
+        EXPECT_EQ(missing.status, notes::LoadStatus::Missing) << name.toStdString();
+        EXPECT_TRUE(missing.error.isEmpty()) << name.toStdString();
+    }
 
     // Only a regular file is read: opening a FIFO would wait for a writer and a device such
     // as /dev/zero never ends.
