@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -101,6 +102,37 @@ TEST(SaveDataFile, CreatesMissingFoldersAndReplacesTheOldFile)
         QStringList(QStringLiteral("DendraCal2.cal")));
 }
 
+TEST(SaveDataFile, NamesUpToTheFolderLimitSaveAndLeaveNoTemporary)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 249 and 255 bytes, and 254 bytes of two-byte letters: a temporary name with a suffix of
+    // seven bytes would not fit the limit of 255.
+    for (const QString &name : {QString(245, u'n') + QStringLiteral(".cal"),
+             QString(251, u'n') + QStringLiteral(".cal"), QString(127, u'é')}) {
+        const QString path = dir.filePath(name);
+        writeFile(path, "old\r\n");
+        const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+        ASSERT_TRUE(r.ok) << name.toUtf8().size() << ": " << r.error.toStdString();
+        EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+        EXPECT_EQ(entries(dir.path()), QStringList(name));
+        QFile::remove(path);
+    }
+}
+
+TEST(SaveDataFile, ReplacesAFifoOnceTheUserAgreed)
+{
+    // The start-up reported the FIFO as a file that cannot be read; the main window asks first.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.cal"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const notes::SaveResult r = notes::saveDataFile(fifo, "new\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(readFile(fifo), QByteArray("new\r\n"));
+}
+
 TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
 {
     QTemporaryDir dir;
@@ -119,6 +151,9 @@ TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
         EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
         EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
     }
+    // The system's own reason is named, not "Unknown error".
+    EXPECT_TRUE(notes::saveDataFile(blocker + QStringLiteral("/DendraCal2.cal"), "new\r\n")
+                    .error.contains(qt_error_string(ENOTDIR)));
     EXPECT_EQ(readFile(blocker), QByteArray("old contents\r\n"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(readFile(folder + QStringLiteral("/inside")), QByteArray("inside\r\n"));
@@ -199,6 +234,7 @@ TEST(SaveDataFile, StreamedShortWriteFailsWithTheByteCountsAndKeepsTheOldFile)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(QStringLiteral(" of %1 bytes").arg(total)))
         << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(qt_error_string(EFBIG))) << r.error.toStdString();
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }
