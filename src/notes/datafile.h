@@ -61,6 +61,12 @@ double leadingNumber(QStringView line);
 // The text of the file: each line UTF-8 when it is valid UTF-8, Windows-1252 otherwise.
 QString decodeDataFileText(const QByteArray &bytes);
 
+// A file name as the system gives it, in bytes, and back: valid UTF-8 is decoded, and every other
+// byte kept as a character of its own (a lone surrogate, U+DC80 to U+DCFF), so that a name
+// that is not UTF-8 still names the same file when it is encoded again.
+QString decodeFileName(QByteArrayView native);
+QByteArray encodeFileName(QStringView name);
+
 enum class LoadStatus {
     Loaded, // the bytes are the file's
     Missing, // no file at the path: an empty calendar, silently

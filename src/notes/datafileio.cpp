@@ -38,6 +38,32 @@ LoadResult withoutNul(QByteArray bytes)
 
 namespace { } // namespace
 
+namespace {
+
+// For a path that does not exist: the symbolic link on the way to it whose target is missing,
+// in words to add to the system's reason, or nothing when there is none. The file behind such
+// a link has gone away (an unmounted disk, a moved folder) rather than never been made.
+QString brokenLink(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        struct stat st = {};
+        if (::lstat(part.constData(), &st) != 0)
+            return {}; // missing itself: the save creates it
+        if (S_ISLNK(st.st_mode) && ::stat(part.constData(), &st) != 0) {
+            QByteArray target(4096, Qt::Uninitialized);
+            const ssize_t n = ::readlink(part.constData(), target.data(), size_t(target.size()));
+            target.truncate(qMax(n, ssize_t(0)));
+            return QStringLiteral(": the symbolic link %1 points to %2, which does not exist")
+                .arg(decodeFileName(part), decodeFileName(target));
+        }
+        if (slash < 0)
+            return {};
+    }
+}
+
+} // namespace
+
 LoadResult loadDataFile(const QString &path)
 {
     LoadResult result;
@@ -47,13 +73,14 @@ LoadResult loadDataFile(const QString &path)
         ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
         const int error = errno;
+        const QString link = error == ENOENT ? brokenLink(nativePath(path)) : QString();
         // A file where a folder of the path should be is one more missing folder: the save
         // names the reason, as for a folder it cannot create.
-        if (error == ENOENT || error == ENOTDIR)
+        if ((error == ENOENT && link.isEmpty()) || error == ENOTDIR)
             return result; // Missing
         // A path the system refuses, such as one too long, is no empty calendar to show.
         result.status = LoadStatus::Unreadable;
-        result.error = qt_error_string(error);
+        result.error = qt_error_string(error) + link;
         return result;
     }
     result.status = LoadStatus::Unreadable;

@@ -136,7 +136,7 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
     const QByteArray name = target.sliced(slash + 1);
     if (const QString reason = makeFolders(slash < 0 ? QByteArray() : folder); !reason.isEmpty()) {
         result.error = QStringLiteral("the folder %1 cannot be created (%2)")
-                           .arg(QFile::decodeName(folder), reason);
+                           .arg(decodeFileName(folder), reason);
         return result;
     }
 

@@ -1,6 +1,8 @@
 // What loading and saving the data file share of the system's file interface.
 #pragma once
 
+#include "datafile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -15,7 +17,11 @@ namespace notes {
 // The path in the bytes that the system's file calls take.
 inline QByteArray nativePath(const QString &path)
 {
+#ifdef Q_OS_UNIX
+    return encodeFileName(path);
+#else
     return QFile::encodeName(path);
+#endif
 }
 
 #ifdef Q_OS_UNIX

@@ -118,6 +118,15 @@ CASES = [
     Case("/dev/zero", None, path=("/dev/zero",), warning=True, save="refuse"),
     Case("in a folder that does not exist", None, path=("no such folder", "deeper", "diary.cal"),
          rest=b"\r\n"),
+    # The path is taken from the argument's bytes: the file read is the one named.
+    Case("a name that is not UTF-8", fixture(), path=(b"caf\xe9.cal",),
+         rest=after_geometry(fixture())),
+    # Paths the system refuses are reported, not shown as an empty calendar.
+    Case("a path longer than the system allows", None, path=("x" * 200,) * 25 + ("diary.cal",),
+         warning=True, save="refuse"),
+    Case("a folder behind a symbolic link that points nowhere", None, path=("link", "diary.cal"),
+         warning=True, save="refuse", setup=lambda workdir, path: os.symlink(
+             os.path.join(workdir, "gone"), os.path.dirname(path))),
     Case("blanks and non-ASCII letters", fixture(), path=("Mes données", "Zoë's diary 2002.cal"),
          rest=after_geometry(fixture())),
     Case("blanks and non-ASCII letters, split into arguments", fixture(),
@@ -167,7 +176,10 @@ def save_and_wait(app, x, main, path):
 def run_case(exe, case, x, programs, workdir):
     folder = os.path.join(workdir, "data")
     os.makedirs(folder)
-    path = os.path.join(folder, *case.path)
+    parts = case.path
+    if any(isinstance(part, bytes) for part in parts):
+        folder, parts = os.fsencode(folder), [os.fsencode(part) for part in parts]
+    path = os.path.join(folder, *parts)
     if case.name == "a folder":
         os.makedirs(os.path.join(path, "inside"))
         with open(os.path.join(path, "inside", "keep.txt"), "wb") as f:

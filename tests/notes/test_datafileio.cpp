@@ -6,8 +6,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +74,93 @@ TEST(LoadDataFile, StatusByWhatIsAtThePath)
         EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
         EXPECT_TRUE(r.bytes.isEmpty()) << path.toStdString();
     }
+}
+
+TEST(LoadDataFile, PathTheSystemRefusesIsUnreadableWithItsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A symbolic link whose target folder is gone (an unmounted disk): the file behind it is
+    // not simply missing, and the start must say so rather than show an empty calendar.
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), link));
+    const struct
+    {
+        QString path;
+        int error;
+    } cases[] = {
+        {QStringLiteral("a/").repeated(PATH_MAX / 2 + 1) + QStringLiteral("diary.cal"),
+            ENAMETOOLONG},
+        {dir.filePath(QString(300, u'n')), ENAMETOOLONG},
+        {link + QStringLiteral("/diary.cal"), ENOENT},
+        {link, ENOENT},
+    };
+    for (const auto &c : cases) {
+        const notes::LoadResult r = notes::loadDataFile(c.path);
+        EXPECT_EQ(r.status, notes::LoadStatus::Unreadable) << c.path.toStdString();
+        EXPECT_TRUE(r.error.startsWith(qt_error_string(c.error))) << r.error.toStdString();
+    }
+    // A folder on the way that does not exist is a missing file, which the save creates.
+    EXPECT_EQ(notes::loadDataFile(dir.filePath(QStringLiteral("none/diary.cal"))).status,
+        notes::LoadStatus::Missing);
+}
+
+TEST(FileName, EveryByteStringComesBackAsItWas)
+{
+    const struct
+    {
+        QByteArray native;
+        QString name;
+    } cases[] = {
+        {"diary.cal", QStringLiteral("diary.cal")},
+        {"Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x98\x80", QStringLiteral("Zoë 日 😀")},
+        // Bytes that are no part of valid UTF-8 each stand for themselves.
+        {"caf\xE9.cal", QStringLiteral("caf\xDCE9.cal")},
+        {"\xC3", QStringLiteral("\xDCC3")},
+        {"\xED\xA0\x80", QStringLiteral("\xDCED\xDCA0\xDC80")},
+        {"\xFF\xC3\xA9", QStringLiteral("\xDCFFé")},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(notes::decodeFileName(c.native), c.name) << c.native.toHex().constData();
+        EXPECT_EQ(notes::encodeFileName(c.name), c.native) << c.native.toHex().constData();
+    }
+    std::mt19937 random(249);
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray bytes;
+        for (int n = int(random() % 8); n > 0; --n)
+            bytes += char(1 + random() % 255);
+        ASSERT_EQ(notes::encodeFileName(notes::decodeFileName(bytes)), bytes)
+            << bytes.toHex().constData();
+    }
+}
+
+TEST(SaveDataFile, NameThatIsNotUtf8IsTheFileReadAndWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray native = QFile::encodeName(dir.path()) + "/caf\xE9.cal";
+    {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "old\r\n", 5), 5);
+        ::close(fd);
+    }
+    const QString path = notes::decodeFileName(native);
+    const notes::LoadResult loaded = notes::loadDataFile(path);
+    EXPECT_EQ(loaded.status, notes::LoadStatus::Loaded);
+    EXPECT_EQ(loaded.bytes, QByteArray("old\r\n"));
+    const notes::SaveResult saved = notes::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+
+    QList<QByteArray> names; // as the system has them, not decoded by Qt
+    DIR *folder = ::opendir(QFile::encodeName(dir.path()).constData());
+    ASSERT_NE(folder, nullptr);
+    while (const dirent *entry = ::readdir(folder))
+        if (entry->d_name[0] != '.')
+            names << entry->d_name;
+    ::closedir(folder);
+    EXPECT_EQ(names, QList<QByteArray>{"caf\xE9.cal"});
+    EXPECT_EQ(notes::loadDataFile(path).bytes, QByteArray("new\r\n"));
 }
 
 TEST(LoadDataFile, FileWithoutReadPermissionIsUnreadable)
