@@ -164,6 +164,8 @@ bool frmCalendar2::mnuCalendar_Save_Click()
             QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
                            "Your notes are still here; the file is as it was.")
                 .arg(DataFilePath, result.error));
+    } else if (!result.notice.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Dendra Calendar"), result.notice);
     }
     return result.ok;
 }

@@ -88,10 +88,12 @@ struct SaveResult
 {
     bool ok = false;
     QString error; // the reason, when !ok: a phrase without a closing full stop
+    QString notice; // after a save that worked, what the user should know about it, if anything
 };
 
 // Replaces the file at path atomically (a new file beside it, renamed over it), creating the
-// missing parent folder. On failure the old file stays as it was.
+// missing parent folder; the new file keeps the old one's owner, group, mode, ACL and extended
+// attributes where the process may set them. On failure the old file stays as it was.
 SaveResult saveDataFile(const QString &path, const QByteArray &bytes);
 
 // Saves the notes, the To Do text and the geometry as writeDataFile writes them, streamed into

@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 
 namespace notes {
 
@@ -86,6 +89,53 @@ mode_t newFileMode()
     const mode_t mask = ::umask(0077);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+#ifdef Q_OS_LINUX
+// Copies the extended attributes of the file at path to fd: the ACL
+// (system.posix_acl_access) and the user's own attributes. What the process may not set, such
+// as another program's trusted attributes, is left behind.
+void copyExtendedAttributes(const QByteArray &path, int fd)
+{
+    ssize_t size = ::listxattr(path.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(qsizetype(size), Qt::Uninitialized);
+    size = ::listxattr(path.constData(), names.data(), size_t(names.size()));
+    if (size <= 0)
+        return;
+    names.truncate(size);
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        ssize_t length = ::getxattr(path.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            continue;
+        QByteArray value(qsizetype(length), Qt::Uninitialized);
+        length = ::getxattr(path.constData(), name.constData(), value.data(), size_t(value.size()));
+        if (length >= 0)
+            ::fsetxattr(fd, name.constData(), value.constData(), size_t(length), 0);
+    }
+}
+#endif
+
+// Gives the new file what the old one had besides its bytes: the owner and group where the
+// process may set them (root may; an owner may set a group it belongs to), the mode, and on
+// Linux the ACL and the extended attributes. So a save never changes who may read the diary.
+// False with errno set when the mode cannot be set.
+bool keepOwnerAndAttributes(int fd, const QByteArray &oldPath, const struct stat &old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid); // the group alone, else the process's own
+    // After the owner, which clears the set-user-ID and set-group-ID bits.
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return false;
+#ifdef Q_OS_LINUX
+    copyExtendedAttributes(oldPath, fd); // after the mode: the ACL sets the group bits
+#else
+    Q_UNUSED(oldPath);
+#endif
+    return true;
 }
 
 // Writes all of piece to fd; false with errno set when the system takes less.
@@ -178,8 +228,11 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
                         .arg(total)
                         .arg(qt_error_string(writeError)));
     }
-    if (::fchmod(file.get(), newFileMode()) != 0)
-        return fail(qt_error_string(errno));
+    const bool replacesFile = exists && S_ISREG(old.st_mode);
+    if (!(replacesFile ? keepOwnerAndAttributes(file.get(), target, old)
+                       : ::fchmod(file.get(), newFileMode()) == 0))
+        return fail(QStringLiteral("the new file's permissions cannot be set (%1)")
+                        .arg(qt_error_string(errno)));
     if (::fsync(file.get()) != 0 || !file.close())
         return fail(QStringLiteral("the new file could not be written to the disk (%1)")
                         .arg(qt_error_string(errno)));
@@ -191,6 +244,12 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
         dir.get() >= 0)
         ::fsync(dir.get());
     result.ok = true;
+    // The replace is atomic only as a new file in the old one's place; other names of the old
+    // file go on naming it.
+    if (replacesFile && old.st_nlink > 1)
+        result.notice = QStringLiteral(
+            "The data file had other names (hard links). They keep the text it had before this "
+            "save: the save puts a new file in the old one's place.");
     return result;
 }
 

@@ -7,8 +7,11 @@ could not read, asks first and keeps the file on No; Exit with No leaves everyth
 Usage: badinput_test.py PROGRAM [SHARD/SHARDS]
 """
 
+import grp
 import os
+import pwd
 import random
+import shutil
 import stat
 import sys
 import time
@@ -58,10 +61,11 @@ class Case:
 
     def __init__(self, name, content=None, *, path=("diary.cal",), split_args=False,
                  warning=False, save="expect", rest=None, window=None, user=None,
-                 start_timeout=20, setup=None):
+                 start_timeout=20, setup=None, after_save=None):
         self.name, self.content, self.path, self.split_args = name, content, path, split_args
         self.warning, self.save, self.rest, self.window = warning, save, rest, window
         self.user, self.start_timeout, self.setup = user, start_timeout, setup
+        self.after_save = after_save  # (app, main window, path, what setup left) after Ctrl+S
 
 
 BAD_DATES = harness.data_file(GEOMETRY, ["list"], [
@@ -87,6 +91,33 @@ def read_only_folder(workdir, folder):
 
 def unreadable_file(workdir, path):
     os.chmod(path, 0o600)  # owned by root: the user may not read it
+
+
+def second_link(workdir, path):
+    os.link(path, path + ".link")
+
+
+def other_link_keeps_old_text(app, main, path, original):
+    notice = other_window(app, main)  # said once, at the first save
+    app.answer(notice, "Return")
+    app.wait_gone(notice)
+    check(snapshot(path + ".link") == original, "the other hard link does not keep the old text")
+
+
+def owned_by_nobody(workdir, path):
+    if os.geteuid() == 0:
+        shutil.chown(path, "nobody", "nogroup")
+    os.chmod(path, 0o600)
+    os.setxattr(path, "user.tag", b"blue")
+
+
+def owner_and_attributes_kept(app, main, path, original):
+    st = os.stat(path)
+    owner = (pwd.getpwnam("nobody").pw_uid, grp.getgrnam("nogroup").gr_gid)
+    if os.geteuid() == 0:
+        check((st.st_uid, st.st_gid) == owner, f"the owner is now {st.st_uid}:{st.st_gid}")
+    check(stat.S_IMODE(st.st_mode) == 0o600, f"the mode is now {oct(st.st_mode)}")
+    check(os.getxattr(path, "user.tag") == b"blue", "the extended attribute is lost")
 
 
 CASES = [
@@ -116,6 +147,10 @@ CASES = [
     Case("a FIFO", None, path=("diary.fifo",), warning=True, save="refuse",
          setup=lambda workdir, path: os.mkfifo(path)),
     Case("/dev/zero", None, path=("/dev/zero",), warning=True, save="refuse"),
+    # A save keeps who may read the diary, and says once that other hard links keep the old text.
+    Case("owned by nobody:nogroup, mode 0600, with an extended attribute", fixture(),
+         setup=owned_by_nobody, after_save=owner_and_attributes_kept),
+    Case("a second hard link", fixture(), setup=second_link, after_save=other_link_keeps_old_text),
     Case("in a folder that does not exist", None, path=("no such folder", "deeper", "diary.cal"),
          rest=b"\r\n"),
     # The path is taken from the argument's bytes: the file read is the one named.
@@ -216,6 +251,8 @@ def run_case(exe, case, x, programs, workdir):
         expected = geometry_lines(x, main) + rest
         check(saved == expected, f"saved {len(saved)} bytes {saved[:300]!r}...\n"
                                  f"expected {len(expected)} bytes {expected[:300]!r}...")
+        if case.after_save:
+            case.after_save(app, main, path, original)
         outcome = "starts, Ctrl+S saves what it read"
     elif case.save == "fixpoint":
         saved = save_and_wait(app, x, main, path)

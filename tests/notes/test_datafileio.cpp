@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -222,6 +224,106 @@ TEST(SaveDataFile, ReplacesAFifoOnceTheUserAgreed)
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(QFileInfo(fifo).isFile());
     EXPECT_EQ(readFile(fifo), QByteArray("new\r\n"));
+}
+
+namespace {
+
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    QByteArray value(256, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), 256);
+    return n < 0 ? QByteArray("<none>") : value.left(n);
+}
+
+} // namespace
+
+TEST(SaveDataFile, NewFileKeepsTheOwnerGroupAndMode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    // Root saves the file of another user and group; anyone else keeps their own.
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 65534 : geteuid();
+    const gid_t group = root ? 65534 : getegid();
+    for (const mode_t mode : {0600, 0640, 0444, 0660, 0604}) {
+        if (mode == 0444 && !root)
+            continue; // only root may replace a read-only file
+        writeFile(path, "old\r\n");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+        const struct stat st = statOf(path);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(st.st_uid, owner) << std::oct << mode;
+        EXPECT_EQ(st.st_gid, group) << std::oct << mode;
+        EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
+    }
+}
+
+TEST(SaveDataFile, NewFileKeepsTheAclAndExtendedAttributes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    writeFile(path, "old\r\n");
+    const QByteArray native = QFile::encodeName(path);
+    if (::setxattr(native.constData(), "user.tag", "blue", 4, 0) != 0)
+        GTEST_SKIP() << "the file system holds no extended attributes: "
+                     << qt_error_string(errno).toStdString();
+    // u::rw-, u:65534:rw-, g::r--, m::rw-, o::---, as the kernel stores an access ACL.
+    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(perm, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        return e;
+    };
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 6, ~0u) + entry(0x02, 6, 65534) + entry(0x04, 4, ~0u) + entry(0x10, 6, ~0u)
+        + entry(0x20, 0, ~0u);
+    if (::setxattr(
+            native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0)
+        != 0)
+        GTEST_SKIP() << "the file system holds no ACL: " << qt_error_string(errno).toStdString();
+    const mode_t mode = statOf(path).st_mode & 07777;
+
+    const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+    EXPECT_EQ(attribute(path, "user.tag"), QByteArray("blue"));
+    EXPECT_EQ(attribute(path, "system.posix_acl_access").toHex(), acl.toHex());
+    EXPECT_EQ(statOf(path).st_mode & 07777, mode);
+}
+
+TEST(SaveDataFile, HardLinkKeepsTheOldTextAndTheFirstSaveSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    const QString other = dir.filePath(QStringLiteral("other name.cal"));
+    writeFile(path, "old\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_FALSE(r.notice.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+    EXPECT_EQ(readFile(other), QByteArray("old\r\n"));
+    // The data file is a file of its own now: nothing more to say.
+    r = notes::saveDataFile(path, "newer\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
 }
 
 TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
