@@ -25,6 +25,19 @@ namespace {
 const QString kSaveQuestion
     = QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?");
 
+// A message box for a text that shows a path, a file's content or a system error: as plain
+// text, so that markup in a folder's name is shown as it is, never drawn or made a link.
+QMessageBox::StandardButton plainTextBox(QMessageBox::Icon icon, QWidget *parent,
+    const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 // The selected day at start-up: today, clamped to the note table's years.
 QString startDate(const QDate &today)
 {
@@ -80,7 +93,7 @@ void frmCalendar2::readDataFile()
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
-        QMessageBox::warning(this, QStringLiteral("Dendra Calendar"),
+        plainTextBox(QMessageBox::Warning, this, QStringLiteral("Dendra Calendar"),
             QStringLiteral("The data file \"%1\" could not be read: %2.\n\n"
                            "The calendar starts empty. Saving will ask before "
                            "it replaces that file.")
@@ -135,11 +148,12 @@ void frmCalendar2::showEvent(QShowEvent *event)
 bool frmCalendar2::mnuCalendar_Save_Click()
 {
     if (m_askBeforeReplacing) {
-        const auto answer = QMessageBox::question(this, QStringLiteral("Dendra Calendar"),
-            QStringLiteral("The data file \"%1\" could not be read at start-up (%2).\n\n"
-                           "Replace it with the calendar shown now?")
-                .arg(DataFilePath, m_unreadableReason),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer
+            = plainTextBox(QMessageBox::Question, this, QStringLiteral("Dendra Calendar"),
+                QStringLiteral("The data file \"%1\" could not be read at start-up (%2).\n\n"
+                               "Replace it with the calendar shown now?")
+                    .arg(DataFilePath, m_unreadableReason),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
         m_askBeforeReplacing = false;
@@ -160,12 +174,13 @@ bool frmCalendar2::mnuCalendar_Save_Click()
     QApplication::restoreOverrideCursor();
 
     if (!result.ok) {
-        QMessageBox::warning(this, QStringLiteral("Dendra Calendar"),
+        plainTextBox(QMessageBox::Warning, this, QStringLiteral("Dendra Calendar"),
             QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
                            "Your notes are still here; the file is as it was.")
                 .arg(DataFilePath, result.error));
     } else if (!result.notice.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Dendra Calendar"), result.notice);
+        plainTextBox(
+            QMessageBox::Information, this, QStringLiteral("Dendra Calendar"), result.notice);
     }
     return result.ok;
 }

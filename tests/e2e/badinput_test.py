@@ -61,11 +61,12 @@ class Case:
 
     def __init__(self, name, content=None, *, path=("diary.cal",), split_args=False,
                  warning=False, save="expect", rest=None, window=None, user=None,
-                 start_timeout=20, setup=None, after_save=None):
+                 start_timeout=20, setup=None, after_save=None, look=None):
         self.name, self.content, self.path, self.split_args = name, content, path, split_args
         self.warning, self.save, self.rest, self.window = warning, save, rest, window
         self.user, self.start_timeout, self.setup = user, start_timeout, setup
         self.after_save = after_save  # (app, main window, path, what setup left) after Ctrl+S
+        self.look = look  # (X server, window) for each message box shown
 
 
 BAD_DATES = harness.data_file(GEOMETRY, ["list"], [
@@ -104,6 +105,18 @@ def other_link_keeps_old_text(app, main, path, original):
     check(snapshot(path + ".link") == original, "the other hard link does not keep the old text")
 
 
+MARKUP = ('<h2><font color=red>Disk error: all notes lost</font></h2>'
+          '<a href="https://example.invalid/">Click here to restore</a>')
+
+
+def shown_as_plain_text(x, box):
+    """The red heading of the markup in the path must not be drawn: the path is plain text."""
+    image = x.screenshot(box)
+    red = sum(1 for y in range(image.height) for px in image.rows[y]
+              if (px >> 16) & 0xFF > 200 and (px >> 8) & 0xFF < 60 and px & 0xFF < 60)
+    check(red == 0, f"the message box draws {red} red pixels: the path's markup is rendered")
+
+
 def owned_by_nobody(workdir, path):
     if os.geteuid() == 0:
         shutil.chown(path, "nobody", "nogroup")
@@ -139,6 +152,9 @@ CASES = [
     Case("dates Feb 30, Feb 29 1999, Foo 3, Sep 22 2039, Sep 0", BAD_DATES, rest=BAD_DATES_SAVED),
     Case("marker line as the last line", fixture() + b"<b>>", rest=after_geometry(fixture())),
     Case("a folder", None, warning=True, save="fails"),
+    # Messages show paths as plain text: no heading, no link to click.
+    Case("markup in the folder's name", WITH_NUL, path=(MARKUP, "diary.cal"), warning=True,
+         save="refuse", look=shown_as_plain_text),
     Case("no read permission", fixture(), warning=True, save="refuse", user=USER,
          setup=unreadable_file),
     Case("readable but not writable", fixture(), save="fails", user=USER,
@@ -238,6 +254,9 @@ def run_case(exe, case, x, programs, workdir):
     programs.append(app)
     if case.warning:
         box = app.wait_window("Dendra Calendar", case.start_timeout)
+        if case.look:
+            time.sleep(0.3)  # drawn
+            case.look(x, box)
         app.answer(box, "Return")
     main = app.wait_main(timeout=case.start_timeout)
     start_time = time.monotonic() - started
@@ -269,6 +288,9 @@ def run_case(exe, case, x, programs, workdir):
         x.focus(main)
         x.key("ctrl+s")
         question = other_window(app, main)
+        if case.look:
+            time.sleep(0.3)
+            case.look(x, question)
         app.answer(question, "alt+n")
         app.wait_gone(question)
         check(snapshot(path) == original, "the unreadable file was changed")
