@@ -1,0 +1,90 @@
+// OpenCalendar: loading, saving and the closing question.
+#include "opencalendar.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace mainwindow {
+namespace {
+
+const QString kProgramName = QStringLiteral("Dendra Calendar");
+
+// A message box for a text that shows a path, a file's content or a system error: as plain
+// text, so that markup in a folder's name is shown as it is, never drawn or made a link.
+QMessageBox::StandardButton plainTextBox(QMessageBox::Icon icon, QWidget *parent,
+    const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+OpenCalendar::OpenCalendar(QString dataFilePath)
+    : m_dataFilePath(std::move(dataFilePath))
+{ }
+
+std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
+{
+    const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
+    if (file.status == notes::LoadStatus::Unreadable) {
+        // The notes in it must not be replaced by an empty calendar without the user knowing.
+        m_askBeforeReplacing = true;
+        m_unreadableReason = file.error;
+        plainTextBox(QMessageBox::Warning, window, kProgramName,
+            QStringLiteral("The data file \"%1\" could not be read: %2.\n\n"
+                           "The calendar starts empty. Saving will ask before "
+                           "it replaces that file.")
+                .arg(m_dataFilePath, file.error));
+        return std::nullopt;
+    }
+    if (file.status != notes::LoadStatus::Loaded)
+        return std::nullopt;
+    return notes::readDataFile(file.bytes, m_notes);
+}
+
+bool OpenCalendar::save(
+    QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry)
+{
+    if (m_askBeforeReplacing) {
+        const auto answer = plainTextBox(QMessageBox::Question, window, kProgramName,
+            QStringLiteral("The data file \"%1\" could not be read at start-up (%2).\n\n"
+                           "Replace it with the calendar shown now?")
+                .arg(m_dataFilePath, m_unreadableReason),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        m_askBeforeReplacing = false;
+    }
+
+    window->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const notes::SaveResult result = notes::saveDataFile(m_dataFilePath, m_notes, toDo, geometry);
+    window->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+
+    if (!result.ok) {
+        plainTextBox(QMessageBox::Warning, window, kProgramName,
+            QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
+                           "Your notes are still here; the file is as it was.")
+                .arg(m_dataFilePath, result.error));
+    } else if (!result.notice.isEmpty()) {
+        plainTextBox(QMessageBox::Information, window, kProgramName, result.notice);
+    }
+    return result.ok;
+}
+
+bool OpenCalendar::askToSaveChanges(QWidget *window)
+{
+    return QMessageBox::question(window, QStringLiteral("Save Changes"),
+               QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
+               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+} // namespace mainwindow
