@@ -84,6 +84,12 @@ CP1252 = crlf_lines(["1500", "1200", "6870", "2280", "To Do"]) + (
     b"<b>>\r\nSep 22, 2002\r\ncaf\xe9 cr\xe8me \x80 \xff\xfe\r\n"
     b"<b>>\r\nSep 23, 2002\r\n\x93quoted\x94\r\n")
 WITH_NUL = fixture().replace(b"Market", b"Mar\x00ket")
+# UTF-8 with one Latin-1 byte on one line: only that line reads as Windows-1252. A U+FEFF that
+# starts a note or a To Do line is part of the text.
+ONE_LATIN1_LINE = fixture().replace(b"Buy milk", "Zoë’s café — 日本".encode()).replace(
+    b"Market", b"March\xe9")
+BOM_IN_TEXT = fixture().replace(b"Call Anna", b"\xef\xbb\xbfCall Anna").replace(
+    b"Market", b"\xef\xbb\xbfMarket")
 
 
 def read_only_folder(workdir, folder):
@@ -141,6 +147,9 @@ CASES = [
     Case("NUL bytes", WITH_NUL, warning=True, save="refuse"),
     Case("invalid UTF-8 (Windows-1252 text)", CP1252, rest=cp1252_as_utf8(after_geometry(CP1252)),
          window=(100, 80, 458, 152)),
+    Case("one Latin-1 byte in a UTF-8 file", ONE_LATIN1_LINE,
+         rest=after_geometry(ONE_LATIN1_LINE).replace(b"March\xe9", "Marché".encode())),
+    Case("byte order marks at the start of a To Do line and of a note", BOM_IN_TEXT),
     Case("10 MB single line", b"7" * 10_000_000, rest=b"\r\n"),
     Case("10 MB To Do line of words", crlf_lines(map(str, GEOMETRY)) + b"word " * 2_000_000,
          rest=b"word " * 2_000_000 + b"\r\n", start_timeout=40),
