@@ -213,6 +213,33 @@ TEST(SaveDataFile, NamesUpToTheFolderLimitSaveAndLeaveNoTemporary)
     }
 }
 
+TEST(SaveDataFile, ThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/DendraCal2.cal"));
+    writeFile(target, "old\r\n");
+    // A relative link to a relative link, and a link to a file not made yet.
+    const QString first = dir.filePath(QStringLiteral("first.cal"));
+    const QString second = dir.filePath(QStringLiteral("second.cal"));
+    const QString dangling = dir.filePath(QStringLiteral("later.cal"));
+    ASSERT_EQ(::symlink("real/DendraCal2.cal", QFile::encodeName(second).constData()), 0);
+    ASSERT_EQ(::symlink("second.cal", QFile::encodeName(first).constData()), 0);
+    ASSERT_EQ(::symlink("real/later.cal", QFile::encodeName(dangling).constData()), 0);
+
+    for (const QString &link : {first, dangling}) {
+        const notes::SaveResult r = notes::saveDataFile(link, "new\r\n");
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+        EXPECT_EQ(readFile(link), QByteArray("new\r\n")) << link.toStdString();
+    }
+    EXPECT_EQ(readFile(target), QByteArray("new\r\n"));
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
+    EXPECT_EQ(entries(dir.filePath(QStringLiteral("real"))),
+        QStringList({QStringLiteral("DendraCal2.cal"), QStringLiteral("later.cal")}));
+}
+
 TEST(SaveDataFile, ReplacesAFifoOnceTheUserAgreed)
 {
     // The start-up reported the FIFO as a file that cannot be read; the main window asks first.
