@@ -239,10 +239,6 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
     if (::rename(temporary.constData(), target.constData()) != 0)
         return fail(QStringLiteral("the new file could not replace the old one (%1)")
                         .arg(qt_error_string(errno)));
-    // The rename itself reaches the disk with the folder's entry.
-    if (const FileDescriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        dir.get() >= 0)
-        ::fsync(dir.get());
     result.ok = true;
     // The replace is atomic only as a new file in the old one's place; other names of the old
     // file go on naming it.
