@@ -35,6 +35,19 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
+// A message box for a text that shows a path, a file's content or a system error: as plain
+// text, so that markup in a folder's name is shown as it is, never drawn or made a link.
+QMessageBox::StandardButton plainTextBox(QMessageBox::Icon icon, QWidget *parent,
+    const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 OpenCalendar::OpenCalendar(QString dataFilePath)
@@ -48,8 +61,8 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
-        QMessageBox::warning(window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read: %2\n\n"
+        plainTextBox(QMessageBox::Warning, window, kProgramName,
+            QStringLiteral("The data file \"%1\" could not be read: %2.\n\n"
                            "The calendar starts empty. Saving will ask before "
                            "it replaces that file.")
                 .arg(m_dataFilePath, file.error));
@@ -64,8 +77,8 @@ bool OpenCalendar::save(
     QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry)
 {
     if (m_askBeforeReplacing) {
-        const auto answer = QMessageBox::question(window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read at start-up: %2\n\n"
+        const auto answer = plainTextBox(QMessageBox::Question, window, kProgramName,
+            QStringLiteral("The data file \"%1\" could not be read at start-up: %2.\n\n"
                            "Replace it with the calendar shown now?")
                 .arg(m_dataFilePath, m_unreadableReason),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -87,10 +100,12 @@ bool OpenCalendar::save(
         focus->setFocus(Qt::OtherFocusReason);
 
     if (!result.ok) {
-        QMessageBox::warning(window, kProgramName,
-            QStringLiteral("The calendar could not be saved to \"%1\": %2\n\n"
+        plainTextBox(QMessageBox::Warning, window, kProgramName,
+            QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
                            "Your notes are still here; the file is as it was.")
                 .arg(m_dataFilePath, result.error));
+    } else if (!result.notice.isEmpty()) {
+        plainTextBox(QMessageBox::Information, window, kProgramName, result.notice);
     }
     return result.ok;
 }

@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
     EXPECT_TRUE(question.shown);
     EXPECT_EQ(readAll(path), binary);
     // Both say why once, in the reason's own sentence.
-    const QString reason = QStringLiteral("The file holds NUL bytes, so it is no text file.");
+    const QString reason = QStringLiteral("the file holds NUL bytes, so it is no text file.");
     for (const QString &text : {warning.text, question.text}) {
         EXPECT_EQ(text.count(reason), 1) << text.toStdString();
         EXPECT_TRUE(text.contains(reason + QStringLiteral("\n\n"))) << text.toStdString();
