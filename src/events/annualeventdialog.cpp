@@ -43,11 +43,11 @@ QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const
 
 } // namespace
 
-AnnualEventDialog::AnnualEventDialog(
-    notes::NoteTable &table, std::function<void()> refresh, QWidget *parent)
+AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
+    std::function<void(const AnnualEventChange &)> apply, QWidget *parent)
     : QDialog(parent)
     , m_table(table)
-    , m_refresh(std::move(refresh))
+    , m_apply(std::move(apply))
 {
     setObjectName(QStringLiteral("annualEventDialog"));
     // Closing deletes the dialog, so every opening starts empty.
@@ -126,22 +126,17 @@ void AnnualEventDialog::centreOn(const QWidget *window)
 void AnnualEventDialog::applyEvent()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QDate date = m_request.selectedDate;
-    const QString event = m_eventTextEdit->storedText();
-    if (date.isValid() && m_request.kind)
-        addAnnualEvent(m_table, *m_request.kind, date, event);
-    else if (date.isValid())
-        removeAnnualEvent(m_table, date.month(), event);
-    if (m_refresh)
-        m_refresh();
+    if (m_apply)
+        m_apply({m_request.kind, m_request.selectedDate, m_eventTextEdit->storedText()});
     QApplication::restoreOverrideCursor();
     accept();
 }
 
 void runAnnualEventDialog(QWidget *mainWindow, AnnualEventCommand command, QDate selectedDate,
-    const QString &dayText, notes::NoteTable &table, std::function<void()> refresh)
+    const QString &dayText, const notes::NoteTable &table,
+    std::function<void(const AnnualEventChange &)> apply)
 {
-    auto *dialog = new AnnualEventDialog(table, std::move(refresh), mainWindow);
+    auto *dialog = new AnnualEventDialog(table, std::move(apply), mainWindow);
     dialog->setRequest(annualEventRequest(command, selectedDate, dayText));
     dialog->centreOn(mainWindow);
     // exec() deletes a dialog that deletes itself on close once its loop has ended.

@@ -16,10 +16,12 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QUndoStack;
 
 namespace events {
 enum class AnnualEventCommand;
-}
+struct AnnualEventChange;
+} // namespace events
 
 namespace grid {
 class MonthGrid;
@@ -27,6 +29,10 @@ class MonthGrid;
 
 namespace platform {
 class BulletedTextEdit;
+}
+
+namespace undo {
+class NoteChangeCommand;
 }
 
 class MainWindow : public QMainWindow
@@ -60,6 +66,8 @@ private:
     void createPanes();
     void createActions();
     QAction *addAction(QMenu *menu, const char *name, const QString &text);
+    // Undo and Redo of the annual events, in the Edit menu.
+    void addUndoActions(QMenu *edit);
 
     void loadDayNote();
     // Lays out the three panes for the client area and draws the month grid again.
@@ -74,10 +82,17 @@ private:
     void setOuterSize(const QSize &outer);
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
+    // The change as one command on the undo stack, applied by pushing it.
+    void applyAnnualEvent(const events::AnnualEventChange &change);
+    // After a command changed the notes: the grid, the day editor and the title show them.
+    void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
     void print();
     void saveMonthAsPdf();
 
     mainwindow::OpenCalendar m_calendar;
+    // The annual events added and removed, to undo and redo; Save leaves it as it is and marks
+    // the notes saved at its index.
+    QUndoStack *m_undoStack = nullptr;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
 

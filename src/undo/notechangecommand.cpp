@@ -40,11 +40,15 @@ NoteChangeCommand::NoteChangeCommand(
 void NoteChangeCommand::undo()
 {
     m_skipped = m_change.revert(m_table);
+    if (m_applied)
+        m_applied(*this, true);
 }
 
 void NoteChangeCommand::redo()
 {
     m_skipped = m_change.reapply(m_table);
+    if (m_applied)
+        m_applied(*this, false);
 }
 
 std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const QString &text,
@@ -66,6 +70,24 @@ QString addEventCommandText(const QString &event)
 QString removeEventCommandText(const QString &event)
 {
     return commandText("Remove Annual Event “%1”", event);
+}
+
+QString skippedDaysMessage(const NoteChangeCommand &command, bool undone)
+{
+    const int skipped = command.skippedDays();
+    if (skipped == 0)
+        return {};
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("undo::NoteChangeCommand", text);
+    };
+    if (skipped == 1) {
+        return tr(undone ? "Undo %1: 1 day was edited since, so its note was left as it is."
+                         : "Redo %1: 1 day was edited since, so its note was left as it is.")
+            .arg(command.text());
+    }
+    return tr(undone ? "Undo %1: %2 days were edited since, so their notes were left as they are."
+                     : "Redo %1: %2 days were edited since, so their notes were left as they are.")
+        .arg(command.text(), QString::number(skipped));
 }
 
 } // namespace undo

@@ -24,6 +24,11 @@ public:
     // Writes the after-texts again on the days that still hold what the undo put back.
     void redo() override;
 
+    // Runs after every undo (`undone` true) and redo, the redo of the push included: where the
+    // window shows the changed notes and tells of the days left alone.
+    using Applied = std::function<void(const NoteChangeCommand &command, bool undone)>;
+    void setWhenApplied(Applied applied) { m_applied = std::move(applied); }
+
     const NoteChange &change() const { return m_change; }
     int changedDays() const { return int(m_change.cells().size()); }
     // The days that the last undo or redo left alone because they were edited since.
@@ -33,6 +38,7 @@ private:
     notes::NoteTable &m_table;
     NoteChange m_change;
     int m_skipped = 0;
+    Applied m_applied;
 };
 
 // Runs `change` on a copy of the table and returns the command that makes the same change,
@@ -44,5 +50,9 @@ std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const Q
 // The names of the annual-event commands: Add Annual Event “Mum's birthday!!!!”.
 QString addEventCommandText(const QString &event);
 QString removeEventCommandText(const QString &event);
+
+// What the window tells after an undo or redo of the command that left days alone because they
+// were edited since; empty when it left none.
+QString skippedDaysMessage(const NoteChangeCommand &command, bool undone);
 
 } // namespace undo

@@ -53,16 +53,20 @@ protected:
         mainWindow.show();
     }
 
-    // Opens the dialog from a menu command on the selected day and counts the refreshes.
+    // Opens the dialog from a menu command on the selected day; the changes it asks for are
+    // kept and made, as the main window makes them.
     void open(AnnualEventCommand command, QDate selectedDate, const QString &dayText = {})
     {
-        events::runAnnualEventDialog(
-            &mainWindow, command, selectedDate, dayText, table, [this] { ++refreshes; });
+        events::runAnnualEventDialog(&mainWindow, command, selectedDate, dayText, table,
+            [this](const events::AnnualEventChange &change) {
+                applied.push_back(change);
+                change.applyTo(table);
+            });
     }
 
     QWidget mainWindow;
     notes::NoteTable table;
-    int refreshes = 0;
+    std::vector<events::AnnualEventChange> applied;
 };
 
 } // namespace
@@ -100,7 +104,7 @@ TEST_F(AnnualEventDialogTest, EachMenuItemFillsTheDialog)
         });
         open(c.command, QDate(1998, 9, 16), s("Choir\r\nLunch"));
     }
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(applied.empty());
 }
 
 TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
@@ -137,7 +141,7 @@ TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
     open(AnnualEventCommand::AddOnNthLastWeekday, QDate(1998, 9, 23));
 }
 
-TEST_F(AnnualEventDialogTest, AddAppliesRefreshesOnceAndCloses)
+TEST_F(AnnualEventDialogTest, AddAsksForTheChangeOnceAndCloses)
 {
     table.setCell(10, 9, 2000, s("Dentist"));
     QPointer<AnnualEventDialog> opened;
@@ -146,13 +150,11 @@ TEST_F(AnnualEventDialogTest, AddAppliesRefreshesOnceAndCloses)
         QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
         QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
     });
-    // The refresh sees the notes already changed.
-    events::runAnnualEventDialog(
-        &mainWindow, AnnualEventCommand::AddOnNthWeekday, QDate(1998, 10, 12), {}, table, [&] {
-            ++refreshes;
-            EXPECT_EQ(*table.cell(10, 12, 1998), u"Thanksgiving");
-        });
-    EXPECT_EQ(refreshes, 1);
+    open(AnnualEventCommand::AddOnNthWeekday, QDate(1998, 10, 12));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].kind, events::EventKind::NthWeekday);
+    EXPECT_EQ(applied[0].selectedDate, QDate(1998, 10, 12));
+    EXPECT_EQ(applied[0].event, u"Thanksgiving");
     EXPECT_EQ(*table.cell(10, 10, 1988), u"Thanksgiving");
     EXPECT_EQ(*table.cell(10, 9, 2000), u"Thanksgiving\r\nDentist");
     EXPECT_EQ(*table.cell(10, 11, 2038), u"Thanksgiving");
@@ -169,7 +171,8 @@ TEST_F(AnnualEventDialogTest, RemoveOpensWithTheDayTextAndRemovesItFromTheMonth)
         QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
     });
     open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir\r\nTea"));
-    EXPECT_EQ(refreshes, 1);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].isRemoval());
     for (int y : {1988, 2002, 2038})
         EXPECT_EQ(*table.cell(9, 1 + y % 30, y), u"Lunch");
     EXPECT_EQ(*table.cell(8, 5, 2002), u"Choir\r\nTea");
@@ -195,7 +198,7 @@ TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
             open(command, QDate(2002, 9, 22), s("Choir"));
         }
     }
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(applied.empty());
     EXPECT_EQ(*table.cell(9, 22, 2002), u"Choir");
     EXPECT_TRUE(table.cell(9, 22, 1990)->isEmpty());
 }

@@ -102,6 +102,7 @@ TEST(NoteChangeCommand, AddAndRemoveRestoreExactlyTheChangedDaysAndRedoAsFirstAp
         stack.redo();
         EXPECT_TRUE(differingCells(table, appliedDirectly).empty());
         EXPECT_EQ(command->skippedDays(), 0);
+        EXPECT_TRUE(undo::skippedDaysMessage(*command, false).isEmpty());
     }
 }
 
@@ -142,6 +143,8 @@ TEST(NoteChangeCommand, DaysEditedSinceAreLeftAloneAndCounted)
 
     stack.undo();
     EXPECT_EQ(command->skippedDays(), 1);
+    EXPECT_EQ(undo::skippedDaysMessage(*command, true),
+        QStringLiteral("Undo x: 1 day was edited since, so its note was left as it is."));
     EXPECT_EQ(table.note(typedIn), QStringLiteral("Party\r\nbring wine"));
     EXPECT_EQ(table.note(typedElsewhere), QStringLiteral("typed"));
     NoteTable expected = original;
@@ -153,6 +156,8 @@ TEST(NoteChangeCommand, DaysEditedSinceAreLeftAloneAndCounted)
     table.setNote(QDate(1990, 9, 22), QStringLiteral("typed after the undo"));
     stack.redo();
     EXPECT_EQ(command->skippedDays(), 2);
+    EXPECT_EQ(undo::skippedDaysMessage(*command, false),
+        QStringLiteral("Redo x: 2 days were edited since, so their notes were left as they are."));
     EXPECT_EQ(table.note(typedIn), QStringLiteral("Party\r\nbring wine"));
     EXPECT_EQ(table.note(QDate(1990, 9, 22)), QStringLiteral("typed after the undo"));
     // The two days typed in and the day typed in that the event never touched.
