@@ -11,6 +11,8 @@
 
 class QLabel;
 class QPushButton;
+class QTextBrowser;
+class QTimer;
 
 namespace platform {
 class BulletedTextEdit;
@@ -33,9 +35,15 @@ public:
     // Centres the dialog on the given window's frame.
     void centreOn(const QWidget *window);
 
+    // How long after the last key the preview follows the text.
+    static constexpr int kPreviewDelayMs = 200;
+
 private slots:
     // Hands the event to `apply` and closes the dialog.
     void applyEvent();
+    // Shows below the buttons what the text will do, and names the removal's days on its
+    // button; the dialog grows to hold the list while there is one.
+    void updatePreview();
 
 private:
     const notes::NoteTable &m_table;
@@ -46,6 +54,9 @@ private:
     QLabel *m_eventDayLabel = nullptr;
     platform::BulletedTextEdit *m_eventTextEdit = nullptr;
     QPushButton *m_applyButton = nullptr;
+    QLabel *m_previewSummary = nullptr;
+    QTextBrowser *m_previewList = nullptr;
+    QTimer *m_previewTimer = nullptr;
 };
 
 // Opens the dialog for a menu command, filled for the selected day and, for a removal, with
