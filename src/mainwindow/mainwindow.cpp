@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/twips.h"
 #include "printing/printcommands.h"
+#include "undo/notechangecommand.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,7 +26,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWindow>
 
 using mainwindow::TwipsRect;
@@ -118,7 +121,12 @@ void keepBulleted(platform::BulletedTextEdit &editor)
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent)
     , m_calendar(notes::dataFilePathFromArguments(arguments))
+    , m_undoStack(new QUndoStack(this))
 {
+    m_undoStack->setUndoLimit(undo::kUndoLimit);
+    // An undo back to the saved notes, or a redo past them, leaves changes to save.
+    connect(m_undoStack, &QUndoStack::cleanChanged, this,
+        [this](bool clean) { setWindowModified(!clean); });
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createPanes();
@@ -236,6 +244,7 @@ void MainWindow::createActions()
     connect(addMenuAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
         &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
     createFindAndGo(help);
+    addUndoActions(m_findAndGo->editMenu());
 
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
         = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
@@ -246,6 +255,23 @@ void MainWindow::createActions()
         connect(action, &QAction::triggered, this,
             [this, command = command] { runAnnualEventCommand(command); });
     }
+}
+
+void MainWindow::addUndoActions(QMenu *edit)
+{
+    // The actions name the command: "&Undo Add Annual Event “Choir”". Their keys are window
+    // shortcuts, which an editor with the focus takes for its own undo of typing first. They
+    // come first in the Edit menu, as in other programs.
+    QAction *first = edit->actions().value(0);
+    QAction *undoAction = m_undoStack->createUndoAction(edit, QStringLiteral("&Undo"));
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    edit->insertAction(first, undoAction);
+    QAction *redoAction = m_undoStack->createRedoAction(edit, QStringLiteral("&Redo"));
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts(QKeySequence::Redo);
+    edit->insertAction(first, redoAction);
+    edit->insertSeparator(first);
 }
 
 void MainWindow::refreshSelectedDay()
@@ -278,7 +304,10 @@ void MainWindow::storeDayNote()
 
 bool MainWindow::save()
 {
-    return m_calendar.save(this, m_todoEditor->storedText(), geometryToStore());
+    if (!m_calendar.save(this, m_todoEditor->storedText(), geometryToStore()))
+        return false;
+    m_undoStack->setClean();
+    return true;
 }
 
 bool MainWindow::maybeClose()
@@ -301,11 +330,40 @@ void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
     // A removal looks for the event in the day's whole text.
     const QString dayText
         = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
-    events::runAnnualEventDialog(
-        this, command, selectedDate(), dayText, m_calendar.notes(), [this] {
-            refreshSelectedDay();
-            m_findAndGo->notesChanged();
-        });
+    events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
+        [this](const events::AnnualEventChange &change) { applyAnnualEvent(change); });
+}
+
+void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
+{
+    const QString name = change.isRemoval() ? undo::removeEventCommandText(change.event)
+                                            : undo::addEventCommandText(change.event);
+    auto command = undo::recordChange(
+        m_calendar.notes(), name, [&change](notes::NoteTable &table) { change.applyTo(table); });
+    // A removal of a text that no day holds changes nothing and leaves nothing to undo.
+    if (!command)
+        return;
+    command->setWhenApplied([this](const undo::NoteChangeCommand &applied, bool undone) {
+        showCommandApplied(applied, undone);
+    });
+    m_undoStack->push(command.release());
+}
+
+void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool undone)
+{
+    m_monthGrid->redraw();
+    refreshSelectedDay();
+    m_findAndGo->notesChanged();
+    const QString skipped = undo::skippedDaysMessage(command, undone);
+    if (skipped.isEmpty())
+        return;
+    // Told without stopping the work: the box waits beside the window until it is closed.
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Dendra Calendar"),
+        skipped, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("skippedDaysMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void MainWindow::print()

@@ -17,10 +17,12 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QUndoStack;
 
 namespace events {
 enum class AnnualEventCommand;
-}
+struct AnnualEventChange;
+} // namespace events
 
 namespace find {
 class FindAndGo;
@@ -32,6 +34,10 @@ class MonthGrid;
 
 namespace platform {
 class BulletedTextEdit;
+}
+
+namespace undo {
+class NoteChangeCommand;
 }
 
 class MainWindow : public QMainWindow
@@ -67,6 +73,8 @@ private:
     // The Edit and Go menus before `before`, the find pane and the grid's page keys.
     void createFindAndGo(QMenu *before);
     QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
+    // Undo and Redo of the annual events, first in the Edit menu.
+    void addUndoActions(QMenu *edit);
 
     void loadDayNote();
     // Lays out the three panes for the client area and draws the month grid again.
@@ -83,6 +91,10 @@ private:
     void fitToOuterSizeOnceFramed();
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
+    // The change as one command on the undo stack, applied by pushing it.
+    void applyAnnualEvent(const events::AnnualEventChange &change);
+    // After a command changed the notes: the grid, the day editor and the title show them.
+    void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
     void print();
     void saveMonthAsPdf();
     // Calendar > Export... and Import... (mainwindow_exchange.cpp).
@@ -90,6 +102,9 @@ private:
     void importNotes();
 
     mainwindow::OpenCalendar m_calendar;
+    // The annual events added and removed, to undo and redo; Save leaves it as it is and marks
+    // the notes saved at its index.
+    QUndoStack *m_undoStack = nullptr;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
     // The last export choice and folder, kept while the program runs.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """End-to-end tests of the built program: typing notes, moving between days and months,
-saving, the closing question, modal windows and the window's geometry.
+saving, the closing question, modal windows, the window's geometry and an annual event undone.
 
 Usage: program_test.py PROGRAM [TEST...]
 """
@@ -330,6 +330,36 @@ def test_window_geometry_under_a_window_manager(exe):
             saved = read(path).split(b"\r\n", 4)[:4]
             check(saved == stored, f"run {run}: the geometry lines became {saved}, not {stored}")
 
+def test_annual_event_undone_from_the_edit_menu_saves_the_file_as_before(exe):
+    with session("undo", 90) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+
+        app.menu(main, "c", "a")  # Add Annual Event for September 22...
+        dialog = app.wait_window("Add Annual Event")
+        x.type("Choir")
+        x.key("Tab", "space")  # from the text to the Add button, which it presses
+        app.wait_gone(dialog)
+
+        # Saved with the event, so that the undo is seen to take something away.
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        with_event = wait_saved(path, before)
+        check(b"<b>>\r\nSep 22, 1988\r\nChoir\r\n" in with_event,
+              f"the event was not added:\n{with_event!r}")
+
+        app.menu(main, "e", "u")  # Edit > Undo Add Annual Event "Choir"
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = wait_saved(path, before)
+        check(saved == fixture_bytes(), f"saved file differs:\n{saved!r}\nexpected\n"
+                                        f"{fixture_bytes()!r}")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
 
 TESTS = {
     "notes": test_note_typed_moved_away_and_back_is_saved_byte_for_byte,
@@ -337,6 +367,7 @@ TESTS = {
     "modal": test_modal_window_blocks_the_main_window,
     "geometry": test_window_geometry_is_saved_and_restored,
     "window-manager": test_window_geometry_under_a_window_manager,
+    "undo": test_annual_event_undone_from_the_edit_menu_saves_the_file_as_before,
 }
 
 if __name__ == "__main__":
