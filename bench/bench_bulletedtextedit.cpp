@@ -1,5 +1,6 @@
 // The editor's storedText() runs at every keystroke: its cost on long notes of 300 and 600
-// paragraphs.
+// paragraphs. Loading a note with one long unbroken run, leaving it for a short note and
+// loading it again: each grows linearly with the run.
 #include "platform/bulletedtextedit.h"
 
 #include <QApplication>
@@ -22,5 +23,84 @@ void storedTextOfLongNote(benchmark::State &state)
     state.counters["chars"] = double(box.storedText().size());
 }
 BENCHMARK(storedTextOfLongNote)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+const QString kShortNote = QStringLiteral("Lunch at noon\r\nthen the dentist");
+
+// A shown editor with bullets on, as the main window's are.
+struct ShownEditor
+{
+    ShownEditor()
+    {
+        editor.setSelectionBulleted(true);
+        editor.setBulletIndent(10);
+        editor.resize(300, 200);
+        editor.show();
+    }
+    platform::BulletedTextEdit editor;
+};
+
+void loadLongRun(benchmark::State &state)
+{
+    const QString run(state.range(0), u'x');
+    ShownEditor shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(kShortNote);
+        state.ResumeTiming();
+        shown.editor.setStoredText(run);
+    }
+}
+BENCHMARK(loadLongRun)->Arg(250'000)->Arg(1'000'000)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+void leaveLongRun(benchmark::State &state)
+{
+    const QString run(state.range(0), u'x');
+    ShownEditor shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(run);
+        state.ResumeTiming();
+        shown.editor.setStoredText(kShortNote);
+    }
+}
+BENCHMARK(leaveLongRun)->Arg(250'000)->Arg(1'000'000)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// Back to the long note after leaving it, and undo bringing back a long run typed over.
+void reloadLongRun(benchmark::State &state)
+{
+    const QString run(state.range(0), u'x');
+    ShownEditor shown;
+    shown.editor.setStoredText(run);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(kShortNote);
+        state.ResumeTiming();
+        shown.editor.setStoredText(run);
+    }
+}
+BENCHMARK(reloadLongRun)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+void undoBringsBackLongRun(benchmark::State &state)
+{
+    const QString run(state.range(0), u'x');
+    ShownEditor shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(run);
+        shown.editor.selectAll();
+        shown.editor.insertPlainText(QStringLiteral("gone"));
+        state.ResumeTiming();
+        shown.editor.undo();
+    }
+}
+BENCHMARK(undoBringsBackLongRun)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

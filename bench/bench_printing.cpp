@@ -1,5 +1,5 @@
 // drawMonthGrid of a six-row month whose every day holds a note (120 characters or 2 KB), to a
-// recording page canvas and to a PDF file.
+// recording page canvas and to a PDF file; and to PDF with one note a long run without blanks.
 #include "platform/pagecanvas.h"
 #include "platform/recordingpagecanvas.h"
 #include "printing/printcommands.h"
@@ -58,5 +58,23 @@ void BM_MonthPagePdf(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MonthPagePdf)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// The same month with one day's note a pasted run without blanks (an address, a code) of
+// 16,000 or 1,000,000 characters among the others.
+void BM_MonthPagePdfLongRun(benchmark::State &state)
+{
+    notes::NoteTable notes = fullMonth(120);
+    QString run;
+    for (qsizetype i = 0; run.size() < state.range(0); ++i)
+        run += QChar(char16_t(u'a' + i % 26));
+    notes.setCell(3, 15, 2002, run);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("month.pdf"));
+    for (auto _ : state) {
+        if (!printing::writeMonthPdf(path, kDate, notes, true))
+            state.SkipWithError("the PDF file could not be written");
+    }
+}
+BENCHMARK(BM_MonthPagePdfLongRun)->Arg(16'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

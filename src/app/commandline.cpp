@@ -1,7 +1,17 @@
 // The command line's options and their texts.
 #include "commandline.h"
 
+#include "notes/datafile.h"
+
 namespace app {
+
+QStringList argumentsAfterProgram(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << notes::decodeFileName(argv[i]);
+    return arguments;
+}
 
 CommandLineAction commandLineAction(const QStringList &arguments)
 {

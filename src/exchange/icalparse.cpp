@@ -63,8 +63,7 @@ struct ErrorLine
 // The first message the library left in the component or the components inside it.
 QString firstLibraryError(icalcomponent *c, bool lookInside)
 {
-    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY); p;
-         p = icalcomponent_get_next_property(c, ICAL_XLICERROR_PROPERTY))
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY))
         return QString::fromUtf8(icalproperty_get_xlicerror(p));
     if (lookInside)
         for (icalcomponent *inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
@@ -118,13 +117,16 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
     std::vector<std::pair<int, int>> pendingSpans; // of the open calendar's entries
     int depth = 0;
     int lastLine = 0;
+    int calendarLine = 0; // where the open top-level component begins
+    QString misplaced; // the first top-level component that is no VCALENDAR
 
     const auto takeCalendar = [&](icalcomponent *c) {
         file.calendars.emplace_back(c);
-        if (icalcomponent_isa(c) != ICAL_VCALENDAR_COMPONENT && errorLines.empty())
-            errorLines.push_back({pendingSpans.empty() ? 1 : pendingSpans.front().first,
-                QStringLiteral("a %1 outside of a VCALENDAR")
-                    .arg(QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c))))});
+        if (icalcomponent_isa(c) != ICAL_VCALENDAR_COMPONENT && misplaced.isEmpty())
+            misplaced
+                = QStringLiteral("Line %1: a %2 outside of a VCALENDAR")
+                      .arg(calendarLine)
+                      .arg(QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c))));
         std::size_t i = 0;
         for (icalcomponent *inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
              inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT), ++i) {
@@ -142,7 +144,9 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
         // libical reads one line ahead to see whether the next one continues this one.
         lastLine = src.ended ? src.linesStarted : src.linesStarted - 1;
         if (startsWith(line, "BEGIN:")) {
-            if (++depth == 2)
+            if (++depth == 1)
+                calendarLine = firstLine;
+            else if (depth == 2)
                 pendingSpans.emplace_back(firstLine, firstLine);
         } else if (startsWith(line, "END:")) {
             if (depth-- == 2 && !pendingSpans.empty())
@@ -164,6 +168,8 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
 
     file.stopped = src.stopped;
     file.error = describeFirstError(file, errorLines);
+    if (file.error.isEmpty())
+        file.error = misplaced;
     return file;
 }
 

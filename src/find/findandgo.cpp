@@ -98,6 +98,7 @@ void FindAndGo::createEditMenu(QMenu *before)
     edit->setObjectName(QStringLiteral("editMenu"));
     edit->setToolTipsVisible(true);
     m_window.menuBar()->insertMenu(before ? before->menuAction() : nullptr, edit);
+    m_editMenu = edit;
     m_cut = addAction(edit, "cutAction", QStringLiteral("Cu&t"), QKeySequence::Cut,
         QStringLiteral("Cut the selected text"), [this] { forFocusedEditor("cut"); });
     m_copy = addAction(edit, "copyAction", QStringLiteral("&Copy"), QKeySequence::Copy,

@@ -50,6 +50,10 @@ public:
     void notesChanged();
 
     FindPane *pane() const { return m_pane; }
+    // The Edit menu, for the window to add its own editing commands to.
+    QMenu *editMenu() const { return m_editMenu; }
+    // The height the open pane added to the window, which the window's stored size leaves out.
+    int heightAddedByPane() const { return m_grownBy; }
 
     void goToToday();
     void goToDate();
@@ -79,6 +83,7 @@ private:
     QPointer<QWidget> m_focusBeforePane;
     int m_grownBy = 0; // the window's height added for the open pane
     QWidget *m_grid = nullptr;
+    QMenu *m_editMenu = nullptr;
     QAction *m_cut = nullptr;
     QAction *m_copy = nullptr;
     QAction *m_paste = nullptr;

@@ -17,10 +17,12 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QUndoStack;
 
 namespace events {
 enum class AnnualEventCommand;
-}
+struct AnnualEventChange;
+} // namespace events
 
 namespace find {
 class FindAndGo;
@@ -32,6 +34,10 @@ class MonthGrid;
 
 namespace platform {
 class BulletedTextEdit;
+}
+
+namespace undo {
+class NoteChangeCommand;
 }
 
 class MainWindow : public QMainWindow
@@ -66,7 +72,9 @@ private:
     void createActions();
     // The Edit and Go menus before `before`, the find pane and the grid's page keys.
     void createFindAndGo(QMenu *before);
-    QAction *addAction(QMenu *menu, const char *name, const QString &text);
+    QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
+    // Undo and Redo of the annual events, first in the Edit menu.
+    void addUndoActions(QMenu *edit);
     // F6 and Shift+F6: the keyboard from pane to pane, since Tab stays inside an editor.
     void createPaneKeys();
     void focusPane(int step);
@@ -81,9 +89,15 @@ private:
     void applyStoredGeometry(const notes::DataFileHeader &header);
     std::optional<notes::WindowGeometry> geometryToStore() const;
     QMargins frameMargins() const;
+    QSize innerSizeFor(const QSize &outer) const;
     void setOuterSize(const QSize &outer);
+    void fitToOuterSizeOnceFramed();
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
+    // The change as one command on the undo stack, applied by pushing it.
+    void applyAnnualEvent(const events::AnnualEventChange &change);
+    // After a command changed the notes: the grid, the day editor and the title show them.
+    void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
     void print();
     void saveMonthAsPdf();
     // Calendar > Export... and Import... (mainwindow_exchange.cpp).
@@ -91,6 +105,9 @@ private:
     void importNotes();
 
     mainwindow::OpenCalendar m_calendar;
+    // The annual events added and removed, to undo and redo; Save leaves it as it is and marks
+    // the notes saved at its index.
+    QUndoStack *m_undoStack = nullptr;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
     // The last export choice and folder, kept while the program runs.

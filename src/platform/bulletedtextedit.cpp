@@ -69,6 +69,8 @@ BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     // textChanged also fires for format-only edits such as applying bullets; those must not
     // reach the owner, whose change handler applies bullets itself.
     connect(this, &QTextEdit::textChanged, this, &BulletedTextEdit::emitIfTextChanged);
+    connect(document(), &QTextDocument::contentsChange, this,
+        [this](int position, int, int added) { wrapAnywhereForLongInsertion(position, added); });
 }
 
 namespace {
@@ -149,13 +151,31 @@ bool hasLongUnbrokenRun(QStringView text)
 
 } // namespace
 
-void BulletedTextEdit::fitWrapMode(QStringView text)
+void BulletedTextEdit::setWrapAnywhere(bool anywhere)
 {
-    const QTextOption::WrapMode mode = hasLongUnbrokenRun(text)
-        ? QTextOption::WrapAnywhere
-        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const QTextOption::WrapMode mode
+        = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wordWrapMode() != mode)
         setWordWrapMode(mode);
+}
+
+void BulletedTextEdit::fitWrapMode(QStringView text)
+{
+    setWrapAnywhere(hasLongUnbrokenRun(text));
+}
+
+void BulletedTextEdit::wrapAnywhereForLongInsertion(int position, int added)
+{
+    // Undo, redo and drops insert text that no handler of ours sees first. The document lays
+    // an insertion out right after this signal; a long run must not meet word wrap there.
+    if (added <= kLongestRunForWordWrap || wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    QTextCursor inserted(document());
+    inserted.setPosition(position);
+    inserted.setPosition(
+        std::min(position + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    if (hasLongUnbrokenRun(inserted.selectedText()))
+        setWrapAnywhere(true);
 }
 
 void BulletedTextEdit::setStoredText(const QString &text)
@@ -166,7 +186,12 @@ void BulletedTextEdit::setStoredText(const QString &text)
 
     m_settingText = true;
     const QString plain = normalisedBreaks(text);
-    fitWrapMode(plain);
+    // Changing the wrap mode lays out again what the editor holds at that moment: wrapping
+    // anywhere starts before a long run comes in, and word wrap comes back only once the
+    // long run has gone, or leaving such a note would take time growing with its square.
+    const bool anywhere = hasLongUnbrokenRun(plain);
+    if (anywhere)
+        setWrapAnywhere(true);
     setPlainText(plain);
     if (bullets) {
         // setPlainText has reset the undo history; the bullets belong to the loaded text and
@@ -177,6 +202,8 @@ void BulletedTextEdit::setStoredText(const QString &text)
         cursor.createList(listFormat);
         document()->setUndoRedoEnabled(true);
     }
+    if (!anywhere)
+        setWrapAnywhere(false);
     m_settingText = false;
     // Always one signal, also for the same text again: the owner relies on it to format a
     // text that the program has set.
@@ -200,6 +227,12 @@ void BulletedTextEdit::setSelectionBulleted(bool on)
     QTextCursor cursor = textCursor();
     const QList<QTextBlock> blocks = touchedBlocks(cursor);
     // Part of the edit that led here, so that one undo takes back the text and its bullets.
+    // Before any edit, the bullets belong to the text as it came, as with setStoredText, and
+    // are no step to undo.
+    QTextDocument &doc = *document();
+    const bool firstFormat = !doc.isUndoAvailable() && !doc.isRedoAvailable();
+    if (firstFormat)
+        doc.setUndoRedoEnabled(false);
     cursor.joinPreviousEditBlock();
     if (on) {
         // Join the list already on the selection, or the one just above, to keep one list.
@@ -230,6 +263,8 @@ void BulletedTextEdit::setSelectionBulleted(bool on)
             leaveList(b);
     }
     cursor.endEditBlock();
+    if (firstFormat)
+        doc.setUndoRedoEnabled(true);
 }
 
 void BulletedTextEdit::setBulletIndent(int pixels)
@@ -245,9 +280,6 @@ void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
         return;
     // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
     const QString pasted = normalisedBreaks(source->text());
-    // Before the insertion lays the paragraph out.
-    if (hasLongUnbrokenRun(pasted))
-        fitWrapMode(pasted);
     QTextCursor cursor = textCursor();
     cursor.insertText(pasted);
     setTextCursor(cursor);

@@ -44,7 +44,9 @@ protected:
 
 private:
     void emitIfTextChanged();
+    void setWrapAnywhere(bool anywhere);
     void fitWrapMode(QStringView text);
+    void wrapAnywhereForLongInsertion(int position, int added);
 
     int m_bulletIndent = 0;
     QString m_lastText;

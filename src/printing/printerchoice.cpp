@@ -20,10 +20,15 @@ QStringList PrinterChoice::installedPrinterNames() const
 
 QString PrinterChoice::currentPrinterName() const
 {
+    if (m_current)
+        return *m_current;
     // Asked anew until a printer is chosen, so that a printer system started later counts.
-    if (!m_current)
-        return QPrinterInfo::defaultPrinterName();
-    return *m_current;
+    const QString systemDefault
+        = m_installed ? m_systemDefault : QPrinterInfo::defaultPrinterName();
+    if (!systemDefault.isEmpty())
+        return systemDefault;
+    const QStringList installed = installedPrinterNames();
+    return installed.isEmpty() ? QString() : installed.constFirst();
 }
 
 void PrinterChoice::openCurrentPrinter(QPrinter &printer) const

@@ -9,23 +9,25 @@ class QPrinter;
 
 namespace printing {
 
-// The system's default printer until one is chosen; a choice lasts as long as this object,
-// which the printing commands keep while the program runs.
+// The system's default printer until one is chosen, or the first installed one when the
+// system names no default; a choice lasts as long as this object, which the printing commands
+// keep while the program runs.
 class PrinterChoice
 {
 public:
     // The installed printers are the system's.
     PrinterChoice() = default;
-    // The installed printers are the given ones, for tests.
-    explicit PrinterChoice(QStringList installed)
+    // The installed printers and the system's default are the given ones, for tests.
+    explicit PrinterChoice(QStringList installed, QString systemDefault = QString())
         : m_installed(std::move(installed))
+        , m_systemDefault(std::move(systemDefault))
     { }
 
     // Device names of the installed printers, in the order in which the system lists them.
     QStringList installedPrinterNames() const;
 
-    // The current printer's device name: the system's default printer until one is chosen;
-    // empty when there is none.
+    // The current printer's device name: until one is chosen, the system's default printer or
+    // else the first installed one; empty when there is none.
     QString currentPrinterName() const;
     void setCurrentPrinterName(const QString &name) { m_current = name; }
 
@@ -36,6 +38,7 @@ public:
 
 private:
     std::optional<QStringList> m_installed;
+    QString m_systemDefault;
     std::optional<QString> m_current;
 };
 

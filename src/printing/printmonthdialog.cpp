@@ -1,6 +1,7 @@
 // The print dialog.
 #include "printmonthdialog.h"
 
+#include "cupsjobs.h"
 #include "platform/pagecanvas.h"
 #include "platform/twips.h"
 #include "printerchoice.h"
@@ -158,7 +159,12 @@ void PrintMonthDialog::printMonth()
         const bool withNotes = m_withNotesRadio->isChecked();
         const QString title = m_monthLabel->text().trimmed();
         printer.setDocName(title);
+        const QString queue = printer.printerName();
+        const int newestBefore = newestJob(queue);
         printCalendarPage(canvas, m_notes, title, m_selectedDate, withNotes);
+        // A queue that refuses the job, or aborts it at once, fails silently in Qt.
+        if (!queueTookJobAfter(queue, newestBefore))
+            throw platform::PrinterError("the printer did not take the job");
     });
     if (!printed)
         canvas.discardPage();

@@ -268,12 +268,12 @@ TEST(AboutWindows, EachCalloutLineEndsOnWhatItsTextNames)
         QRect inPicture; // in the picture's pixels
         QColor colour;
     } targets[] = {
-        {"the selected day, the 12th", QRect(87, 68, 20, 30), Qt::black},
-        {"a bold italic day, the 19th", QRect(87, 99, 20, 29), Qt::white},
+        {"the selected day, the 12th", QRect(89, 70, 20, 30), Qt::black},
+        {"a bold italic day, the 19th", QRect(89, 101, 20, 29), Qt::white},
         {"the day editor", QRect(157, 20, 149, 173), Qt::white},
-        {"a yellow day, the 17th", QRect(46, 99, 20, 29), yellow},
-        {"the red day, the 23rd", QRect(25, 129, 20, 30), red},
-        {"the green day, the 26th", QRect(87, 129, 20, 30), green},
+        {"a yellow day, the 17th", QRect(48, 101, 20, 29), yellow},
+        {"the red day, the 23rd", QRect(27, 131, 20, 30), red},
+        {"the green day, the 26th", QRect(89, 131, 20, 30), green},
         {"the To Do editor", QRect(309, 20, 149, 173), Qt::white},
     };
     for (int index = 0; index < 7; ++index) {

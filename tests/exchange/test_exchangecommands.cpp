@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -214,6 +215,38 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
         EXPECT_EQ(applied, accept ? 1 : 0);
         EXPECT_EQ(session.lastFolder, fixtures);
     }
+}
+
+TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
+{
+    // A note of 2 KB on every day: a file of some 44 MB, more than half a second to read.
+    notes::NoteTable full;
+    const QString note = fixture::longNote();
+    for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
+        full.setNote(d, note);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.ics"));
+    ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, full, {}, selected,
+        QStringLiteral("id"), QDateTime::currentDateTimeUtc())
+                    .ok);
+
+    bool progressShown = false;
+    whenModal<QFileDialog>([&](QFileDialog *files) {
+        typeFileName(files, path);
+        whenModal<QProgressDialog>(
+            [&](QProgressDialog *progress) {
+                progressShown = true;
+                EXPECT_EQ(progress->windowTitle(), u"Import");
+                progress->cancel();
+            },
+            nullptr, 30000);
+    });
+    bool applied = false;
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+        [&](const exchange::ImportPlan &) { applied = true; }));
+    EXPECT_TRUE(progressShown);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question after a cancel";
 }
 
 TEST_F(ExchangeCommands, ABrokenFileIsRefusedWithItsLine)

@@ -125,6 +125,7 @@ TEST_F(IcalExport, LinesEndInCrLfAndFoldAt75Octets)
     }
     // The 2 KB note alone needs some 30 lines.
     EXPECT_GE(continued, 28);
+    EXPECT_TRUE(ics.contains("\r\nDTSTART;VALUE=DATE:20020922\r\n"));
     // Escaped by the library, not left raw.
     EXPECT_TRUE(ics.contains("Lunch with Anna\\, Ben\\; and Carl!!!\\nC:\\\\Garden\\\\path"));
 }

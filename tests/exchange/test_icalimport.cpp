@@ -167,8 +167,9 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
         {"plain text", QByteArray("Dear Anna,\nthank you.\n"), "Line 1: ", "Dear Anna,"},
         {"an empty file", QByteArray(), "The file holds no calendar", ""},
         {"an event outside a calendar",
-            crlf("BEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\nSUMMARY:x\nEND:VEVENT\n"),
-            "Line 1: ", "VEVENT outside of a VCALENDAR"},
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nEND:VCALENDAR\n"
+                 "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\nSUMMARY:x\nEND:VEVENT\n"),
+            "Line 4: a VEVENT outside of a VCALENDAR", ""},
     };
     for (const Case &c : cases) {
         notes::NoteTable table;
@@ -200,6 +201,12 @@ TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
     // The To Do list comes back without its empty line.
     EXPECT_EQ(toDo, QStringLiteral("Renew the passport\r\nBook the dentist, at 9"));
+
+    // Imported into the calendar it came from, it adds nothing.
+    const ImportResult back = exchange::planImport(ics, original, fixture::kToDo);
+    ASSERT_TRUE(back.ok());
+    EXPECT_TRUE(back.plan.isEmpty());
+    EXPECT_EQ(back.plan.alreadyPresent, 5 + 2);
 }
 
 TEST(IcalImport, ProgressIsToldAndCanStopTheImport)

@@ -200,3 +200,21 @@ TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
     grid()->setFocus();
     EXPECT_FALSE(child<QAction>("copyAction")->isEnabled());
 }
+
+TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
+{
+    const QString path = window->dataFilePath();
+    const auto geometryLines = [&] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().split('\n').mid(0, 4);
+    };
+    EXPECT_TRUE(window->save());
+    const QList<QByteArray> closed = geometryLines();
+    const int height = window->height();
+    grid()->setFocus();
+    key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_GT(window->height(), height);
+    EXPECT_TRUE(window->save());
+    EXPECT_EQ(geometryLines(), closed);
+}

@@ -1,12 +1,14 @@
 // BulletedTextEdit: CR LF text, bullets of the selection, the bullet indent and the change signal.
 #include "platform/bulletedtextedit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using platform::BulletedTextEdit;
@@ -320,4 +322,67 @@ TEST(BulletedTextEditWrap, AVeryLongUnbrokenRunWrapsAnywhere)
     QApplication::clipboard()->setText(QString(5000, u'z'));
     box.paste();
     EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
+// Laying out a long unbroken run at word boundaries grows with the square of the run, so no
+// layout of such a run may happen in that mode: not when a note with one is loaded, not when
+// the editor leaves it for another note, not when it comes back.
+TEST(BulletedTextEditWrap, AMegabyteRunLoadsLeavesAndReloadsWithoutWordWrap)
+{
+    BulletedTextEdit box;
+    bulletsOn(box);
+    box.resize(300, 200);
+    box.show();
+    const auto defaultMode = box.wordWrapMode();
+    qsizetype longestWordWrapped = 0;
+    QObject::connect(box.document()->documentLayout(), &QAbstractTextDocumentLayout::update, [&] {
+        if (box.wordWrapMode() != QTextOption::WrapAnywhere)
+            longestWordWrapped
+                = std::max(longestWordWrapped, qsizetype(box.document()->characterCount()));
+    });
+
+    const QString run(1'000'000, u'x');
+    for (int visit = 0; visit < 2; ++visit) {
+        box.setStoredText(run);
+        EXPECT_EQ(box.storedText().size(), run.size());
+        EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+        box.setStoredText(QStringLiteral("Lunch at noon\r\nthen the dentist"));
+        EXPECT_EQ(box.storedText(), QStringLiteral("Lunch at noon\r\nthen the dentist"));
+        EXPECT_EQ(box.wordWrapMode(), defaultMode);
+        EXPECT_TRUE(allInOneBulletList(box));
+    }
+    // Typed away and brought back by undo, which no handler sees before the layout.
+    box.setStoredText(run);
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("gone"));
+    EXPECT_EQ(box.storedText(), QStringLiteral("gone"));
+    EXPECT_EQ(box.wordWrapMode(), defaultMode);
+    box.undo();
+    EXPECT_EQ(box.storedText().size(), run.size());
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_LT(longestWordWrapped, 1000);
+}
+
+// Bullets switched on in an editor that holds no edit yet, as the main window's are at
+// start-up, belong to its text as it came: Ctrl+Z has nothing to take back. Later changes go
+// with the edit that led to them, and undo takes both back at once.
+TEST(BulletedTextEdit, BulletsOnANewEditorAreNoStepToUndo)
+{
+    BulletedTextEdit box;
+    bulletsOn(box);
+    EXPECT_FALSE(box.document()->isUndoAvailable());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.selectionBullets(), State::On);
+
+    QTest::keyClicks(&box, "ab");
+    QTest::keyClick(&box, Qt::Key_Return);
+    box.setSelectionBulleted(false);
+    EXPECT_EQ(box.selectionBullets(), State::Off);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.storedText(), QStringLiteral("ab"));
+    EXPECT_EQ(box.selectionBullets(), State::On);
+    while (box.document()->isUndoAvailable())
+        box.undo();
+    EXPECT_EQ(box.storedText(), QString());
+    EXPECT_EQ(box.selectionBullets(), State::On);
 }

@@ -1,6 +1,7 @@
 // Printing through the dialog on a real CUPS queue whose cups-pdf backend turns the page into a
-// PDF file: the month with notes, the blank calendar, a page that fails halfway, and the same
-// page saved as PDF. Starts and stops its own CUPS scheduler; needs root for that.
+// PDF file: the month with notes, the blank calendar, a page that fails halfway, a queue that
+// refuses jobs, and the same page saved as PDF. Starts and stops its own CUPS scheduler when
+// none runs; needs root for that.
 #include "modal.h"
 #include "pdftext.h"
 #include "printing/printcommands.h"
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -207,7 +209,8 @@ protected:
         bool failed = false;
         whenModal<printing::PrintMonthDialog>([&](printing::PrintMonthDialog *dialog) {
             auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("printerCombo"));
-            EXPECT_EQ(combo->currentText(), kQueue) << "the current printer is pre-selected";
+            EXPECT_EQ(combo->currentText(), m_commands.printers().currentPrinterName())
+                << "the current printer is pre-selected";
             if (!withNotes)
                 dialog->findChild<QRadioButton *>(QStringLiteral("blankRadio"))->click();
             whenModal<QMessageBox>(
@@ -272,4 +275,27 @@ TEST_F(CupsQueue, APageThatFailsHalfwayIsNotSent)
     EXPECT_TRUE(printThroughDialog(QDate(2039, 5, 1), true));
     EXPECT_TRUE(g_cups->takeNewPdf(before, QStringLiteral("failed.pdf"), 3000).isEmpty());
     EXPECT_EQ(m_commands.printers().currentPrinterName(), kQueue);
+}
+
+TEST_F(CupsQueue, AQueueThatRefusesJobsGivesTheFailureMessage)
+{
+    // A queue of this test's own, as other programs may print on the shared one meanwhile.
+    const QString refusing = QStringLiteral("DendraTestRefusing%1").arg(getpid());
+    ASSERT_TRUE(run(QStringLiteral("lpadmin"),
+        {QStringLiteral("-p"), refusing, QStringLiteral("-E"), QStringLiteral("-v"),
+            QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), kPpd}));
+    const auto removeQueue = qScopeGuard([&] {
+        run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), refusing});
+    });
+    ASSERT_TRUE(run(QStringLiteral("cupsreject"), {refusing}));
+
+    m_commands.printers().setCurrentPrinterName(refusing);
+    const auto before = g_cups->pdfsNow();
+    EXPECT_TRUE(printThroughDialog(QDate(2002, 9, 22), true));
+    EXPECT_TRUE(g_cups->takeNewPdf(before, QStringLiteral("refused.pdf"), 3000).isEmpty());
+
+    // Accepting again, the same queue prints.
+    ASSERT_TRUE(run(QStringLiteral("cupsaccept"), {refusing}));
+    EXPECT_FALSE(printThroughDialog(QDate(2002, 9, 22), true));
+    EXPECT_FALSE(g_cups->takeNewPdf(before, QStringLiteral("accepted.pdf")).isEmpty());
 }

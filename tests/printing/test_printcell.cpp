@@ -175,6 +175,44 @@ TEST_F(BulletedText, EveryLineFitsItsWidth)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const Line &l) { return l.bullet; }), 2);
 }
 
+// A pasted address or code: runs without blanks, far longer than a line, among ordinary
+// words. Each piece of a run takes as many characters as fit with its "-", and nothing is
+// lost; the run's length must not make the layout slow, so the longest here is 50,000.
+TEST_F(BulletedText, LongRunsWithoutBlanksAreCutWhereTheLineIsFull)
+{
+    const double available = width(QStringLiteral("Pick up the cake from"));
+    for (const qsizetype runLength : {300, 5000, 50000}) {
+        QString run;
+        for (qsizetype i = 0; run.size() < runLength; ++i)
+            run += QChar(char16_t(u'a' + i % 26));
+        const QString note
+            = QStringLiteral("Send it to ") + run + QStringLiteral(" today\r\n") + run;
+        const QString flat = QString(note).remove(QStringLiteral("\r\n"));
+        const auto lines = layOut(note, available, 1e9);
+        ASSERT_GT(lines.size(), size_t(2 * runLength) / 40) << runLength;
+        QString rebuilt;
+        for (const Line &l : lines) {
+            EXPECT_LE(float(width(l.text)), float(available)) << l.text.toStdString();
+            if (l.text.endsWith(u'-')) {
+                // One more character would not have fitted.
+                const QString piece = l.text.chopped(1);
+                const qsizetype at = rebuilt.size() + piece.size();
+                EXPECT_GT(float(width(piece + flat[at] + u'-')), float(available))
+                    << l.text.toStdString();
+                rebuilt += piece;
+            } else {
+                rebuilt += l.text;
+            }
+        }
+        EXPECT_EQ(rebuilt.simplified(), flat.simplified()) << runLength;
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [](const Line &l) { return l.bullet; }), 2)
+            << runLength;
+    }
+    // In a cell, the layout stops at the bottom edge however long the run goes on.
+    EXPECT_EQ(layOut(QString(1'000'000, u'x'), available, 3.0).size(), 4u);
+}
+
 TEST_F(BulletedText, BulletSizeGoesDownAndUpByTwoPoints)
 {
     layOut(QStringLiteral("a"), 5.0);

@@ -90,6 +90,29 @@ TEST_F(PrintDialog, PreselectsTheLastEntryNamedLikeTheCurrentPrinter)
     EXPECT_EQ(printing::printerForChoice({"A", "B"}, "C"), -1);
 }
 
+TEST_F(PrintDialog, WithoutASystemDefaultTheFirstInstalledPrinterIsCurrent)
+{
+    const struct
+    {
+        QStringList names;
+        QString systemDefault;
+        QString current;
+        int selected;
+    } cases[] = {
+        {{"Office", "Home"}, "", "Office", 0},
+        {{"Office", "Home"}, "Home", "Home", 1},
+        {{}, "", "", -1},
+    };
+    for (const auto &c : cases) {
+        m_commands = printing::PrintCommands(printing::PrinterChoice(c.names, c.systemDefault));
+        EXPECT_EQ(printers().currentPrinterName(), c.current) << c.systemDefault.toStdString();
+        auto *dialog = new PrintMonthDialog(QDate(2010, 5, 5), m_notes, printers());
+        EXPECT_EQ(child<QComboBox>(dialog, "printerCombo")->currentIndex(), c.selected)
+            << c.systemDefault.toStdString();
+        delete dialog;
+    }
+}
+
 TEST_F(PrintDialog, ChoosingAPrinterLastsBeyondCancel)
 {
     installed({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, QStringLiteral("A"));
