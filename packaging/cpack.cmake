@@ -12,7 +12,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# Qt's own translations give the buttons of its dialogs the language of the program's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 # The long description under the summary; CPack indents its lines for the control file.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Dendra Calendar shows a month grid, the note of the selected day and an

@@ -1,7 +1,9 @@
 # Package lists shared by ./run and ./test (sourced).
-# What the program needs to build and run:
+# What the program needs to build and run (Qt's translation tools with their CMake functions,
+# and Qt's own translations for the buttons of its dialogs):
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-dev libcups2-dev
-                libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+                libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation qt6-tools-dev
+                qt6-l10n-tools qt6-translations-l10n)
 # What only the tests need: a private X server and its tools for the end-to-end tests (xwd
 # from x11-apps for screenshots, xmodmap for letters beyond ASCII, python3 for the harness), a
 # CUPS scheduler with a cups-pdf queue for the printing test, the tools that build the Debian

@@ -27,14 +27,14 @@ AboutDialog::AboutDialog(QWidget *owner)
 {
     registerResources();
     setObjectName(QStringLiteral("aboutDialog"));
-    setUpFixedSizeDialog(this, QStringLiteral("About Dendra Calendar"), 4725, 2880);
+    setUpFixedSizeDialog(this, tr("About Dendra Calendar"), 4725, 2880);
 
     addLogo(this, {QPoint(75, 75), QRect(345, 135, 4305, 345), QPoint(690, 60), QPoint(1305, 330)});
 
     addLabel(this, QStringLiteral("versionLabel"), QStringLiteral(DENDRA_VERSION),
         QRect(2850, 585, 345, 285), platform::arialFont(8.25, true));
 
-    addLabel(this, QStringLiteral("developedByLabel"), QStringLiteral("Developed by:"),
+    addLabel(this, QStringLiteral("developedByLabel"), tr("Developed by:"),
         QRect(165, 1965, 1200, 270), platform::arialFont(8.25));
 
     auto *makerLogo = new QLabel(this);

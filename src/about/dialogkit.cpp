@@ -4,6 +4,7 @@
 #include "platform/programicon.h"
 #include "platform/twips.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -52,7 +53,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 void addOkButton(QDialog *dialog, const QRect &twips)
 {
-    auto *okButton = new QPushButton(QStringLiteral("OK"), dialog);
+    auto *okButton = new QPushButton(QCoreApplication::translate("about", "OK"), dialog);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setFont(platform::arialFont(8.25));
     okButton->setGeometry(rectFromTwips(twips));

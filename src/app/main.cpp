@@ -1,5 +1,6 @@
 // Dendra Calendar: the program is its main window.
 #include "app/commandline.h"
+#include "app/translations.h"
 #include "grid/monthgridaccessible.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     grid::installMonthGridAccessibility();
+    app::installTranslations(app);
     QApplication::setWindowIcon(platform::programIcon());
     // Wayland matches the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dendra.calendar"));

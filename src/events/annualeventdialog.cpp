@@ -47,7 +47,7 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Add Annual Event"));
+    setWindowTitle(tr("Add Annual Event"));
     setWindowIcon(QApplication::windowIcon());
     setFixedSize(platform::pixelsX(kDialogWidth), platform::pixelsY(kDialogHeight));
 
@@ -58,7 +58,7 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
 
     m_headingLabel = captionLabel(
         this, "headingLabel", platform::pixelRect(555, 105, 3615, 270), Qt::black, Qt::AlignLeft);
-    m_headingLabel->setText(QStringLiteral("Add Annual Event for the"));
+    m_headingLabel->setText(tr("Add Annual Event for the"));
 
     auto *banner = new QWidget(this);
     banner->setObjectName(QStringLiteral("banner"));
@@ -80,14 +80,14 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
     m_eventTextEdit->setGeometry(platform::pixelRect(90, 675, 4140, 1350));
     m_eventTextEdit->setFont(platform::arialFont(8.5));
     m_eventTextEdit->setTabChangesFocus(true);
-    m_eventTextEdit->setAccessibleName(QStringLiteral("Event text"));
+    m_eventTextEdit->setAccessibleName(tr("Event text"));
 
-    m_applyButton = new QPushButton(QStringLiteral("Add"), this);
+    m_applyButton = new QPushButton(tr("Add"), this);
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
     m_applyButton->setGeometry(platform::pixelRect(2040, 2100, 1050, 420));
     connect(m_applyButton, &QPushButton::clicked, this, &AnnualEventDialog::applyEvent);
 
-    auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(platform::pixelRect(3165, 2100, 1050, 420));
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,7 +99,7 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
     m_previewSummary->setTextFormat(Qt::PlainText);
     m_previewList = new QTextBrowser(this);
     m_previewList->setObjectName(QStringLiteral("previewList"));
-    m_previewList->setAccessibleName(QStringLiteral("Days the event changes"));
+    m_previewList->setAccessibleName(tr("Days the event changes"));
     m_previewList->setGeometry(platform::pixelRect(90, 2865, 4140, 1950));
     m_previewList->setFont(platform::arialFont(8.25));
     m_previewList->setOpenLinks(false);

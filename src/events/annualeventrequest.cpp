@@ -1,8 +1,10 @@
 // The dialog's inputs for each of the four annual-event commands.
 #include "annualeventrequest.h"
 
+#include "platform/showndates.h"
 #include "weekdayordinal.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace events {
@@ -11,15 +13,17 @@ AnnualEventRequest annualEventRequest(
     AnnualEventCommand command, QDate selectedDate, const QString &dayText)
 {
     const QString blank = QStringLiteral(" ");
+    const auto translated
+        = [](const char *text) { return QCoreApplication::translate("events", text); };
     AnnualEventRequest request;
     request.selectedDate = selectedDate;
-    request.windowTitle = QStringLiteral("Add Annual Event");
-    request.heading = QStringLiteral("Add Annual Event for the");
-    request.actionText = QStringLiteral("Add");
+    request.windowTitle = translated(QT_TRANSLATE_NOOP("events", "Add Annual Event"));
+    request.heading = translated(QT_TRANSLATE_NOOP("events", "Add Annual Event for the"));
+    request.actionText = translated(QT_TRANSLATE_NOOP("events", "Add"));
     switch (command) {
     case AnnualEventCommand::AddOnSameDate:
-        request.heading = QStringLiteral("Add Annual Event for");
-        request.eventDay = QLocale::c().toString(selectedDate, u"MMMM d") + blank;
+        request.heading = translated(QT_TRANSLATE_NOOP("events", "Add Annual Event for"));
+        request.eventDay = platform::monthAndDay(selectedDate) + blank;
         request.kind = EventKind::SameDate;
         break;
     case AnnualEventCommand::AddOnNthWeekday:
@@ -31,10 +35,10 @@ AnnualEventRequest annualEventRequest(
         request.kind = EventKind::NthLastWeekday;
         break;
     case AnnualEventCommand::Remove:
-        request.windowTitle = QStringLiteral("Remove Annual Event");
-        request.heading = QStringLiteral("Remove Annual Event for");
-        request.eventDay = QLocale::c().monthName(selectedDate.month()) + blank;
-        request.actionText = QStringLiteral("Remove");
+        request.windowTitle = translated(QT_TRANSLATE_NOOP("events", "Remove Annual Event"));
+        request.heading = translated(QT_TRANSLATE_NOOP("events", "Remove Annual Event for"));
+        request.eventDay = QLocale().monthName(selectedDate.month()) + blank;
+        request.actionText = translated(QT_TRANSLATE_NOOP("events", "Remove"));
         request.initialEventText = dayText;
         break;
     }

@@ -1,30 +1,34 @@
 // Captions of the annual-event menu items and their application to the main window's actions.
 #include "eventmenus.h"
 
+#include "platform/showndates.h"
 #include "weekdayordinal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace events {
 
 AnnualEventItems annualEventItems(QDate selectedDate)
 {
-    const QLocale english = QLocale::c();
-    const QString dots = QStringLiteral("...");
+    const auto translated
+        = [](const char *text) { return QCoreApplication::translate("events", text); };
     const QString nth = nthWeekdayPhrase(selectedDate);
     const QString nthLast = nthLastWeekdayPhrase(selectedDate);
 
     AnnualEventItems items;
-    items.addOnSameDate = {
-        QStringLiteral("&Add Annual Event for ") + english.toString(selectedDate, u"MMMM d") + dots,
+    items.addOnSameDate = {translated(QT_TRANSLATE_NOOP("events", "&Add Annual Event for %1..."))
+                               .arg(platform::monthAndDay(selectedDate)),
         true};
     items.addOnNthWeekday
-        = {QStringLiteral("A&dd Annual Event for the ") + nth + dots, !nth.isEmpty()};
+        = {translated(QT_TRANSLATE_NOOP("events", "A&dd Annual Event for the %1...")).arg(nth),
+            !nth.isEmpty()};
     items.addOnNthLastWeekday
-        = {QStringLiteral("Add A&nnual Event for the ") + nthLast + dots, !nthLast.isEmpty()};
-    items.remove = {QStringLiteral("&Remove Annual Event for ")
-            + english.monthName(selectedDate.month()) + dots,
+        = {translated(QT_TRANSLATE_NOOP("events", "Add A&nnual Event for the %1...")).arg(nthLast),
+            !nthLast.isEmpty()};
+    items.remove = {translated(QT_TRANSLATE_NOOP("events", "&Remove Annual Event for %1..."))
+                        .arg(QLocale().monthName(selectedDate.month())),
         true};
     return items;
 }

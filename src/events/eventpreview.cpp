@@ -4,43 +4,40 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
-#include <array>
 
 namespace events {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("events::EventPreview", text);
 }
 
-// Counts are written with thousands separators, in the program's English.
+// Counts are written with the program's language's thousands separators.
 QString count(int n, const char *one, const char *many)
 {
-    return tr(n == 1 ? one : many).arg(QLocale(QLocale::English).toString(n));
+    return translated(n == 1 ? one : many).arg(QLocale().toString(n));
 }
 
 // "Thu, Sep 22, 1988"; a slot of a day that the month lacks has no weekday. Put together from
-// the names, as a preview lists up to 1,581 days and QLocale reads its format at every call.
+// the names of the program's language, as a preview lists up to 1,581 days and QLocale reads
+// its format at every call.
 QString dayText(int year, int month, int day)
 {
-    static const std::array<QString, 13> months = [] {
-        std::array<QString, 13> names;
-        for (int m = 1; m <= 12; ++m)
-            names[m] = QLocale::c().monthName(m, QLocale::ShortFormat);
-        return names;
-    }();
-    static const std::array<QString, 8> weekdays = [] {
-        std::array<QString, 8> names;
-        for (int d = 1; d <= 7; ++d)
-            names[d] = QLocale::c().dayName(d, QLocale::ShortFormat) + QStringLiteral(", ");
-        return names;
-    }();
+    const QLocale locale;
     const QDate date(year, month, day);
-    return (date.isValid() ? weekdays[date.dayOfWeek()] : QString()) + months[month] + u' '
-        + QString::number(day) + QStringLiteral(", ") + QString::number(year);
+    const QString monthName = locale.monthName(month, QLocale::ShortFormat);
+    if (!date.isValid()) {
+        //: A day that the month lacks: month %1, day %2, year %3: "Feb 30, 1989"
+        return translated(QT_TRANSLATE_NOOP("events::EventPreview", "%1 %2, %3"))
+            .arg(monthName, QString::number(day), QString::number(year));
+    }
+    //: Weekday %1, month %2, day %3, year %4: "Thu, Sep 22, 1988"
+    return translated(QT_TRANSLATE_NOOP("events::EventPreview", "%1, %2 %3, %4"))
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat), monthName,
+            QString::number(day), QString::number(year));
 }
 
 // The line with the event in bold; a long line shows only the part around it.
@@ -122,12 +119,18 @@ PreviewText removalPreviewText(const RemovalPreview &preview, int month, const Q
     if (event.isEmpty())
         return text;
     if (preview.days.empty()) {
-        text.summary = tr("No day in %1 holds “%2”").arg(QLocale::c().monthName(month), event);
+        text.summary
+            = translated(QT_TRANSLATE_NOOP("events::EventPreview", "No day in %1 holds “%2”"))
+                  .arg(QLocale().monthName(month), event);
         return text;
     }
-    text.summary = tr("Deletes %1 from %2:")
-                       .arg(count(preview.copies, "%1 copy", "%1 copies"),
-                           count(int(preview.days.size()), "%1 day", "%1 days"));
+    text.summary
+        = translated(QT_TRANSLATE_NOOP("events::EventPreview", "Deletes %1 from %2:"))
+              .arg(count(preview.copies, QT_TRANSLATE_NOOP("events::EventPreview", "%1 copy"),
+                       QT_TRANSLATE_NOOP("events::EventPreview", "%1 copies")),
+                  count(int(preview.days.size()),
+                      QT_TRANSLATE_NOOP("events::EventPreview", "%1 day"),
+                      QT_TRANSLATE_NOOP("events::EventPreview", "%1 days")));
     QStringList lines;
     for (const RemovedFromDay &day : preview.days)
         lines.append(dayText(day.cell.year, day.cell.month, day.cell.day) + QStringLiteral(": ")
@@ -139,8 +142,10 @@ PreviewText removalPreviewText(const RemovalPreview &preview, int month, const Q
 QString removeButtonText(const RemovalPreview &preview)
 {
     if (preview.days.empty())
-        return tr("Remove");
-    return tr("Remove from %1").arg(count(int(preview.days.size()), "%1 day", "%1 days"));
+        return translated(QT_TRANSLATE_NOOP("events::EventPreview", "Remove"));
+    return translated(QT_TRANSLATE_NOOP("events::EventPreview", "Remove from %1"))
+        .arg(count(int(preview.days.size()), QT_TRANSLATE_NOOP("events::EventPreview", "%1 day"),
+            QT_TRANSLATE_NOOP("events::EventPreview", "%1 days")));
 }
 
 } // namespace events

@@ -1,16 +1,18 @@
 // The weekday-ordinal rules shared by the menu captions and the placement of annual events.
 #include "weekdayordinal.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace events {
 namespace {
 
-QString phrase(const QString &prefix, const QDate &date)
+// `pattern` names the weekday %1 and the month %2, in the program's language.
+QString phrase(const char *pattern, const QDate &date)
 {
-    const QLocale english = QLocale::c();
-    return prefix + english.dayName(date.dayOfWeek()) + QStringLiteral(" in ")
-        + english.monthName(date.month());
+    const QLocale locale;
+    return QCoreApplication::translate("events", pattern)
+        .arg(locale.dayName(date.dayOfWeek()), locale.monthName(date.month()));
 }
 
 } // namespace
@@ -38,11 +40,11 @@ QString nthWeekdayPhrase(const QDate &date)
 {
     switch (ordinalFromStart(date)) {
     case 1:
-        return phrase(QStringLiteral("1st "), date);
+        return phrase(QT_TRANSLATE_NOOP("events", "1st %1 in %2"), date);
     case 2:
-        return phrase(QStringLiteral("2nd "), date);
+        return phrase(QT_TRANSLATE_NOOP("events", "2nd %1 in %2"), date);
     case 3:
-        return phrase(QStringLiteral("3rd "), date);
+        return phrase(QT_TRANSLATE_NOOP("events", "3rd %1 in %2"), date);
     default:
         return {};
     }
@@ -52,11 +54,11 @@ QString nthLastWeekdayPhrase(const QDate &date)
 {
     switch (ordinalFromEnd(date)) {
     case 1:
-        return phrase(QStringLiteral("Last "), date);
+        return phrase(QT_TRANSLATE_NOOP("events", "Last %1 in %2"), date);
     case 2:
-        return phrase(QStringLiteral("2nd Last "), date);
+        return phrase(QT_TRANSLATE_NOOP("events", "2nd Last %1 in %2"), date);
     case 3:
-        return phrase(QStringLiteral("3rd Last "), date);
+        return phrase(QT_TRANSLATE_NOOP("events", "3rd Last %1 in %2"), date);
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "exchange/markdownexport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,8 +20,20 @@ namespace exchange {
 
 namespace {
 
-const QString kExportTitle = QStringLiteral("Export");
-const QString kImportTitle = QStringLiteral("Import");
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("exchange", text);
+}
+
+QString exportTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("exchange", "Export"));
+}
+
+QString importTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("exchange", "Import"));
+}
 
 QString suffix(ExportFormat format)
 {
@@ -29,8 +42,9 @@ QString suffix(ExportFormat format)
 
 QString nameFilter(ExportFormat format)
 {
-    return format == ExportFormat::Markdown ? QStringLiteral("Markdown files (*.md)")
-                                            : QStringLiteral("iCalendar files (*.ics)");
+    return format == ExportFormat::Markdown
+        ? translated(QT_TRANSLATE_NOOP("exchange", "Markdown files (*.md)"))
+        : translated(QT_TRANSLATE_NOOP("exchange", "iCalendar files (*.ics)"));
 }
 
 QString markdownTitle(const ExportChoice &choice, QDate selected)
@@ -95,7 +109,7 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     const ExportChoice choice = dialog.choice();
     session.lastChoice = choice;
 
-    QFileDialog save(parent, kExportTitle,
+    QFileDialog save(parent, exportTitle(),
         QDir(startFolder(session)).filePath(defaultExportFileName(choice.format)),
         nameFilter(choice.format));
     save.setObjectName(QStringLiteral("exportFile"));
@@ -112,16 +126,17 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
         path, choice, notes, toDo, selected, calendarId, QDateTime::currentDateTimeUtc());
     QApplication::restoreOverrideCursor();
     if (!result.ok)
-        QMessageBox::warning(parent, kExportTitle,
-            QStringLiteral("%1 could not be written: %2")
+        QMessageBox::warning(parent, exportTitle(),
+            translated(QT_TRANSLATE_NOOP("exchange", "%1 could not be written: %2"))
                 .arg(QDir::toNativeSeparators(path), result.error));
 }
 
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
     ExchangeSession &session, const std::function<void(const ImportPlan &)> &apply)
 {
-    QFileDialog open(parent, kImportTitle, startFolder(session),
-        QStringLiteral("iCalendar files (*.ics *.ical *.ifb *.icalendar);;All files (*)"));
+    QFileDialog open(parent, importTitle(), startFolder(session),
+        translated(QT_TRANSLATE_NOOP(
+            "exchange", "iCalendar files (*.ics *.ical *.ifb *.icalendar);;All files (*)")));
     open.setObjectName(QStringLiteral("importFile"));
     open.setAcceptMode(QFileDialog::AcceptOpen);
     open.setFileMode(QFileDialog::ExistingFile);
@@ -133,17 +148,19 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(parent, kImportTitle,
-            QStringLiteral("%1 could not be read: %2").arg(shownPath, file.errorString()));
+        QMessageBox::warning(parent, importTitle(),
+            translated(QT_TRANSLATE_NOOP("exchange", "%1 could not be read: %2"))
+                .arg(shownPath, file.errorString()));
         return false;
     }
     const QByteArray text = file.readAll();
 
     // Shown only once the reading looks like taking longer than half a second.
-    QProgressDialog progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()),
-        QStringLiteral("Cancel"), 0, 1000, parent);
+    QProgressDialog progress(
+        translated(QT_TRANSLATE_NOOP("exchange", "Reading %1...")).arg(QFileInfo(path).fileName()),
+        translated(QT_TRANSLATE_NOOP("exchange", "Cancel")), 0, 1000, parent);
     progress.setObjectName(QStringLiteral("importProgress"));
-    progress.setWindowTitle(kImportTitle);
+    progress.setWindowTitle(importTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
@@ -158,19 +175,21 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     if (result.stopped)
         return false;
     if (!result.ok()) {
-        QMessageBox::warning(parent, kImportTitle,
-            QStringLiteral("%1 cannot be imported; nothing was changed.\n\n%2")
+        QMessageBox::warning(parent, importTitle(),
+            translated(
+                QT_TRANSLATE_NOOP("exchange", "%1 cannot be imported; nothing was changed.\n\n%2"))
                 .arg(shownPath, result.error));
         return false;
     }
     if (result.plan.isEmpty()) {
-        QMessageBox::information(parent, kImportTitle, importQuestion(result.plan));
+        QMessageBox::information(parent, importTitle(), importQuestion(result.plan));
         return false;
     }
-    QMessageBox ask(QMessageBox::Question, kImportTitle, importQuestion(result.plan),
+    QMessageBox ask(QMessageBox::Question, importTitle(), importQuestion(result.plan),
         QMessageBox::NoButton, parent);
     ask.setObjectName(QStringLiteral("importQuestion"));
-    QPushButton *import = ask.addButton(QStringLiteral("&Import"), QMessageBox::AcceptRole);
+    QPushButton *import = ask.addButton(
+        translated(QT_TRANSLATE_NOOP("exchange", "&Import")), QMessageBox::AcceptRole);
     import->setObjectName(QStringLiteral("importButton"));
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(import);

@@ -39,35 +39,35 @@ ExportDialog::ExportDialog(QWidget *parent, const ExportChoice &choice, QDate se
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("exportDialog"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     auto *layout = new QVBoxLayout(this);
 
-    QGroupBox *format = addGroup(layout, QStringLiteral("Format"), "formatGroup");
+    QGroupBox *format = addGroup(layout, tr("Format"), "formatGroup");
     auto *formats = new QButtonGroup(this);
-    m_iCalendar = addOption(format, formats, QStringLiteral("&iCalendar (.ics)"), "iCalendarFormat",
+    m_iCalendar = addOption(format, formats, tr("&iCalendar (.ics)"), "iCalendarFormat",
         choice.format == ExportFormat::ICalendar);
-    m_markdown = addOption(format, formats, QStringLiteral("&Markdown (.md)"), "markdownFormat",
+    m_markdown = addOption(format, formats, tr("&Markdown (.md)"), "markdownFormat",
         choice.format == ExportFormat::Markdown);
 
-    QGroupBox *range = addGroup(layout, QStringLiteral("Days"), "rangeGroup");
+    QGroupBox *range = addGroup(layout, tr("Days"), "rangeGroup");
     auto *ranges = new QButtonGroup(this);
-    m_allDays = addOption(range, ranges, QStringLiteral("&All days"), "allDaysRange",
-        choice.range == RangeKind::AllDays);
+    m_allDays = addOption(
+        range, ranges, tr("&All days"), "allDaysRange", choice.range == RangeKind::AllDays);
     m_year = addOption(range, ranges,
-        QStringLiteral("The selected &year (%1)").arg(rangeTitle(RangeKind::Year, selected)),
-        "yearRange", choice.range == RangeKind::Year);
+        tr("The selected &year (%1)").arg(rangeTitle(RangeKind::Year, selected)), "yearRange",
+        choice.range == RangeKind::Year);
     m_month = addOption(range, ranges,
-        QStringLiteral("The selected m&onth (%1)").arg(rangeTitle(RangeKind::Month, selected)),
-        "monthRange", choice.range == RangeKind::Month);
+        tr("The selected m&onth (%1)").arg(rangeTitle(RangeKind::Month, selected)), "monthRange",
+        choice.range == RangeKind::Month);
 
-    m_includeToDo = new QCheckBox(QStringLiteral("Include the &To Do list"), this);
+    m_includeToDo = new QCheckBox(tr("Include the &To Do list"), this);
     m_includeToDo->setObjectName(QStringLiteral("includeToDo"));
     m_includeToDo->setChecked(choice.includeToDo);
     layout->addWidget(m_includeToDo);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Export..."));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Export..."));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("exportButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

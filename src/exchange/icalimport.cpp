@@ -3,6 +3,7 @@
 
 #include "exchange/icalexport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <array>
 #include <optional>
@@ -11,6 +12,11 @@
 namespace exchange {
 
 namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("exchange", text);
+}
 
 const QDate kFirstDay(notes::kFirstYear, 1, 1);
 const QDate kLastDay(notes::kLastYear, 12, 31);
@@ -204,7 +210,8 @@ struct Planner
         }
         const icaltimetype start = icalcomponent_get_dtstart(entry.component);
         if (!isValidTime(start))
-            return QStringLiteral("Line %1: DTSTART %2 is not a date or time of the calendar.")
+            return translated(QT_TRANSLATE_NOOP("exchange",
+                                  "Line %1: DTSTART %2 is not a date or time of the calendar."))
                 .arg(entry.firstLine)
                 .arg(QString::fromUtf8(icalproperty_get_value_as_string(dtstart)));
         const bool timed = !start.is_date;
@@ -313,9 +320,10 @@ void applyImport(const ImportPlan &plan, notes::NoteTable &notes, QString &toDo)
 
 namespace {
 
+// `one` and `many` hold %1 for the number.
 QString counted(int n, const char *one, const char *many)
 {
-    return QString::number(n) + u' ' + QLatin1String(n == 1 ? one : many);
+    return translated(n == 1 ? one : many).arg(n);
 }
 
 } // namespace
@@ -324,22 +332,28 @@ QString importQuestion(const ImportPlan &plan)
 {
     QString left;
     if (plan.outsideRange > 0)
-        left = QStringLiteral(" %1 outside %2-%3 %4 left out.")
-                   .arg(counted(plan.outsideRange, "entry", "entries"))
+        left = counted(plan.outsideRange,
+            QT_TRANSLATE_NOOP("exchange", " %1 entry outside %2-%3 is left out."),
+            QT_TRANSLATE_NOOP("exchange", " %1 entries outside %2-%3 are left out."))
                    .arg(notes::kFirstYear)
-                   .arg(notes::kLastYear)
-                   .arg(QLatin1String(plan.outsideRange == 1 ? "is" : "are"));
+                   .arg(notes::kLastYear);
     if (plan.isEmpty()) {
-        QString why = QStringLiteral("The file holds nothing new for this calendar.");
+        QString why = translated(
+            QT_TRANSLATE_NOOP("exchange", "The file holds nothing new for this calendar."));
         if (plan.alreadyPresent > 0)
-            why += QStringLiteral(" %1 already in it.")
-                       .arg(counted(plan.alreadyPresent, "entry is", "entries are"));
+            why += counted(plan.alreadyPresent,
+                QT_TRANSLATE_NOOP("exchange", " %1 entry is already in it."),
+                QT_TRANSLATE_NOOP("exchange", " %1 entries are already in it."));
         return why + left;
     }
-    return QStringLiteral("Import %1 into %2, %3?")
-               .arg(counted(plan.entryCount, "entry", "entries"),
-                   counted(plan.dayCount(), "day", "days"),
-                   counted(int(plan.toDoAdditions.size()), "To Do item", "To Do items"))
+    return translated(QT_TRANSLATE_NOOP("exchange", "Import %1 into %2, %3?"))
+               .arg(counted(plan.entryCount, QT_TRANSLATE_NOOP("exchange", "%1 entry"),
+                        QT_TRANSLATE_NOOP("exchange", "%1 entries")),
+                   counted(plan.dayCount(), QT_TRANSLATE_NOOP("exchange", "%1 day"),
+                       QT_TRANSLATE_NOOP("exchange", "%1 days")),
+                   counted(int(plan.toDoAdditions.size()),
+                       QT_TRANSLATE_NOOP("exchange", "%1 To Do item"),
+                       QT_TRANSLATE_NOOP("exchange", "%1 To Do items")))
         + left;
 }
 

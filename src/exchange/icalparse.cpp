@@ -1,6 +1,7 @@
 // libical's parser fed one unfolded line at a time, counting the file's lines on the way.
 #include "exchange/icalparse.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace exchange {
@@ -87,16 +88,19 @@ QString describeFirstError(const ParsedFile &file, const std::vector<ErrorLine> 
             if (message.isEmpty())
                 message = firstLibraryError(calendar.get(), false);
         if (message.isEmpty())
-            message = QStringLiteral("Not an iCalendar line: %1").arg(first.text);
-        return QStringLiteral("Line %1: %2").arg(first.line).arg(message);
+            message = QCoreApplication::translate("exchange", "Not an iCalendar line: %1")
+                          .arg(first.text);
+        return QCoreApplication::translate("exchange", "Line %1: %2").arg(first.line).arg(message);
     }
     for (const IcalComponentPtr &calendar : file.calendars) {
         const QString message = firstLibraryError(calendar.get(), true);
         if (!message.isEmpty())
-            return QStringLiteral("At the end of the file: %1").arg(message);
+            return QCoreApplication::translate("exchange", "At the end of the file: %1")
+                .arg(message);
     }
     if (file.calendars.empty())
-        return QStringLiteral("The file holds no calendar (no BEGIN:VCALENDAR).");
+        return QCoreApplication::translate(
+            "exchange", "The file holds no calendar (no BEGIN:VCALENDAR).");
     return {};
 }
 
@@ -124,7 +128,7 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
         file.calendars.emplace_back(c);
         if (icalcomponent_isa(c) != ICAL_VCALENDAR_COMPONENT && misplaced.isEmpty())
             misplaced
-                = QStringLiteral("Line %1: a %2 outside of a VCALENDAR")
+                = QCoreApplication::translate("exchange", "Line %1: a %2 outside of a VCALENDAR")
                       .arg(calendarLine)
                       .arg(QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c))));
         std::size_t i = 0;

@@ -61,7 +61,7 @@ FindAndGo::FindAndGo(
     // A dock under the central widget: the panes above keep their places and give up height.
     m_dock = new QDockWidget(&window);
     m_dock->setObjectName(QStringLiteral("findDock"));
-    m_dock->setWindowTitle(QStringLiteral("Find"));
+    m_dock->setWindowTitle(tr("Find"));
     m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_dock->setTitleBarWidget(new QWidget(m_dock));
     m_dock->setWidget(m_pane);
@@ -94,58 +94,53 @@ QAction *FindAndGo::addAction(QMenu *menu, const char *objectName, const QString
 
 void FindAndGo::createEditMenu(QMenu *before)
 {
-    auto *edit = new QMenu(QStringLiteral("&Edit"), &m_window);
+    auto *edit = new QMenu(tr("&Edit"), &m_window);
     edit->setObjectName(QStringLiteral("editMenu"));
     edit->setToolTipsVisible(true);
     m_window.menuBar()->insertMenu(before ? before->menuAction() : nullptr, edit);
     m_editMenu = edit;
-    m_cut = addAction(edit, "cutAction", QStringLiteral("Cu&t"), QKeySequence::Cut,
-        QStringLiteral("Cut the selected text"), [this] { forFocusedEditor("cut"); });
-    m_copy = addAction(edit, "copyAction", QStringLiteral("&Copy"), QKeySequence::Copy,
-        QStringLiteral("Copy the selected text"), [this] { forFocusedEditor("copy"); });
-    m_paste = addAction(edit, "pasteAction", QStringLiteral("&Paste"), QKeySequence::Paste,
-        QStringLiteral("Paste at the cursor"), [this] { forFocusedEditor("paste"); });
-    m_selectAll
-        = addAction(edit, "selectAllAction", QStringLiteral("Select &All"), QKeySequence::SelectAll,
-            QStringLiteral("Select the whole text"), [this] { forFocusedEditor("selectAll"); });
+    m_cut = addAction(edit, "cutAction", tr("Cu&t"), QKeySequence::Cut, tr("Cut the selected text"),
+        [this] { forFocusedEditor("cut"); });
+    m_copy = addAction(edit, "copyAction", tr("&Copy"), QKeySequence::Copy,
+        tr("Copy the selected text"), [this] { forFocusedEditor("copy"); });
+    m_paste = addAction(edit, "pasteAction", tr("&Paste"), QKeySequence::Paste,
+        tr("Paste at the cursor"), [this] { forFocusedEditor("paste"); });
+    m_selectAll = addAction(edit, "selectAllAction", tr("Select &All"), QKeySequence::SelectAll,
+        tr("Select the whole text"), [this] { forFocusedEditor("selectAll"); });
     edit->addSeparator();
-    addAction(edit, "findAction", QStringLiteral("&Find..."), QKeySequence::Find,
-        QStringLiteral("Find a word in every day's note and the To Do list"),
-        [this] { openPane(); });
-    addAction(edit, "findNextAction", QStringLiteral("Find &Next"), QKeySequence::FindNext,
-        QStringLiteral("The next day that holds the word"), [this] { m_pane->findNext(); });
-    addAction(edit, "findPreviousAction", QStringLiteral("Find Pre&vious"),
-        QKeySequence::FindPrevious, QStringLiteral("The previous day that holds the word"),
-        [this] { m_pane->findPrevious(); });
+    addAction(edit, "findAction", tr("&Find..."), QKeySequence::Find,
+        tr("Find a word in every day's note and the To Do list"), [this] { openPane(); });
+    addAction(edit, "findNextAction", tr("Find &Next"), QKeySequence::FindNext,
+        tr("The next day that holds the word"), [this] { m_pane->findNext(); });
+    addAction(edit, "findPreviousAction", tr("Find Pre&vious"), QKeySequence::FindPrevious,
+        tr("The previous day that holds the word"), [this] { m_pane->findPrevious(); });
 }
 
 void FindAndGo::createGoMenu(QMenu *before)
 {
-    auto *go = new QMenu(QStringLiteral("&Go"), &m_window);
+    auto *go = new QMenu(tr("&Go"), &m_window);
     go->setObjectName(QStringLiteral("goMenu"));
     go->setToolTipsVisible(true);
     m_window.menuBar()->insertMenu(before ? before->menuAction() : nullptr, go);
-    addAction(go, "goTodayAction", QStringLiteral("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
-        QStringLiteral("Select today's date"), [this] { goToToday(); });
-    addAction(go, "goDateAction", QStringLiteral("&Date..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-        QStringLiteral("Select a date you type or pick"), [this] { goToDate(); });
+    addAction(go, "goTodayAction", tr("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        tr("Select today's date"), [this] { goToToday(); });
+    addAction(go, "goDateAction", tr("&Date..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+        tr("Select a date you type or pick"), [this] { goToDate(); });
     go->addSeparator();
-    addAction(go, "previousMonthAction", QStringLiteral("&Previous Month"),
-        QKeySequence(Qt::CTRL | Qt::Key_PageUp), QStringLiteral("The month before"),
-        [this] { stepMonth(-1); });
-    addAction(go, "nextMonthAction", QStringLiteral("&Next Month"),
-        QKeySequence(Qt::CTRL | Qt::Key_PageDown), QStringLiteral("The month after"),
-        [this] { stepMonth(1); });
-    addAction(go, "previousYearAction", QStringLiteral("Previous &Year"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp),
-        QStringLiteral("The same day a year before"), [this] { stepYear(-1); });
-    addAction(go, "nextYearAction", QStringLiteral("Next Y&ear"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown),
-        QStringLiteral("The same day a year after"), [this] { stepYear(1); });
+    addAction(go, "previousMonthAction", tr("&Previous Month"),
+        QKeySequence(Qt::CTRL | Qt::Key_PageUp), tr("The month before"), [this] { stepMonth(-1); });
+    addAction(go, "nextMonthAction", tr("&Next Month"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+        tr("The month after"), [this] { stepMonth(1); });
+    addAction(go, "previousYearAction", tr("Previous &Year"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp), tr("The same day a year before"),
+        [this] { stepYear(-1); });
+    addAction(go, "nextYearAction", tr("Next Y&ear"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown), tr("The same day a year after"),
+        [this] { stepYear(1); });
     go->addSeparator();
-    addAction(go, "onThisDayAction", QStringLiteral("On This &Day"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
-        QStringLiteral("This day's notes in the other years"), [this] { showOnThisDay(); });
+    addAction(go, "onThisDayAction", tr("On This &Day"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), tr("This day's notes in the other years"),
+        [this] { showOnThisDay(); });
 }
 
 void FindAndGo::forFocusedEditor(const char *slot)

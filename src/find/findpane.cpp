@@ -33,32 +33,32 @@ FindPane::FindPane(const notes::NoteTable &table, std::function<QString()> toDoT
     setObjectName(QStringLiteral("findPane"));
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("findField"));
-    m_field->setAccessibleName(QStringLiteral("Find"));
-    m_field->setPlaceholderText(QStringLiteral("Find in every day's note and the To Do list"));
+    m_field->setAccessibleName(tr("Find"));
+    m_field->setPlaceholderText(tr("Find in every day's note and the To Do list"));
     m_field->setClearButtonEnabled(true);
-    auto *label = new QLabel(QStringLiteral("F&ind:"), this);
+    auto *label = new QLabel(tr("F&ind:"), this);
     label->setBuddy(m_field);
 
-    auto *next = new QPushButton(QStringLiteral("&Next"), this);
+    auto *next = new QPushButton(tr("&Next"), this);
     next->setObjectName(QStringLiteral("findNextButton"));
     next->setToolTip(
-        QStringLiteral("The next matching day (%1)")
+        tr("The next matching day (%1)")
             .arg(QKeySequence(QKeySequence::FindNext).toString(QKeySequence::NativeText)));
-    auto *previous = new QPushButton(QStringLiteral("&Previous"), this);
+    auto *previous = new QPushButton(tr("&Previous"), this);
     previous->setObjectName(QStringLiteral("findPreviousButton"));
     previous->setToolTip(
-        QStringLiteral("The previous matching day (%1)")
+        tr("The previous matching day (%1)")
             .arg(QKeySequence(QKeySequence::FindPrevious).toString(QKeySequence::NativeText)));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("findCloseButton"));
-    close->setToolTip(QStringLiteral("Close the find pane (Esc)"));
+    close->setToolTip(tr("Close the find pane (Esc)"));
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("findStatus"));
 
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("findResults"));
-    m_list->setAccessibleName(QStringLiteral("Matching days"));
+    m_list->setAccessibleName(tr("Matching days"));
     m_list->setModel(&m_results);
     m_list->setItemDelegate(new RichTextDelegate(m_list));
     m_list->setUniformItemSizes(true);
@@ -133,7 +133,7 @@ void FindPane::startSearch()
     m_results.setToDo(matchText(m_toDoText(), m_query));
     m_nextYear = m_query.matchesNothing() ? notes::kLastYear + 1 : notes::kFirstYear;
     if (searching()) {
-        m_status->setText(QStringLiteral("Searching…"));
+        m_status->setText(tr("Searching…"));
         m_slices.start();
     } else {
         m_slices.stop();
@@ -182,7 +182,7 @@ void FindPane::finishSearch()
 void FindPane::showCount(const QString &note)
 {
     if (m_query.matchesNothing()) {
-        m_status->setText(m_searchedText.isEmpty() ? QString() : QStringLiteral("Nothing to find"));
+        m_status->setText(m_searchedText.isEmpty() ? QString() : tr("Nothing to find"));
         return;
     }
     const QString count
@@ -216,9 +216,9 @@ void FindPane::step(bool forward)
         return;
     }
     m_list->setCurrentIndex(m_results.index(int(found->index)));
-    showCount(found->wrapped ? (forward ? QStringLiteral("went on from the first day")
-                                        : QStringLiteral("went on from the last day"))
-                             : QString());
+    showCount(found->wrapped
+            ? (forward ? tr("went on from the first day") : tr("went on from the last day"))
+            : QString());
     const DayMatch &m = m_results.days()[found->index];
     emit dayChosen(m.day, m.match);
 }

@@ -12,11 +12,10 @@ namespace find {
 
 namespace {
 
-const QString kToDoName = QStringLiteral("To Do");
-
 QString rowName(const FindResultsModel &model, int row)
 {
-    return row == model.toDoRow() ? kToDoName : resultDayText(model.days()[size_t(row)].day);
+    return row == model.toDoRow() ? FindResultsModel::tr("To Do")
+                                  : resultDayText(model.days()[size_t(row)].day);
 }
 
 const LineMatch &rowMatch(const FindResultsModel &model, int row)

@@ -20,18 +20,18 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("goToDateDialog"));
-    setWindowTitle(QStringLiteral("Go to Date"));
+    setWindowTitle(tr("Go to Date"));
 
     m_field = new QLineEdit(QLocale::c().toString(selected, u"MMMM d, yyyy"), this);
     m_field->setObjectName(QStringLiteral("goToDateField"));
-    m_field->setAccessibleName(QStringLiteral("Date"));
+    m_field->setAccessibleName(tr("Date"));
     m_field->setToolTip(QStringLiteral("2002-09-22, September 22, 2002, Sep 22, 2002 or %1")
                             .arg(QLocale().toString(QDate(2002, 9, 22), QLocale::ShortFormat)));
     m_field->selectAll();
     // Room for the longest date text and some more.
     m_field->setMinimumWidth(
         m_field->fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2002")) * 3 / 2);
-    auto *label = new QLabel(QStringLiteral("&Date:"), this);
+    auto *label = new QLabel(tr("&Date:"), this);
     label->setBuddy(m_field);
 
     // The calendar pop-up: picking a day puts it into the field.
@@ -45,9 +45,9 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     menu->addAction(holder);
     auto *pick = new QToolButton(this);
     pick->setObjectName(QStringLiteral("goToDateCalendarButton"));
-    pick->setText(QStringLiteral("…"));
-    pick->setAccessibleName(QStringLiteral("Calendar"));
-    pick->setToolTip(QStringLiteral("Pick the day on a calendar"));
+    pick->setText(tr("…"));
+    pick->setAccessibleName(tr("Calendar"));
+    pick->setToolTip(tr("Pick the day on a calendar"));
     pick->setPopupMode(QToolButton::InstantPopup);
     pick->setMenu(menu);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this, menu](QDate day) {

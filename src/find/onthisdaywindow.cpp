@@ -2,6 +2,7 @@
 #include "onthisdaywindow.h"
 
 #include "onthisday.h"
+#include "platform/showndates.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -21,24 +22,26 @@ OnThisDayWindow::OnThisDayWindow(const notes::NoteTable &table, QDate selected, 
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("onThisDayWindow"));
-    setWindowTitle(QStringLiteral("On This Day"));
+    setWindowTitle(tr("On This Day"));
     auto *layout = new QVBoxLayout(this);
 
     const std::vector<QDate> days = onThisDay(table, selected);
     auto *heading = new QLabel(this);
     heading->setObjectName(QStringLiteral("onThisDayHeading"));
     heading->setText(days.empty()
-            ? QStringLiteral("No other year holds a note on %1.")
-                  .arg(QLocale::c().toString(selected, u"MMMM d"))
-            : QStringLiteral("%1 in other years:").arg(QLocale::c().toString(selected, u"MMMM d")));
+            ? tr("No other year holds a note on %1.").arg(platform::monthAndDay(selected))
+            : tr("%1 in other years:").arg(platform::monthAndDay(selected)));
     layout->addWidget(heading);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("onThisDayList"));
-    m_list->setAccessibleName(QStringLiteral("Notes on this day"));
+    m_list->setAccessibleName(tr("Notes on this day"));
     for (const QDate day : days) {
         auto *item = new QListWidgetItem(
-            QLocale::c().toString(day, u"yyyy, dddd: ") + firstLines(table.note(day), kShownLines),
+            //: One line of the list: the year and weekday, then the note's first lines
+            tr("%1, %2: %3")
+                .arg(QString::number(day.year()), platform::weekdayName(day.dayOfWeek()),
+                    firstLines(table.note(day), kShownLines)),
             m_list);
         item->setData(Qt::UserRole, day);
     }

@@ -1,13 +1,15 @@
 // The find results' text.
 #include "resulttext.h"
 
-#include <QLocale>
+#include "platform/showndates.h"
+
+#include <QCoreApplication>
 
 namespace find {
 
 QString resultDayText(QDate day)
 {
-    return QLocale::c().toString(day, u"ddd, MMM d, yyyy");
+    return platform::shortDate(day);
 }
 
 QString highlightedLine(const LineMatch &match)
@@ -21,11 +23,12 @@ QString highlightedLine(const LineMatch &match)
 QString countText(std::size_t days, bool inToDo, QStringView typed)
 {
     if (days == 0 && !inToDo)
-        return QStringLiteral("No day holds “%1”").arg(typed);
+        return QCoreApplication::translate("find", "No day holds “%1”").arg(typed);
     if (days == 0)
-        return QStringLiteral("The To Do list");
-    const QString count = days == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(days);
-    return inToDo ? count + QStringLiteral(" and the To Do list") : count;
+        return QCoreApplication::translate("find", "The To Do list");
+    const QString count = days == 1 ? QCoreApplication::translate("find", "1 day")
+                                    : QCoreApplication::translate("find", "%1 days").arg(days);
+    return inToDo ? QCoreApplication::translate("find", "%1 and the To Do list").arg(count) : count;
 }
 
 } // namespace find

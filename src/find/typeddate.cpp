@@ -4,13 +4,18 @@
 #include "notes/notetable.h"
 #include "platform/dates.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace find {
 
 namespace {
 
-constexpr QStringView kOutOfRange = u"The calendar holds January 1, 1988 to December 31, 2038.";
+QString outOfRange()
+{
+    return QCoreApplication::translate(
+        "find", "The calendar holds January 1, 1988 to December 31, 2038.");
+}
 
 std::optional<platform::DateParts> isoParts(QStringView text)
 {
@@ -63,10 +68,10 @@ TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
     QDate date;
     if (parts) {
         if (parts->year < notes::kFirstYear || parts->year > notes::kLastYear)
-            return refused(kOutOfRange.toString());
+            return refused(outOfRange());
         if (!QDate::isValid(parts->year, parts->month, parts->day))
-            return refused(QStringLiteral("%1 %2 has no day %3.")
-                               .arg(QLocale::c().monthName(parts->month))
+            return refused(QCoreApplication::translate("find", "%1 %2 has no day %3.")
+                               .arg(QLocale().monthName(parts->month))
                                .arg(parts->year)
                                .arg(parts->day));
         date = QDate(parts->year, parts->month, parts->day);
@@ -76,13 +81,14 @@ TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
     if (!date.isValid()) {
         const QString example = locale.toString(QDate(2002, 9, 22), QLocale::ShortFormat);
         return refused(text.isEmpty()
-                ? QStringLiteral("Type a date, such as 2002-09-22 or September 22, 2002.")
-                : QStringLiteral("“%1” is no date. Type it as 2002-09-22, September 22, 2002 "
-                                 "or %2.")
+                ? QCoreApplication::translate(
+                    "find", "Type a date, such as 2002-09-22 or September 22, 2002.")
+                : QCoreApplication::translate(
+                    "find", "“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.")
                       .arg(text.toString(), example));
     }
     if (!inRange(date))
-        return refused(kOutOfRange.toString());
+        return refused(outOfRange());
     return TypedDate{date, QString()};
 }
 

@@ -2,8 +2,9 @@
 #include "daytexts.h"
 
 #include "monthgeometry.h"
+#include "platform/showndates.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace grid {
@@ -20,11 +21,11 @@ QString markText(QStringView note)
 {
     switch (longestMarkRun(note, 4)) {
     case 4:
-        return QStringLiteral("marked green");
+        return QCoreApplication::translate("grid", "marked green");
     case 3:
-        return QStringLiteral("marked red");
+        return QCoreApplication::translate("grid", "marked red");
     case 2:
-        return QStringLiteral("marked yellow");
+        return QCoreApplication::translate("grid", "marked yellow");
     default:
         return {};
     }
@@ -34,7 +35,7 @@ QString markText(QStringView note)
 
 QString spokenDate(QDate date)
 {
-    return QLocale::c().toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
+    return platform::longDate(date);
 }
 
 QString firstNoteLine(QStringView note)
@@ -51,16 +52,17 @@ QString dayDescription(QDate date, QStringView note)
 {
     QStringList parts;
     if (note.isEmpty() && !isWeekend(date))
-        parts << QStringLiteral("no note");
+        parts << QCoreApplication::translate("grid", "no note");
     if (!note.isEmpty())
-        parts << QStringLiteral("note");
+        parts << QCoreApplication::translate("grid", "note");
     if (const QString mark = markText(note); !mark.isEmpty())
         parts << mark;
     if (isWeekend(date))
-        parts << QStringLiteral("weekend");
+        parts << QCoreApplication::translate("grid", "weekend");
     QString text = parts.join(QStringLiteral(", "));
     if (const QString line = firstNoteLine(note); !line.isEmpty())
-        text += QStringLiteral(": ") + line;
+        //: What a day's cell says %1, then its note's first line %2
+        text = QCoreApplication::translate("grid", "%1: %2").arg(text, line);
     return text;
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/monthshape.h"
 
+#include <QLocale>
+
 namespace grid {
 
 void drawDayCell(RetainedCanvas &canvas, float left, float top, float width, float height, int day,
@@ -35,11 +37,13 @@ void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &n
     const platform::MonthShape shape = platform::monthShape(selected.year(), selected.month());
     const QPalette &palette = canvas.palette();
 
-    static const QString kWednesday = QStringLiteral("Wednesday");
-    static const QString kWed = QStringLiteral("Wed");
+    // The names of the program's language, measured on its Wednesday.
+    const QLocale locale;
+    const QString wednesday = locale.dayName(Qt::Wednesday);
     const GridMetrics m = gridMetricsOf(canvas, shape.rows);
-    const auto names = platform::weekdayHeaderNames(m.columnWidth,
-        float(canvas.textWidthInTwips(kWednesday)), float(canvas.textWidthInTwips(kWed)));
+    const auto names
+        = platform::weekdayHeaderNames(m.columnWidth, float(canvas.textWidthInTwips(wednesday)),
+            float(canvas.textWidthInTwips(wednesday.left(3))), locale);
 
     for (int i = 0; i < 7; ++i) {
         const float x = m.columnWidth * float(i);

@@ -4,8 +4,8 @@
 
 #include "daytexts.h"
 #include "monthgrid.h"
+#include "platform/showndates.h"
 
-#include <QLocale>
 #include <QPointer>
 
 namespace grid {
@@ -119,7 +119,7 @@ private:
     QString columnName() const
     {
         // Qt numbers Sunday 7; the grid's first column is Sunday.
-        return QLocale::c().dayName(m_column == 0 ? 7 : m_column);
+        return platform::weekdayName(m_column == 0 ? 7 : m_column);
     }
 
     QPointer<MonthGrid> m_grid;
@@ -207,7 +207,7 @@ QString MonthGridAccessible::text(QAccessible::Text t) const
     // Unless named otherwise, the table is called by its month: "September 2002".
     if (t == QAccessible::Name && grid()->accessibleName().isEmpty()
         && grid()->selectedDate().isValid())
-        return QLocale::c().toString(grid()->selectedDate(), QStringLiteral("MMMM yyyy"));
+        return platform::monthAndYear(grid()->selectedDate());
     return QAccessibleWidget::text(t);
 }
 

@@ -15,6 +15,7 @@
 #include "panelayout.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "platform/showndates.h"
 #include "platform/twips.h"
 #include "printing/printcommands.h"
 #include "undo/notechangecommand.h"
@@ -134,7 +135,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     connect(m_undoStack, &QUndoStack::cleanChanged, this,
         [this](bool clean) { setWindowModified(!clean); });
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Dendra Calendar"));
+    setWindowTitle(tr("Dendra Calendar"));
     createPanes();
     createActions();
     createPaneKeys();
@@ -169,27 +170,27 @@ void MainWindow::createPanes()
 
     m_gridPane = pane(client, "gridPane", QPalette::Button);
     placeTwips(m_gridPane, {45, 60, 2220, 2175});
-    m_monthTitle = heading(m_gridPane, "monthTitle", QStringLiteral("September 22, 2002"));
+    m_monthTitle = heading(m_gridPane, "monthTitle", QString());
     m_monthGrid = new grid::MonthGrid(m_calendar.notes(), m_gridPane);
     m_monthGrid->setObjectName(QStringLiteral("monthGrid"));
     placeTwips(m_monthGrid, {0, 255, 2160, 1860});
     m_previousMonthButton = monthButton(
-        m_gridPane, "previousMonthButton", grid::leftTriangle(), QStringLiteral("Previous month"));
+        m_gridPane, "previousMonthButton", grid::leftTriangle(), tr("Previous month"));
     placeTwips(m_previousMonthButton, {15, 15, 270, 225});
-    m_nextMonthButton = monthButton(
-        m_gridPane, "nextMonthButton", grid::rightTriangle(), QStringLiteral("Next month"));
+    m_nextMonthButton
+        = monthButton(m_gridPane, "nextMonthButton", grid::rightTriangle(), tr("Next month"));
     placeTwips(m_nextMonthButton, {1890, 15, 270, 225});
 
     m_dayPane = pane(client, "dayPane", QPalette::Base);
     placeTwips(m_dayPane, {2325, 60, 2220, 2175});
-    m_dayHeading = heading(m_dayPane, "dayHeading", QStringLiteral("Wednesday's Tasks"));
+    m_dayHeading = heading(m_dayPane, "dayHeading", QString());
     m_dayEditor = editor(m_dayPane, "dayEditor");
 
     m_todoPane = pane(client, "todoPane", QPalette::Base);
     placeTwips(m_todoPane, {4605, 60, 2220, 2175});
-    m_todoHeading = heading(m_todoPane, "todoHeading", QStringLiteral("To Do"));
+    m_todoHeading = heading(m_todoPane, "todoHeading", tr("To Do"));
     m_todoEditor = editor(m_todoPane, "todoEditor");
-    m_todoEditor->setAccessibleName(QStringLiteral("To Do"));
+    m_todoEditor->setAccessibleName(tr("To Do"));
 
     connect(
         m_monthGrid, &grid::MonthGrid::selectedDateChanged, this, &MainWindow::refreshSelectedDay);
@@ -216,42 +217,39 @@ QAction *MainWindow::addMenuAction(QMenu *menu, const char *name, const QString 
 
 void MainWindow::createActions()
 {
-    QMenu *calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
+    QMenu *calendar = menuBar()->addMenu(tr("&Calendar"));
     calendar->setObjectName(QStringLiteral("calendarMenu"));
-    QAction *saveAction = addMenuAction(calendar, "saveAction", QStringLiteral("&Save"));
+    QAction *saveAction = addMenuAction(calendar, "saveAction", tr("&Save"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
     calendar->addSeparator();
-    m_addOnSameDateAction = addMenuAction(
-        calendar, "addOnSameDateAction", QStringLiteral("&Add Annual Event for September 22..."));
-    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction",
-        QStringLiteral("&Add Annual Event for the 1st Wednesday in September..."));
-    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction",
-        QStringLiteral("&Add Annual Event for the 2nd Last Wednesday in September..."));
+    // Their texts name the selected day; refreshSelectedDay() gives them.
+    m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());
+    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction", QString());
+    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction", QString());
     calendar->addSeparator();
-    m_removeEventAction = addMenuAction(
-        calendar, "removeEventAction", QStringLiteral("&Remove Annual Event for September 22..."));
+    m_removeEventAction = addMenuAction(calendar, "removeEventAction", QString());
     calendar->addSeparator();
-    QAction *printAction = addMenuAction(calendar, "printAction", QStringLiteral("&Print..."));
+    QAction *printAction = addMenuAction(calendar, "printAction", tr("&Print..."));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &MainWindow::print);
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    connect(addMenuAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
+    connect(addMenuAction(calendar, "savePdfAction", tr("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
-    connect(addMenuAction(calendar, "exportAction", QStringLiteral("&Export...")),
-        &QAction::triggered, this, &MainWindow::exportNotes);
-    connect(addMenuAction(calendar, "importAction", QStringLiteral("&Import...")),
-        &QAction::triggered, this, &MainWindow::importNotes);
+    connect(addMenuAction(calendar, "exportAction", tr("&Export...")), &QAction::triggered, this,
+        &MainWindow::exportNotes);
+    connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
+        &MainWindow::importNotes);
     calendar->addSeparator();
-    connect(addMenuAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered,
-        this, &QWidget::close);
+    connect(addMenuAction(calendar, "exitAction", tr("E&xit")), &QAction::triggered, this,
+        &QWidget::close);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addMenuAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
+    connect(addMenuAction(help, "referenceAction", tr("&Dendra Calendar Reference...")),
         &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
     help->addSeparator();
-    connect(addMenuAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
+    connect(addMenuAction(help, "aboutAction", tr("&About Dendra Calendar...")),
         &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
     createFindAndGo(help);
     addUndoActions(m_findAndGo->editMenu());
@@ -302,11 +300,11 @@ void MainWindow::addUndoActions(QMenu *edit)
     // shortcuts, which an editor with the focus takes for its own undo of typing first. They
     // come first in the Edit menu, as in other programs.
     QAction *first = edit->actions().value(0);
-    QAction *undoAction = m_undoStack->createUndoAction(edit, QStringLiteral("&Undo"));
+    QAction *undoAction = m_undoStack->createUndoAction(edit, tr("&Undo"));
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setShortcuts(QKeySequence::Undo);
     edit->insertAction(first, undoAction);
-    QAction *redoAction = m_undoStack->createRedoAction(edit, QStringLiteral("&Redo"));
+    QAction *redoAction = m_undoStack->createRedoAction(edit, tr("&Redo"));
     redoAction->setObjectName(QStringLiteral("redoAction"));
     redoAction->setShortcuts(QKeySequence::Redo);
     edit->insertAction(first, redoAction);
@@ -316,11 +314,11 @@ void MainWindow::addUndoActions(QMenu *edit)
 void MainWindow::refreshSelectedDay()
 {
     const QDate date = selectedDate();
-    const QLocale english = QLocale::c();
-    m_monthTitle->setText(english.toString(date, QStringLiteral("MMMM d, yyyy")));
-    m_dayHeading->setText(english.toString(date, QStringLiteral("dddd, MMM d, yyyy")));
-    setWindowTitle(english.toString(date, QStringLiteral("dddd, MMMM d, yyyy")));
-    m_dayEditor->setAccessibleName(QStringLiteral("Note for ") + grid::spokenDate(date));
+    m_monthTitle->setText(platform::monthDayYear(date));
+    m_dayHeading->setText(platform::shortLongDate(date));
+    setWindowTitle(platform::longDate(date));
+    //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
+    m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
     events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
                                          m_addOnNthLastWeekdayAction, m_removeEventAction},
         date);
@@ -398,8 +396,8 @@ void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool
     if (skipped.isEmpty())
         return;
     // Told without stopping the work: the box waits beside the window until it is closed.
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Dendra Calendar"),
-        skipped, QMessageBox::Ok, this);
+    auto *box = new QMessageBox(
+        QMessageBox::Information, tr("Dendra Calendar"), skipped, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("skippedDaysMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,7 +12,15 @@
 namespace mainwindow {
 namespace {
 
-const QString kProgramName = QStringLiteral("Dendra Calendar");
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("mainwindow::OpenCalendar", text);
+}
+
+QString programName()
+{
+    return translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar", "Dendra Calendar"));
+}
 
 // The closing question has only Yes and No, and the closing cannot be cancelled: Escape and
 // the close box, which would count as No and throw the unsaved notes away, do nothing.
@@ -19,8 +28,10 @@ class ClosingQuestion : public QMessageBox
 {
 public:
     explicit ClosingQuestion(QWidget *parent)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Save Changes"),
-            QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
+        : QMessageBox(QMessageBox::Question,
+            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar", "Save Changes")),
+            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
+                "Do you want to SAVE the changes made to Dendra Calendar?")),
             QMessageBox::Yes | QMessageBox::No, parent)
     { }
 
@@ -61,10 +72,11 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
-        plainTextBox(QMessageBox::Warning, window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read: %2.\n\n"
-                           "The calendar starts empty. Saving will ask before "
-                           "it replaces that file.")
+        plainTextBox(QMessageBox::Warning, window, programName(),
+            translated(
+                QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
+                    "The data file \"%1\" could not be read: %2.\n\n"
+                    "The calendar starts empty. Saving will ask before it replaces that file."))
                 .arg(m_dataFilePath, file.error));
         return std::nullopt;
     }
@@ -77,9 +89,10 @@ bool OpenCalendar::save(
     QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry)
 {
     if (m_askBeforeReplacing) {
-        const auto answer = plainTextBox(QMessageBox::Question, window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read at start-up: %2.\n\n"
-                           "Replace it with the calendar shown now?")
+        const auto answer = plainTextBox(QMessageBox::Question, window, programName(),
+            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
+                           "The data file \"%1\" could not be read at start-up: %2.\n\n"
+                           "Replace it with the calendar shown now?"))
                 .arg(m_dataFilePath, m_unreadableReason),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
@@ -100,12 +113,13 @@ bool OpenCalendar::save(
         focus->setFocus(Qt::OtherFocusReason);
 
     if (!result.ok) {
-        plainTextBox(QMessageBox::Warning, window, kProgramName,
-            QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
-                           "Your notes are still here; the file is as it was.")
+        plainTextBox(QMessageBox::Warning, window, programName(),
+            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
+                           "The calendar could not be saved to \"%1\": %2.\n\n"
+                           "Your notes are still here; the file is as it was."))
                 .arg(m_dataFilePath, result.error));
     } else if (!result.notice.isEmpty()) {
-        plainTextBox(QMessageBox::Information, window, kProgramName, result.notice);
+        plainTextBox(QMessageBox::Information, window, programName(), result.notice);
     }
     return result.ok;
 }

@@ -2,6 +2,7 @@
 #include "datafile.h"
 #include "datafilesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ LoadResult withoutNul(QByteArray bytes)
     if (bytes.contains('\0')) {
         // Replacing such a file with what little text it yields would destroy it.
         result.status = LoadStatus::Unreadable;
-        result.error = QStringLiteral("the file holds NUL bytes, so it is no text file");
+        result.error = QCoreApplication::translate(
+            "notes", "the file holds NUL bytes, so it is no text file");
         return result;
     }
     result.status = LoadStatus::Loaded;
@@ -54,7 +56,8 @@ QString brokenLink(const QByteArray &path)
             QByteArray target(4096, Qt::Uninitialized);
             const ssize_t n = ::readlink(part.constData(), target.data(), size_t(target.size()));
             target.truncate(qMax(n, ssize_t(0)));
-            return QStringLiteral(": the symbolic link %1 points to %2, which does not exist")
+            return QCoreApplication::translate(
+                "notes", ": the symbolic link %1 points to %2, which does not exist")
                 .arg(decodeFileName(part), decodeFileName(target));
         }
         if (slash < 0)
@@ -116,7 +119,8 @@ LoadResult loadDataFile(const QString &path)
         return result; // Missing
     result.status = LoadStatus::Unreadable;
     if (!info.isFile()) {
-        result.error = QStringLiteral("the path is a folder or a device, not a file");
+        result.error
+            = QCoreApplication::translate("notes", "the path is a folder or a device, not a file");
         return result;
     }
     QFile file(path);

@@ -2,6 +2,7 @@
 #include "datafile.h"
 #include "datafilesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -178,14 +179,15 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
         return result;
     }
     if (exists && S_ISREG(old.st_mode) && ::access(target.constData(), W_OK) != 0) {
-        result.error = QStringLiteral("the file is read-only (%1)").arg(qt_error_string(errno));
+        result.error = QCoreApplication::translate("notes", "the file is read-only (%1)")
+                           .arg(qt_error_string(errno));
         return result;
     }
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : target.left(slash);
     const QByteArray name = target.sliced(slash + 1);
     if (const QString reason = makeFolders(slash < 0 ? QByteArray() : folder); !reason.isEmpty()) {
-        result.error = QStringLiteral("the folder %1 cannot be created (%2)")
+        result.error = QCoreApplication::translate("notes", "the folder %1 cannot be created (%2)")
                            .arg(decodeFileName(folder), reason);
         return result;
     }
@@ -201,7 +203,8 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
             break;
     }
     if (fd < 0) {
-        result.error = QStringLiteral("the new file cannot be created beside the old one (%1)")
+        result.error = QCoreApplication::translate(
+            "notes", "the new file cannot be created beside the old one (%1)")
                            .arg(qt_error_string(errno));
         return result;
     }
@@ -223,27 +226,31 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
         return true;
     });
     if (writeError != 0) {
-        return fail(QStringLiteral("only %1 of %2 bytes could be written (%3)")
-                        .arg(written)
-                        .arg(total)
-                        .arg(qt_error_string(writeError)));
+        return fail(
+            QCoreApplication::translate("notes", "only %1 of %2 bytes could be written (%3)")
+                .arg(written)
+                .arg(total)
+                .arg(qt_error_string(writeError)));
     }
     const bool replacesFile = exists && S_ISREG(old.st_mode);
     if (!(replacesFile ? keepOwnerAndAttributes(file.get(), target, old)
                        : ::fchmod(file.get(), newFileMode()) == 0))
-        return fail(QStringLiteral("the new file's permissions cannot be set (%1)")
-                        .arg(qt_error_string(errno)));
+        return fail(
+            QCoreApplication::translate("notes", "the new file's permissions cannot be set (%1)")
+                .arg(qt_error_string(errno)));
     if (::fsync(file.get()) != 0 || !file.close())
-        return fail(QStringLiteral("the new file could not be written to the disk (%1)")
+        return fail(QCoreApplication::translate(
+            "notes", "the new file could not be written to the disk (%1)")
                         .arg(qt_error_string(errno)));
     if (::rename(temporary.constData(), target.constData()) != 0)
-        return fail(QStringLiteral("the new file could not replace the old one (%1)")
-                        .arg(qt_error_string(errno)));
+        return fail(
+            QCoreApplication::translate("notes", "the new file could not replace the old one (%1)")
+                .arg(qt_error_string(errno)));
     result.ok = true;
     // The replace is atomic only as a new file in the old one's place; other names of the old
     // file go on naming it.
     if (replacesFile && old.st_nlink > 1)
-        result.notice = QStringLiteral(
+        result.notice = QCoreApplication::translate("notes",
             "The data file had other names (hard links). They keep the text it had before this "
             "save: the save puts a new file in the old one's place.");
     return result;
@@ -259,12 +266,12 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
     SaveResult result;
     const QFileInfo info(path);
     if (info.isDir()) {
-        result.error = QStringLiteral("the path is a folder, not a file");
+        result.error = QCoreApplication::translate("notes", "the path is a folder, not a file");
         return result;
     }
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("the folder %1 cannot be created")
+        result.error = QCoreApplication::translate("notes", "the folder %1 cannot be created")
                            .arg(QDir::toNativeSeparators(folder));
         return result;
     }
@@ -290,7 +297,8 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
     if (cutShort) {
         result.error = file.error() != QFileDevice::NoError
             ? file.errorString()
-            : QStringLiteral("only %1 of %2 bytes could be written; the disk may be full")
+            : QCoreApplication::translate(
+                "notes", "only %1 of %2 bytes could be written; the disk may be full")
                   .arg(written)
                   .arg(total);
         file.cancelWriting();

@@ -4,6 +4,7 @@
 #include "datafile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -57,12 +58,13 @@ private:
 inline QString notAFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("the path is a folder, not a file");
+        return QCoreApplication::translate("notes", "the path is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("the path is a pipe (FIFO), not a regular file");
+        return QCoreApplication::translate(
+            "notes", "the path is a pipe (FIFO), not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("the path is a socket, not a regular file");
-    return QStringLiteral("the path is a device, not a regular file");
+        return QCoreApplication::translate("notes", "the path is a socket, not a regular file");
+    return QCoreApplication::translate("notes", "the path is a device, not a regular file");
 }
 
 #endif

@@ -20,13 +20,14 @@ MonthShape monthShape(int year, int month)
     return m;
 }
 
-std::array<QString, 7> weekdayHeaderNames(float columnWidth, float wednesdayWidth, float wedWidth)
+std::array<QString, 7> weekdayHeaderNames(
+    float columnWidth, float wednesdayWidth, float wedWidth, const QLocale &locale)
 {
     std::array<QString, 7> names;
     // Qt numbers Sunday 7.
-    names[0] = QLocale::c().dayName(Qt::Sunday);
+    names[0] = locale.dayName(Qt::Sunday);
     for (int i = 1; i < 7; ++i)
-        names[i] = QLocale::c().dayName(i);
+        names[i] = locale.dayName(i);
     if (columnWidth <= wednesdayWidth) {
         for (QString &name : names)
             name.truncate(3);

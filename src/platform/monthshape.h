@@ -2,6 +2,7 @@
 // shortened to fit the columns: shared by the screen grid and the printed page.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <array>
 
@@ -17,9 +18,10 @@ struct MonthShape
 
 MonthShape monthShape(int year, int month);
 
-// Sunday to Saturday in full; cut to three letters when the column is not wider than
-// "Wednesday", and to one letter when it is not wider than "Wed" (both measured in the
-// header's font).
-std::array<QString, 7> weekdayHeaderNames(float columnWidth, float wednesdayWidth, float wedWidth);
+// Sunday to Saturday in full, in the locale's language; cut to three letters when the column is
+// not wider than "Wednesday", and to one letter when it is not wider than "Wed" (both measured
+// in the header's font, in the same language). The printed page is English.
+std::array<QString, 7> weekdayHeaderNames(
+    float columnWidth, float wednesdayWidth, float wedWidth, const QLocale &locale = QLocale::c());
 
 } // namespace platform

@@ -2,10 +2,12 @@
 #include "printcommands.h"
 
 #include "platform/pagecanvas.h"
+#include "platform/showndates.h"
 #include "printmonthdialog.h"
 #include "printpage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,8 +19,16 @@
 namespace printing {
 
 namespace {
-const QString kSaveTitle = QStringLiteral("Save Month as PDF");
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("printing", text);
 }
+
+QString saveTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("printing", "Save Month as PDF"));
+}
+} // namespace
 
 void PrintCommands::showPrintDialog(
     QWidget *parent, QDate selectedDate, const notes::NoteTable &notes)
@@ -55,13 +65,17 @@ void PrintCommands::saveMonthAsPdf(
     QWidget *parent, QDate selectedDate, const notes::NoteTable &notes, const QString &folder)
 {
     const QString title = monthTitle(selectedDate);
-    QMessageBox ask(QMessageBox::Question, kSaveTitle,
-        QStringLiteral("Save %1 with each day's notes, or as a blank calendar?").arg(title),
+    QMessageBox ask(QMessageBox::Question, saveTitle(),
+        translated(
+            QT_TRANSLATE_NOOP("printing", "Save %1 with each day's notes, or as a blank calendar?"))
+            .arg(platform::monthAndYear(selectedDate)),
         QMessageBox::NoButton, parent);
     ask.setObjectName(QStringLiteral("askNotes"));
-    QPushButton *withNotes = ask.addButton(QStringLiteral("With &Notes"), QMessageBox::YesRole);
+    QPushButton *withNotes = ask.addButton(
+        translated(QT_TRANSLATE_NOOP("printing", "With &Notes")), QMessageBox::YesRole);
     withNotes->setObjectName(QStringLiteral("withNotes"));
-    QPushButton *blank = ask.addButton(QStringLiteral("&Blank"), QMessageBox::NoRole);
+    QPushButton *blank
+        = ask.addButton(translated(QT_TRANSLATE_NOOP("printing", "&Blank")), QMessageBox::NoRole);
     blank->setObjectName(QStringLiteral("blank"));
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(withNotes);
@@ -70,8 +84,8 @@ void PrintCommands::saveMonthAsPdf(
         return;
     const bool notesToo = ask.clickedButton() == withNotes;
 
-    QFileDialog save(parent, kSaveTitle, QDir(folder).filePath(defaultPdfFileName(selectedDate)),
-        QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog save(parent, saveTitle(), QDir(folder).filePath(defaultPdfFileName(selectedDate)),
+        translated(QT_TRANSLATE_NOOP("printing", "PDF files (*.pdf)")));
     save.setObjectName(QStringLiteral("savePdf"));
     save.setAcceptMode(QFileDialog::AcceptSave);
     save.setFileMode(QFileDialog::AnyFile);
@@ -84,8 +98,9 @@ void PrintCommands::saveMonthAsPdf(
     const bool written = writeMonthPdf(path, selectedDate, notes, notesToo);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        QMessageBox box(QMessageBox::Warning, kSaveTitle,
-            QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path)),
+        QMessageBox box(QMessageBox::Warning, saveTitle(),
+            translated(QT_TRANSLATE_NOOP("printing", "%1 could not be written."))
+                .arg(QDir::toNativeSeparators(path)),
             QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText); // the path as it is, never as markup
         box.exec();

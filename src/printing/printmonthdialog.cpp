@@ -3,6 +3,7 @@
 
 #include "cupsjobs.h"
 #include "platform/pagecanvas.h"
+#include "platform/showndates.h"
 #include "platform/twips.h"
 #include "printerchoice.h"
 #include "printpage.h"
@@ -57,13 +58,13 @@ PrintMonthDialog::PrintMonthDialog(
     setObjectName(QStringLiteral("printMonthDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setWindowTitle(QStringLiteral("Print Calendar"));
+    setWindowTitle(tr("Print Calendar"));
     setWindowIcon(QApplication::windowIcon());
     setFixedSize(platform::pixelsX(3660), platform::pixelsY(2205));
     createControls();
 
     populatePrinters();
-    m_monthLabel->setText(monthTitle(selectedDate) + u' ');
+    m_monthLabel->setText(platform::monthAndYear(selectedDate) + u' ');
 }
 
 void PrintMonthDialog::createControls()
@@ -82,11 +83,11 @@ void PrintMonthDialog::createControls()
     // The icon stands on the banner's left end, not under it.
     m_iconLabel->raise();
 
-    m_headingLabel = new QLabel(QStringLiteral("Print Calendar for"), this);
+    m_headingLabel = new QLabel(tr("Print Calendar for"), this);
     place(m_headingLabel, "headingLabel", 570, 45, 2970, 270);
     m_headingLabel->setFont(arial(9.75, true));
 
-    m_monthLabel = new QLabel(QStringLiteral("September 2002 "), this);
+    m_monthLabel = new QLabel(QString(), this);
     place(m_monthLabel, "monthLabel", 1500, 255, 2040, 270);
     m_monthLabel->setFont(arial(9.75, true));
     m_monthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -94,7 +95,7 @@ void PrintMonthDialog::createControls()
     darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
     m_monthLabel->setPalette(darkRed);
 
-    m_printerLabel = new QLabel(QStringLiteral("Printer:"), this);
+    m_printerLabel = new QLabel(tr("Printer:"), this);
     place(m_printerLabel, "printerLabel", 30, 675, 585, 240);
     m_printerLabel->setFont(arial(8.25));
     m_printerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -105,17 +106,17 @@ void PrintMonthDialog::createControls()
     m_printerCombo->setEditable(false);
     m_printerLabel->setBuddy(m_printerCombo);
 
-    m_withNotesRadio = new QRadioButton(QStringLiteral("Print Calendar with Notes"), this);
+    m_withNotesRadio = new QRadioButton(tr("Print Calendar with Notes"), this);
     place(m_withNotesRadio, "withNotesRadio", 210, 1335, 2235, 225);
-    m_blankRadio = new QRadioButton(QStringLiteral("Print Blank Calendar"), this);
+    m_blankRadio = new QRadioButton(tr("Print Blank Calendar"), this);
     place(m_blankRadio, "blankRadio", 210, 1635, 2235, 225);
     for (QRadioButton *option : {m_withNotesRadio, m_blankRadio})
         option->setFont(arial(8.25));
     m_withNotesRadio->setChecked(true);
 
-    m_printButton = new QPushButton(QStringLiteral("Print"), this);
+    m_printButton = new QPushButton(tr("Print"), this);
     place(m_printButton, "printButton", 2520, 1185, 1050, 420);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     place(m_cancelButton, "cancelButton", 2520, 1680, 1050, 420);
     for (QPushButton *button : {m_printButton, m_cancelButton})
         button->setFont(arial(8.25));
@@ -171,7 +172,8 @@ void PrintMonthDialog::printMonth()
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (!printed)
-        QMessageBox::warning(this, kErrorTitle, kErrorText);
+        QMessageBox::warning(
+            this, tr("Printer Error"), tr("An error occurred while printing!  Cannot continue!"));
     close();
 }
 

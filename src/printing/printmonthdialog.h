@@ -21,10 +21,6 @@ class PrintMonthDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString kErrorTitle = QStringLiteral("Printer Error");
-    static inline const QString kErrorText
-        = QStringLiteral("An error occurred while printing!  Cannot continue!");
-
     // The dialog for the month of selectedDate; deleted when it closes. The note table and the
     // printer choice must outlive the dialog.
     PrintMonthDialog(QDate selectedDate, const notes::NoteTable &notes, PrinterChoice &printers,

@@ -64,12 +64,14 @@ std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const Q
 
 QString addEventCommandText(const QString &event)
 {
-    return commandText("Add Annual Event “%1”", event);
+    return commandText(
+        QT_TRANSLATE_NOOP("undo::NoteChangeCommand", "Add Annual Event “%1”"), event);
 }
 
 QString removeEventCommandText(const QString &event)
 {
-    return commandText("Remove Annual Event “%1”", event);
+    return commandText(
+        QT_TRANSLATE_NOOP("undo::NoteChangeCommand", "Remove Annual Event “%1”"), event);
 }
 
 QString skippedDaysMessage(const NoteChangeCommand &command, bool undone)
@@ -77,16 +79,22 @@ QString skippedDaysMessage(const NoteChangeCommand &command, bool undone)
     const int skipped = command.skippedDays();
     if (skipped == 0)
         return {};
-    const auto tr = [](const char *text) {
+    const auto translated = [](const char *text) {
         return QCoreApplication::translate("undo::NoteChangeCommand", text);
     };
     if (skipped == 1) {
-        return tr(undone ? "Undo %1: 1 day was edited since, so its note was left as it is."
-                         : "Redo %1: 1 day was edited since, so its note was left as it is.")
+        return translated(undone
+                ? QT_TRANSLATE_NOOP("undo::NoteChangeCommand",
+                    "Undo %1: 1 day was edited since, so its note was left as it is.")
+                : QT_TRANSLATE_NOOP("undo::NoteChangeCommand",
+                    "Redo %1: 1 day was edited since, so its note was left as it is."))
             .arg(command.text());
     }
-    return tr(undone ? "Undo %1: %2 days were edited since, so their notes were left as they are."
-                     : "Redo %1: %2 days were edited since, so their notes were left as they are.")
+    return translated(undone
+            ? QT_TRANSLATE_NOOP("undo::NoteChangeCommand",
+                "Undo %1: %2 days were edited since, so their notes were left as they are.")
+            : QT_TRANSLATE_NOOP("undo::NoteChangeCommand",
+                "Redo %1: %2 days were edited since, so their notes were left as they are."))
         .arg(command.text(), QString::number(skipped));
 }
 

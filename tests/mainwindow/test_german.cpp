@@ -1,0 +1,119 @@
+// The program in German: the menus, the title and the closing question, with Qt's own buttons,
+// follow the translation, and the data file that it writes is the one written in English.
+#include "app/translations.h"
+#include "mainwindow/mainwindow.h"
+#include "modaldriver.h"
+#include "platform/clock.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+using testing_support::onNextModal;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A data file with notes, marks and the To Do list, in a folder of its own.
+QString writeFixture(const QTemporaryDir &dir, const char *name)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1500\r\n1200\r\n6870\r\n2280\r\nBuy milk\r\n<b>>\r\nSep 21, 2002\r\nMarket !!\r\n"
+            "<b>>\r\nSep 23, 2002\r\nMeeting at 9\r\n!!!\r\n<b>>\r\nDec 31, 2038\r\nLast day\r\n");
+    return path;
+}
+
+class German : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        platform::setToday(QDate(2002, 9, 22));
+    }
+    void TearDown() override
+    {
+        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(QLocale::c());
+        platform::setToday(QDate());
+    }
+
+    // Opens the data file and saves it; the file's bytes after.
+    QByteArray savedBytes(const QString &path)
+    {
+        MainWindow window({path});
+        window.findChild<QWidget *>(QStringLiteral("monthGrid"))->setFocus();
+        window.save();
+        return readAll(path);
+    }
+
+    QTemporaryDir dir;
+};
+
+QStringList menuTitles(const MainWindow &window)
+{
+    QStringList titles;
+    for (const QAction *action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+} // namespace
+
+TEST_F(German, MenusTitleAndClosingQuestionAreGerman)
+{
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    MainWindow window({writeFixture(dir, "DendraCal2.cal")});
+    EXPECT_EQ(menuTitles(window),
+        (QStringList{QStringLiteral("&Kalender"), QStringLiteral("&Bearbeiten"),
+            QStringLiteral("&Gehe zu"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sonntag, 22. September 2002"));
+
+    QString question;
+    QStringList buttons;
+    onNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(question, QStringLiteral("Möchten Sie die Änderungen an Dendra Calendar SPEICHERN?"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+}
+
+TEST_F(German, TheDataFileIsWrittenAsInEnglish)
+{
+    const QByteArray english = savedBytes(writeFixture(dir, "english.cal"));
+    ASSERT_FALSE(english.isEmpty());
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    const QByteArray german = savedBytes(writeFixture(dir, "german.cal"));
+    EXPECT_EQ(german, english);
+    EXPECT_TRUE(german.contains("\r\nSep 23, 2002\r\n"));
+}
+
+TEST_F(German, NoTranslationLeavesTheProgramEnglish)
+{
+    EXPECT_FALSE(app::installTranslations(*qApp, QLocale(QLocale::Swahili, QLocale::Kenya)));
+    MainWindow window({writeFixture(dir, "DendraCal2.cal")});
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(menuTitles(window).value(0), QStringLiteral("&Calendar"));
+}

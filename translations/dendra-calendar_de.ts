@@ -1,0 +1,993 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Dendra Calendar</source>
+        <translation>Dendra Calendar</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>To Do</source>
+        <translation>To-do</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation>&amp;Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save Month as PD&amp;F...</source>
+        <translation>Monat als PD&amp;F speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Dendra Calendar Reference...</source>
+        <translation>&amp;Referenz zu Dendra Calendar...</translation>
+    </message>
+    <message>
+        <source>&amp;About Dendra Calendar...</source>
+        <translation>Ü&amp;ber Dendra Calendar...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Note for %1</source>
+        <extracomment>The day editor&apos;s name for a screen reader: &quot;Note for Sunday, September 22, 2002&quot;</extracomment>
+        <translation>Notiz für %1</translation>
+    </message>
+</context>
+<context>
+    <name>about</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>about::AboutDialog</name>
+    <message>
+        <source>About Dendra Calendar</source>
+        <translation>Über Dendra Calendar</translation>
+    </message>
+    <message>
+        <source>Developed by:</source>
+        <translation>Entwickelt von:</translation>
+    </message>
+</context>
+<context>
+    <name>about::ReferenceDialog</name>
+    <message>
+        <source>The currently selected day.</source>
+        <translation>Der gerade ausgewählte Tag.</translation>
+    </message>
+    <message>
+        <source>Bold, Italicized cells indicate that text is entered for that day.</source>
+        <translation>Fette, kursive Zellen zeigen, dass für diesen Tag Text eingegeben ist.</translation>
+    </message>
+    <message>
+        <source>The text entered for the selected day.</source>
+        <translation>Der Text des ausgewählten Tages.</translation>
+    </message>
+    <message>
+        <source>Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)</source>
+        <translation>Zellen werden gelb mit zwei Ausrufezeichen (!!) hintereinander.  (z. B.  Tag der Arbeit!!)</translation>
+    </message>
+    <message>
+        <source>Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
+        <translation>Zellen werden rot mit drei Ausrufezeichen (!!!) hintereinander.  (z. B.  Unser Hochzeitstag!!!)</translation>
+    </message>
+    <message>
+        <source>Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
+        <translation>Zellen werden grün mit vier Ausrufezeichen (!!!!) hintereinander.  (z. B.  Bobs Geburtstag!!!!)</translation>
+    </message>
+    <message>
+        <source>The &quot;To Do&quot; list is always visible.</source>
+        <translation>Die Liste „To-do“ ist immer zu sehen.</translation>
+    </message>
+    <message>
+        <source>Dendra Calendar Reference</source>
+        <translation>Referenz zu Dendra Calendar</translation>
+    </message>
+    <message>
+        <source>REFERENCE </source>
+        <translation>REFERENZ </translation>
+    </message>
+</context>
+<context>
+    <name>events</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add Annual Event</source>
+        <translation>Jährliches Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Annual Event for the</source>
+        <translation>Jährliches Ereignis hinzufügen für den</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Annual Event for</source>
+        <translation>Jährliches Ereignis hinzufügen für den</translation>
+    </message>
+    <message>
+        <source>Remove Annual Event</source>
+        <translation>Jährliches Ereignis entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Annual Event for</source>
+        <translation>Jährliches Ereignis entfernen im</translation>
+    </message>
+    <message>
+        <source>&amp;Add Annual Event for %1...</source>
+        <translation>&amp;Jährliches Ereignis für den %1 hinzufügen...</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Annual Event for the %1...</source>
+        <translation>Jährliches Ereignis für den %1 &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add A&amp;nnual Event for the %1...</source>
+        <translation>Jährliches Ereignis für de&amp;n %1 hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Annual Event for %1...</source>
+        <translation>Jährliches Ereignis im %1 en&amp;tfernen...</translation>
+    </message>
+    <message>
+        <source>1st %1 in %2</source>
+        <translation>1. %1 im %2</translation>
+    </message>
+    <message>
+        <source>2nd %1 in %2</source>
+        <translation>2. %1 im %2</translation>
+    </message>
+    <message>
+        <source>3rd %1 in %2</source>
+        <translation>3. %1 im %2</translation>
+    </message>
+    <message>
+        <source>Last %1 in %2</source>
+        <translation>letzten %1 im %2</translation>
+    </message>
+    <message>
+        <source>2nd Last %1 in %2</source>
+        <translation>vorletzten %1 im %2</translation>
+    </message>
+    <message>
+        <source>3rd Last %1 in %2</source>
+        <translation>drittletzten %1 im %2</translation>
+    </message>
+</context>
+<context>
+    <name>events::AnnualEventDialog</name>
+    <message>
+        <source>Add Annual Event</source>
+        <translation>Jährliches Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Annual Event for the</source>
+        <translation>Jährliches Ereignis hinzufügen für den</translation>
+    </message>
+    <message>
+        <source>Event text</source>
+        <translation>Text des Ereignisses</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Days the event changes</source>
+        <translation>Tage, die das Ereignis ändert</translation>
+    </message>
+</context>
+<context>
+    <name>events::EventPreview</name>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A day that the month lacks: month %1, day %2, year %3: &quot;Feb 30, 1989&quot;</extracomment>
+        <translation>%2. %1 %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <extracomment>Weekday %1, month %2, day %3, year %4: &quot;Thu, Sep 22, 1988&quot;</extracomment>
+        <translation>%1, %3. %2 %4</translation>
+    </message>
+    <message>
+        <source>No day in %1 holds “%2”</source>
+        <translation>Kein Tag im %1 enthält „%2“</translation>
+    </message>
+    <message>
+        <source>Deletes %1 from %2:</source>
+        <translation>Löscht %1 aus %2:</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 Vorkommen</translation>
+    </message>
+    <message>
+        <source>%1 copies</source>
+        <translation>%1 Vorkommen</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tagen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation>Aus %1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>exchange</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics *.ical *.ifb *.icalendar);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics *.ical *.ifb *.icalendar);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported; nothing was changed.
+
+%2</source>
+        <translation>%1 kann nicht importiert werden; nichts wurde geändert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Line %1: DTSTART %2 is not a date or time of the calendar.</source>
+        <translation>Zeile %1: DTSTART %2 ist weder ein Datum noch eine Uhrzeit des Kalenders.</translation>
+    </message>
+    <message>
+        <source> %1 entry outside %2-%3 is left out.</source>
+        <translation> %1 Eintrag außerhalb von %2-%3 wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source> %1 entries outside %2-%3 are left out.</source>
+        <translation> %1 Einträge außerhalb von %2-%3 werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing new for this calendar.</source>
+        <translation>Die Datei enthält nichts Neues für diesen Kalender.</translation>
+    </message>
+    <message>
+        <source> %1 entry is already in it.</source>
+        <translation> %1 Eintrag ist schon darin.</translation>
+    </message>
+    <message>
+        <source> %1 entries are already in it.</source>
+        <translation> %1 Einträge sind schon darin.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2, %3?</source>
+        <translation>%1 in %2 importieren, %3?</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 To Do item</source>
+        <translation>%1 To-do-Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 To Do items</source>
+        <translation>%1 To-do-Einträge</translation>
+    </message>
+    <message>
+        <source>Not an iCalendar line: %1</source>
+        <translation>Keine iCalendar-Zeile: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>At the end of the file: %1</source>
+        <translation>Am Ende der Datei: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no calendar (no BEGIN:VCALENDAR).</source>
+        <translation>Die Datei enthält keinen Kalender (kein BEGIN:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>Line %1: a %2 outside of a VCALENDAR</source>
+        <translation>Zeile %1: ein %2 außerhalb eines VCALENDAR</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ExportDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;iCalendar (.ics)</source>
+        <translation>&amp;iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown (.md)</source>
+        <translation>&amp;Markdown (.md)</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>&amp;All days</source>
+        <translation>&amp;Alle Tage</translation>
+    </message>
+    <message>
+        <source>The selected &amp;year (%1)</source>
+        <translation>Das ausgewählte &amp;Jahr (%1)</translation>
+    </message>
+    <message>
+        <source>The selected m&amp;onth (%1)</source>
+        <translation>Der ausgewählte M&amp;onat (%1)</translation>
+    </message>
+    <message>
+        <source>Include the &amp;To Do list</source>
+        <translation>Die &amp;To-do-Liste mitnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>No day holds “%1”</source>
+        <translation>Kein Tag enthält „%1“</translation>
+    </message>
+    <message>
+        <source>The To Do list</source>
+        <translation>Die To-do-Liste</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>%1 and the To Do list</source>
+        <translation>%1 und die To-do-Liste</translation>
+    </message>
+    <message>
+        <source>The calendar holds January 1, 1988 to December 31, 2038.</source>
+        <translation>Der Kalender reicht vom 1. Januar 1988 bis zum 31. Dezember 2038.</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3.</source>
+        <translation>Der %1 %2 hat keinen %3. Tag.</translation>
+    </message>
+    <message>
+        <source>Type a date, such as 2002-09-22 or September 22, 2002.</source>
+        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder September 22, 2002.</translation>
+    </message>
+    <message>
+        <source>“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, September 22, 2002 oder %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>find::FindAndGo</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ausschnei&amp;den</translation>
+    </message>
+    <message>
+        <source>Cut the selected text</source>
+        <translation>Den ausgewählten Text ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected text</source>
+        <translation>Den ausgewählten Text kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste at the cursor</source>
+        <translation>An der Schreibmarke einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Den ganzen Text auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find a word in every day&apos;s note and the To Do list</source>
+        <translation>Ein Wort in den Notizen aller Tage und in der To-do-Liste suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>The next day that holds the word</source>
+        <translation>Der nächste Tag, der das Wort enthält</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>The previous day that holds the word</source>
+        <translation>Der vorige Tag, der das Wort enthält</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Select today&apos;s date</source>
+        <translation>Das heutige Datum auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Date...</source>
+        <translation>&amp;Datum...</translation>
+    </message>
+    <message>
+        <source>Select a date you type or pick</source>
+        <translation>Ein eingegebenes oder gewähltes Datum auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Month</source>
+        <translation>&amp;Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>The month before</source>
+        <translation>Der Monat davor</translation>
+    </message>
+    <message>
+        <source>&amp;Next Month</source>
+        <translation>&amp;Nächster Monat</translation>
+    </message>
+    <message>
+        <source>The month after</source>
+        <translation>Der Monat danach</translation>
+    </message>
+    <message>
+        <source>Previous &amp;Year</source>
+        <translation>Vorheriges &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>The same day a year before</source>
+        <translation>Derselbe Tag ein Jahr davor</translation>
+    </message>
+    <message>
+        <source>Next Y&amp;ear</source>
+        <translation>Nächstes J&amp;ahr</translation>
+    </message>
+    <message>
+        <source>The same day a year after</source>
+        <translation>Derselbe Tag ein Jahr danach</translation>
+    </message>
+    <message>
+        <source>On This &amp;Day</source>
+        <translation>An diesem &amp;Tag</translation>
+    </message>
+    <message>
+        <source>This day&apos;s notes in the other years</source>
+        <translation>Die Notizen dieses Tages in den anderen Jahren</translation>
+    </message>
+</context>
+<context>
+    <name>find::FindPane</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find in every day&apos;s note and the To Do list</source>
+        <translation>In den Notizen aller Tage und in der To-do-Liste suchen</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>Such&amp;en:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>The next matching day (%1)</source>
+        <translation>Der nächste passende Tag (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Voriger</translation>
+    </message>
+    <message>
+        <source>The previous matching day (%1)</source>
+        <translation>Der vorige passende Tag (%1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the find pane (Esc)</source>
+        <translation>Den Suchbereich schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Matching days</source>
+        <translation>Passende Tage</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>Nothing to find</source>
+        <translation>Nichts gefunden</translation>
+    </message>
+    <message>
+        <source>went on from the first day</source>
+        <translation>weiter ab dem ersten Tag</translation>
+    </message>
+    <message>
+        <source>went on from the last day</source>
+        <translation>weiter ab dem letzten Tag</translation>
+    </message>
+</context>
+<context>
+    <name>find::FindResultsModel</name>
+    <message>
+        <source>To Do</source>
+        <translation>To-do</translation>
+    </message>
+</context>
+<context>
+    <name>find::GoToDateDialog</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Pick the day on a calendar</source>
+        <translation>Den Tag in einem Kalender wählen</translation>
+    </message>
+</context>
+<context>
+    <name>find::OnThisDayWindow</name>
+    <message>
+        <source>On This Day</source>
+        <translation>An diesem Tag</translation>
+    </message>
+    <message>
+        <source>No other year holds a note on %1.</source>
+        <translation>Kein anderes Jahr hat eine Notiz am %1.</translation>
+    </message>
+    <message>
+        <source>%1 in other years:</source>
+        <translation>%1 in anderen Jahren:</translation>
+    </message>
+    <message>
+        <source>Notes on this day</source>
+        <translation>Notizen an diesem Tag</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>One line of the list: the year and weekday, then the note&apos;s first lines</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>marked green</source>
+        <translation>grün markiert</translation>
+    </message>
+    <message>
+        <source>marked red</source>
+        <translation>rot markiert</translation>
+    </message>
+    <message>
+        <source>marked yellow</source>
+        <translation>gelb markiert</translation>
+    </message>
+    <message>
+        <source>no note</source>
+        <translation>keine Notiz</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>weekend</source>
+        <translation>Wochenende</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What a day&apos;s cell says %1, then its note&apos;s first line %2</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow::OpenCalendar</name>
+    <message>
+        <source>Dendra Calendar</source>
+        <translation>Dendra Calendar</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to SAVE the changes made to Dendra Calendar?</source>
+        <translation>Möchten Sie die Änderungen an Dendra Calendar SPEICHERN?</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be read: %2.
+
+The calendar starts empty. Saving will ask before it replaces that file.</source>
+        <translation>Die Datendatei „%1“ konnte nicht gelesen werden: %2.
+
+Der Kalender beginnt leer. Beim Speichern wird gefragt, bevor diese Datei ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be read at start-up: %2.
+
+Replace it with the calendar shown now?</source>
+        <translation>Die Datendatei „%1“ konnte beim Start nicht gelesen werden: %2.
+
+Soll sie durch den jetzt angezeigten Kalender ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to &quot;%1&quot;: %2.
+
+Your notes are still here; the file is as it was.</source>
+        <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.
+
+Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>notes</name>
+    <message>
+        <source>the file holds NUL bytes, so it is no text file</source>
+        <translation>die Datei enthält NUL-Bytes und ist daher keine Textdatei</translation>
+    </message>
+    <message>
+        <source>: the symbolic link %1 points to %2, which does not exist</source>
+        <translation>: der symbolische Link %1 zeigt auf %2, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>the path is a folder or a device, not a file</source>
+        <translation>der Pfad ist ein Ordner oder ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only (%1)</source>
+        <translation>die Datei ist schreibgeschützt (%1)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created (%2)</source>
+        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>the new file cannot be created beside the old one (%1)</source>
+        <translation>die neue Datei kann nicht neben der alten angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden (%3)</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s permissions cannot be set (%1)</source>
+        <translation>die Rechte der neuen Datei können nicht gesetzt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the new file could not be written to the disk (%1)</source>
+        <translation>die neue Datei konnte nicht auf den Datenträger geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>the new file could not replace the old one (%1)</source>
+        <translation>die neue Datei konnte die alte nicht ersetzen (%1)</translation>
+    </message>
+    <message>
+        <source>The data file had other names (hard links). They keep the text it had before this save: the save puts a new file in the old one&apos;s place.</source>
+        <translation>Die Datendatei hatte weitere Namen (harte Links). Diese behalten den Text von vor dem Speichern: Das Speichern setzt eine neue Datei an die Stelle der alten.</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a file</source>
+        <translation>der Pfad ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written; the disk may be full</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>the path is a pipe (FIFO), not a regular file</source>
+        <translation>der Pfad ist eine Pipe (FIFO), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the path is a socket, not a regular file</source>
+        <translation>der Pfad ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the path is a device, not a regular file</source>
+        <translation>der Pfad ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ShownDates</name>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <extracomment>A date format of QLocale: &quot;Sunday, September 22, 2002&quot;</extracomment>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>A date format of QLocale: &quot;September 22, 2002&quot;</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>dddd, MMM d, yyyy</source>
+        <extracomment>A date format of QLocale: &quot;Sunday, Sep 22, 2002&quot;</extracomment>
+        <translation>dddd, d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <extracomment>A date format of QLocale: &quot;September 2002&quot;</extracomment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <extracomment>A date format of QLocale: &quot;September 22&quot;</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d, yyyy</source>
+        <extracomment>A date format of QLocale: &quot;Sun, Sep 22, 2002&quot;</extracomment>
+        <translation>ddd, d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>printing</name>
+    <message>
+        <source>Save Month as PDF</source>
+        <translation>Monat als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save %1 with each day&apos;s notes, or as a blank calendar?</source>
+        <translation>%1 mit den Notizen jedes Tages speichern oder als leeren Kalender?</translation>
+    </message>
+    <message>
+        <source>With &amp;Notes</source>
+        <translation>Mit &amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Blank</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintMonthDialog</name>
+    <message>
+        <source>Print Calendar</source>
+        <translation>Kalender drucken</translation>
+    </message>
+    <message>
+        <source>Print Calendar for</source>
+        <translation>Kalender drucken für</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Drucker:</translation>
+    </message>
+    <message>
+        <source>Print Calendar with Notes</source>
+        <translation>Kalender mit Notizen drucken</translation>
+    </message>
+    <message>
+        <source>Print Blank Calendar</source>
+        <translation>Leeren Kalender drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printer Error</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <source>An error occurred while printing!  Cannot continue!</source>
+        <translation>Beim Drucken ist ein Fehler aufgetreten!  Weiter geht es nicht!</translation>
+    </message>
+</context>
+<context>
+    <name>undo::NoteChangeCommand</name>
+    <message>
+        <source>Add Annual Event “%1”</source>
+        <translation>Jährliches Ereignis „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Annual Event “%1”</source>
+        <translation>Jährliches Ereignis „%1“ entfernen</translation>
+    </message>
+    <message>
+        <source>Undo %1: 1 day was edited since, so its note was left as it is.</source>
+        <translation>Rückgängig: %1: 1 Tag wurde seitdem bearbeitet, daher blieb seine Notiz unverändert.</translation>
+    </message>
+    <message>
+        <source>Redo %1: 1 day was edited since, so its note was left as it is.</source>
+        <translation>Wiederherstellen: %1: 1 Tag wurde seitdem bearbeitet, daher blieb seine Notiz unverändert.</translation>
+    </message>
+    <message>
+        <source>Undo %1: %2 days were edited since, so their notes were left as they are.</source>
+        <translation>Rückgängig: %1: %2 Tage wurden seitdem bearbeitet, daher blieben ihre Notizen unverändert.</translation>
+    </message>
+    <message>
+        <source>Redo %1: %2 days were edited since, so their notes were left as they are.</source>
+        <translation>Wiederherstellen: %1: %2 Tage wurden seitdem bearbeitet, daher blieben ihre Notizen unverändert.</translation>
+    </message>
+</context>
+</TS>
