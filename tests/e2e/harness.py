@@ -138,7 +138,9 @@ class XServer:
         kill_group(self.proc)
 
     def env(self):
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "XDG_"))}
+        # LANGUAGE too: the program would take its translation from it.
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "XDG_")) and k != "LANGUAGE"}
         env["DISPLAY"] = self.display
         return env
 
