@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -411,8 +410,7 @@ void MainWindow::print()
 
 void MainWindow::saveMonthAsPdf()
 {
-    m_printCommands.saveMonthAsPdf(
-        this, selectedDate(), m_calendar.notes(), QFileInfo(dataFilePath()).absolutePath());
+    m_printCommands.saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::layOutPanes()
