@@ -697,6 +697,10 @@
         <source>Pick the day on a calendar</source>
         <translation>Den Tag in einem Kalender wählen</translation>
     </message>
+    <message>
+        <source>2002-09-22, September 22, 2002, Sep 22, 2002 or %1</source>
+        <translation>2002-09-22, September 22, 2002, Sep 22, 2002 oder %1</translation>
+    </message>
 </context>
 <context>
     <name>find::OnThisDayWindow</name>

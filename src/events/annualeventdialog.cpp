@@ -73,7 +73,7 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
     // Created after the banner, so it is drawn over it.
     m_eventDayLabel = captionLabel(this, "eventDayLabel", platform::pixelRect(495, 315, 3690, 270),
         QColor(128, 0, 0), Qt::AlignRight);
-    m_eventDayLabel->setText(QStringLiteral("2nd Last Wednesday in September "));
+    // The day comes with the request (setRequest).
 
     m_eventTextEdit = new platform::BulletedTextEdit(this);
     m_eventTextEdit->setObjectName(QStringLiteral("eventTextEdit"));

@@ -25,7 +25,7 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     m_field = new QLineEdit(QLocale::c().toString(selected, u"MMMM d, yyyy"), this);
     m_field->setObjectName(QStringLiteral("goToDateField"));
     m_field->setAccessibleName(tr("Date"));
-    m_field->setToolTip(QStringLiteral("2002-09-22, September 22, 2002, Sep 22, 2002 or %1")
+    m_field->setToolTip(tr("2002-09-22, September 22, 2002, Sep 22, 2002 or %1")
                             .arg(QLocale().toString(QDate(2002, 9, 22), QLocale::ShortFormat)));
     m_field->selectAll();
     // Room for the longest date text and some more.

@@ -23,19 +23,19 @@ MonthShape monthShape(int year, int month)
 std::array<QString, 7> weekdayHeaderNames(
     float columnWidth, float wednesdayWidth, float wedWidth, const QLocale &locale)
 {
+    // The short names are English's first three letters ("Wed") and other languages' own
+    // ("Mi."); one letter is the short name's first (QLocale's narrow names of English are
+    // digits).
+    const bool oneLetter = columnWidth <= wedWidth;
+    const QLocale::FormatType format
+        = columnWidth <= wednesdayWidth ? QLocale::ShortFormat : QLocale::LongFormat;
     std::array<QString, 7> names;
-    // Qt numbers Sunday 7.
-    names[0] = locale.dayName(Qt::Sunday);
-    for (int i = 1; i < 7; ++i)
-        names[i] = locale.dayName(i);
-    if (columnWidth <= wednesdayWidth) {
-        for (QString &name : names)
-            name.truncate(3);
-    }
-    // Measured on "Wed" itself, not on the names just cut.
-    if (columnWidth <= wedWidth) {
-        for (QString &name : names)
-            name.truncate(1);
+    for (int i = 0; i < 7; ++i) {
+        // Qt numbers Sunday 7.
+        names[std::size_t(i)]
+            = locale.dayName(i == 0 ? 7 : i, oneLetter ? QLocale::ShortFormat : format);
+        if (oneLetter)
+            names[std::size_t(i)].truncate(1);
     }
     return names;
 }

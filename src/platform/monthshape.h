@@ -18,9 +18,10 @@ struct MonthShape
 
 MonthShape monthShape(int year, int month);
 
-// Sunday to Saturday in full, in the locale's language; cut to three letters when the column is
-// not wider than "Wednesday", and to one letter when it is not wider than "Wed" (both measured
-// in the header's font, in the same language). The printed page is English.
+// Sunday to Saturday in full, in the locale's language; the short names ("Wed") when the column
+// is not wider than the full Wednesday, and one letter ("W") when it is not wider than the short
+// Wednesday (both measured in the header's font, in the same language). The printed page is
+// English.
 std::array<QString, 7> weekdayHeaderNames(
     float columnWidth, float wednesdayWidth, float wedWidth, const QLocale &locale = QLocale::c());
 

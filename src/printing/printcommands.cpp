@@ -66,7 +66,6 @@ bool writeMonthPdf(
 void PrintCommands::saveMonthAsPdf(
     QWidget *parent, QDate selectedDate, const notes::NoteTable &notes)
 {
-    const QString title = monthTitle(selectedDate);
     QMessageBox ask(QMessageBox::Question, saveTitle(),
         translated(
             QT_TRANSLATE_NOOP("printing", "Save %1 with each day's notes, or as a blank calendar?"))
