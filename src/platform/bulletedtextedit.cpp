@@ -4,6 +4,7 @@
 
 #include "twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -57,11 +58,46 @@ void leaveList(const QTextBlock &block)
     QTextCursor(block).setBlockFormat(format);
 }
 
+// A disc list that keeps no count of its paragraphs. Qt's lists mark every item for a new
+// layout whenever one joins or leaves, for the numbers of numbered lists: over the paragraphs
+// of a note that grows with the square of their number (30,000 paragraphs took half a
+// minute to show). Discs carry no number, and the paragraph that joins or leaves is laid out
+// again by its own change.
+class DiscList : public QTextList
+{
+public:
+    using QTextList::QTextList;
+
+protected:
+    void blockInserted(const QTextBlock &) override { }
+    void blockRemoved(const QTextBlock &) override { }
+    void blockFormatChanged(const QTextBlock &) override { }
+};
+
+class BulletedDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QTextObject *createObject(const QTextFormat &format) override
+    {
+        if (format.isListFormat())
+            return new DiscList(this);
+        return QTextDocument::createObject(format);
+    }
+};
+
 } // namespace
 
 BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
+    setDocument(new BulletedDocument(this));
+    // As QTextEdit sets up its own document: no layout until the editor is shown and knows
+    // its width, and text measured on the viewport.
+    document()->setPageSize(QSizeF(0, 0));
+    document()->documentLayout()->setPaintDevice(viewport());
     setAcceptRichText(false);
     setFont(arialFont(8.5));
     // Until the owner sets an indent, report the one that bullets are drawn with.
