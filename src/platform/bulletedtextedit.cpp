@@ -228,15 +228,20 @@ void BulletedTextEdit::setStoredText(const QString &text)
     const bool anywhere = hasLongUnbrokenRun(plain);
     if (anywhere)
         setWrapAnywhere(true);
-    setPlainText(plain);
     if (bullets) {
-        // setPlainText has reset the undo history; the bullets belong to the loaded text and
-        // are no step the user could undo.
+        // The text goes into a first paragraph that has its bullet already, so that every
+        // paragraph takes it as it is made and the document is laid out once. The bullets
+        // belong to the loaded text and are no step the user could undo.
+        setPlainText(QString());
         document()->setUndoRedoEnabled(false);
         QTextCursor cursor(document());
-        cursor.select(QTextCursor::Document);
         cursor.createList(listFormat);
+        cursor.insertText(plain);
         document()->setUndoRedoEnabled(true);
+        // Where setPlainText leaves it.
+        setTextCursor(QTextCursor(document()));
+    } else {
+        setPlainText(plain);
     }
     if (!anywhere)
         setWrapAnywhere(false);
