@@ -341,6 +341,11 @@ void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
     auto command = undo::recordChange(
         m_calendar.notes(), name, [&change](notes::NoteTable &table) { change.applyTo(table); });
     // A removal of a text that no day holds changes nothing and leaves nothing to undo.
+    pushNoteChange(std::move(command));
+}
+
+void MainWindow::pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command)
+{
     if (!command)
         return;
     command->setWhenApplied([this](const undo::NoteChangeCommand &applied, bool undone) {

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -93,6 +94,8 @@ private:
     void runAnnualEventCommand(events::AnnualEventCommand command);
     // The change as one command on the undo stack, applied by pushing it.
     void applyAnnualEvent(const events::AnnualEventChange &change);
+    // The command onto the undo stack, which applies it; nothing when there is no command.
+    void pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command);
     // After a command changed the notes: the grid, the day editor and the title show them.
     void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
     void print();
@@ -102,8 +105,8 @@ private:
     void importNotes();
 
     mainwindow::OpenCalendar m_calendar;
-    // The annual events added and removed, to undo and redo; Save leaves it as it is and marks
-    // the notes saved at its index.
+    // The annual events added and removed and the imports, to undo and redo; Save leaves it as it
+    // is and marks the notes saved at its index.
     QUndoStack *m_undoStack = nullptr;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;

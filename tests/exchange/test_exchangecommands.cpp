@@ -202,9 +202,10 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
             });
         });
         int applied = 0;
-        const bool imported = exchange::runImport(
-            nullptr, notes, fixture::kToDo, session, [&](const exchange::ImportPlan &plan) {
+        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, session,
+            [&](const exchange::ImportPlan &plan, const QString &path) {
                 ++applied;
+                EXPECT_EQ(path, file);
                 EXPECT_EQ(plan.entryCount, 2);
                 EXPECT_EQ(plan.toDoAdditions, QStringList{QStringLiteral("Water the plants")});
             });
@@ -243,7 +244,7 @@ TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
     });
     bool applied = false;
     EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
-        [&](const exchange::ImportPlan &) { applied = true; }));
+        [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(applied);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question after a cancel";
@@ -268,7 +269,7 @@ TEST_F(ExchangeCommands, ABrokenFileIsRefusedWithItsLine)
     });
     bool applied = false;
     EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
-        [&](const exchange::ImportPlan &) { applied = true; }));
+        [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_FALSE(applied);
     EXPECT_TRUE(warning.startsWith(
         path + QStringLiteral(" cannot be imported; nothing was changed.\n\nLine 4: ")))
