@@ -4,9 +4,9 @@
 #include "exchange/exportdialog.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "notes/notetable.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAbstractButton>
 #include <QAction>

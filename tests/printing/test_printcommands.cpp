@@ -1,8 +1,8 @@
 // Saving the month as PDF: the default file name, the page written with notes and blank, the
 // two questions of the menu command, and a file that cannot be written.
-#include "modal.h"
 #include "pdftext.h"
 #include "printing/printcommands.h"
+#include "support/modaldriver.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using testing_support::whenModal;
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInTheGivenFolder)
                 EXPECT_EQ(name->text(), u"September 2002.pdf");
                 static_cast<QDialog *>(save)->accept(); // QFileDialog's own accept()
             },
-            ask);
+            {.besides = ask});
         blank->click();
     });
     printing::PrintCommands().saveMonthAsPdf(nullptr, QDate(2002, 9, 22), notes, dir.path());
