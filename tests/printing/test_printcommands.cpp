@@ -97,10 +97,11 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
                 [&](QFileDialog *save) {
                     EXPECT_EQ(
                         QDir(save->directory()).canonicalPath(), QDir(offered).canonicalPath());
-                    const auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
                     ASSERT_TRUE(name);
                     EXPECT_EQ(name->text(), u"September 2002.pdf");
-                    save->selectFile(path);
+                    // Typed, not selectFile(): that races with the dialog reading its folder.
+                    name->setText(path);
                     static_cast<QDialog *>(save)->accept(); // QFileDialog's own accept()
                 },
                 ask);
@@ -115,7 +116,12 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
     if (popplerInstalled()) {
         EXPECT_FALSE(pdfText(path).contains(u"Dentist")) << "the blank calendar was asked for";
     }
-    saveBlankAs(chosen.path(), QDir(chosen.path()).filePath(QStringLiteral("again.pdf")));
+    // Moved away, so that the second dialog, offered the same name in that folder, asks no
+    // question about replacing it.
+    ASSERT_TRUE(QFile::rename(path, QDir(chosen.path()).filePath(QStringLiteral("first.pdf"))));
+    const QString again = QDir(chosen.path()).filePath(QStringLiteral("again.pdf"));
+    saveBlankAs(chosen.path(), again);
+    EXPECT_TRUE(QFile::exists(again));
     EXPECT_TRUE(QDir(documents).isEmpty());
 }
 
