@@ -54,10 +54,13 @@ ChangeCheck checkForChange(const QString &path, const FileStamp &remembered)
         check.error = file.error;
         return check;
     }
-    check.stamp.hash = contentHash(file.bytes);
-    if (remembered.exists && remembered.hash == check.stamp.hash
-        && file.bytes.size() == remembered.size)
-        return check; // touched, not changed
+    // Bytes of another size differ anyway: the hash is only worth its time for a file that
+    // may have been touched and not changed.
+    if (remembered.exists && remembered.hash && file.bytes.size() == remembered.size) {
+        check.stamp.hash = contentHash(file.bytes);
+        if (check.stamp.hash == remembered.hash)
+            return check; // touched, not changed
+    }
     check.change = DiskChange::Changed;
     check.bytes = std::move(file.bytes);
     return check;

@@ -39,7 +39,9 @@ struct ChangeCheck
     DiskChange change = DiskChange::Unchanged;
     QByteArray bytes;
     QString error;
-    FileStamp stamp; // the file as it is now, to remember once the program has taken it in
+    // The file as it is now, to remember once the program has taken it in; its hash is left
+    // out when the size alone showed the change.
+    FileStamp stamp;
 };
 
 ChangeCheck checkForChange(const QString &path, const FileStamp &remembered);

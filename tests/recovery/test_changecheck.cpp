@@ -64,7 +64,6 @@ TEST(CheckForChange, SizeAndTimeFirstThenTheBytes)
         EXPECT_EQ(check.bytes, c.change == DiskChange::Changed ? c.bytes : QByteArray()) << c.what;
         // What to remember now, so that the next check needs no read either.
         EXPECT_EQ(check.stamp.modified, c.time.isValid() ? c.time : kReadAt) << c.what;
-        EXPECT_TRUE(check.stamp.hash.has_value()) << c.what;
         EXPECT_EQ(recovery::checkForChange(f.path, check.stamp).change, DiskChange::Unchanged)
             << c.what;
     }
