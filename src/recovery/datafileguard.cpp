@@ -1,0 +1,148 @@
+// The data file's guard.
+#include "datafileguard.h"
+
+#include "backups.h"
+#include "folders.h"
+
+#include <QFileInfo>
+
+namespace recovery {
+
+GuardFolders GuardFolders::standard()
+{
+    return {stateFolder(), backupFolder(), notes::defaultDataFilePath()};
+}
+
+DataFileGuard::DataFileGuard(const QString &dataFile, RecoveryWriter::Snapshot snapshot,
+    const GuardFolders &folders, std::chrono::milliseconds recoveryDelay, QObject *parent)
+    : QObject(parent)
+    , m_dataFile(dataFile)
+    , m_folders(folders)
+    , m_lock(dataFile)
+    , m_writer(
+          recoveryFilePath(dataFile, folders.state), dataFile, std::move(snapshot), recoveryDelay)
+{
+    connect(&m_writer, &RecoveryWriter::written, this, [this](bool ok, const QString &error) {
+        if (!ok)
+            emit recoveryWriteFailed(error);
+    });
+    // A save elsewhere usually renames a new file over the old one, which ends the watch of
+    // the file itself; the folder's watch sees the new one arrive.
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DataFileGuard::checkNow);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DataFileGuard::checkNow);
+    watch();
+}
+
+void DataFileGuard::watch()
+{
+    const QFileInfo info(m_dataFile);
+    if (info.exists() && !m_watcher.files().contains(m_dataFile))
+        m_watcher.addPath(m_dataFile);
+    if (m_watcher.directories().isEmpty() && QFileInfo(info.absolutePath()).isDir())
+        m_watcher.addPath(info.absolutePath());
+}
+
+RecoveredFile DataFileGuard::readRecovery(const QDateTime &now) const
+{
+    expireSetAside(m_folders.state, now);
+    return readRecoveryFile(recoveryPath(), m_dataFile);
+}
+
+bool DataFileGuard::declineRecovery(const QDateTime &now)
+{
+    return setAside(recoveryPath(), now);
+}
+
+void DataFileGuard::remember(
+    const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp)
+{
+    m_base = notes;
+    m_baseToDo = toDo;
+    m_stamp = stamp;
+    m_remembered = true;
+    m_changedElsewhere = false;
+    watch();
+}
+
+void DataFileGuard::changed()
+{
+    m_unsaved = true;
+    m_writer.changed();
+}
+
+void DataFileGuard::discardChanges()
+{
+    m_unsaved = false;
+    m_writer.discard();
+}
+
+notes::SaveResult DataFileGuard::writeRecoveryNow()
+{
+    if (!m_unsaved)
+        return {true, {}};
+    return m_writer.writeNow();
+}
+
+GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
+    const std::optional<notes::WindowGeometry> &geometry, const QDate &today)
+{
+    GuardedSave outcome;
+    const ChangeCheck disk = checkDisk();
+    if (disk.change == DiskChange::Unreadable) {
+        outcome.result.error = disk.error;
+        return outcome;
+    }
+    if (disk.change == DiskChange::Changed) {
+        notes::NoteTable theirs;
+        const notes::DataFileHeader header = notes::readDataFile(disk.bytes, theirs);
+        const QString theirToDo = header.toDo.value_or(QString());
+        MergeResult merged = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs, theirToDo});
+        notes = std::move(merged.notes);
+        toDo = std::move(merged.toDo);
+        outcome.merged = true;
+        outcome.keptBoth = std::move(merged.keptBoth);
+        outcome.toDoKeptBoth = merged.toDoKeptBoth;
+        // What is shown now holds the other copy: should this Save fail, the next one merges
+        // against that copy, not again against the old base.
+        m_base = std::move(theirs);
+        m_baseToDo = theirToDo;
+        m_stamp = disk.stamp;
+    }
+    const BackupResult backup
+        = backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile);
+    if (!backup.ok && !m_backupFailureTold) {
+        outcome.backupError = backup.error;
+        m_backupFailureTold = true;
+    }
+    outcome.result = notes::saveDataFile(m_dataFile, notes, toDo, geometry);
+    if (!outcome.result.ok)
+        return outcome;
+    m_base = notes;
+    m_baseToDo = toDo;
+    m_stamp = stampOf(m_dataFile);
+    m_changedElsewhere = false;
+    m_unsaved = false;
+    m_writer.discard();
+    watch();
+    return outcome;
+}
+
+void DataFileGuard::checkNow()
+{
+    watch();
+    // Before the file is taken in, and once a change waits for the next Save's merge (which
+    // looks at the file again), there is nothing to tell: no need to read it.
+    if (!m_remembered || m_changedElsewhere)
+        return;
+    ChangeCheck check = checkDisk();
+    if (check.change != DiskChange::Changed)
+        return; // a file gone is written again at the next Save
+    if (m_unsaved) {
+        m_changedElsewhere = true;
+    } else if (!check.stamp.hash) {
+        check.stamp.hash = contentHash(check.bytes); // for the file read again
+    }
+    emit changedOnDisk(check);
+}
+
+} // namespace recovery
