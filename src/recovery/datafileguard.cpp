@@ -4,6 +4,7 @@
 #include "backups.h"
 #include "folders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace recovery {
@@ -40,6 +41,14 @@ void DataFileGuard::watch()
         m_watcher.addPath(m_dataFile);
     if (m_watcher.directories().isEmpty() && QFileInfo(info.absolutePath()).isDir())
         m_watcher.addPath(info.absolutePath());
+}
+
+void DataFileGuard::useRecoveryFileOfThisProcess()
+{
+    QString path = recoveryFilePath(m_dataFile, m_folders.state);
+    const qsizetype suffix = path.lastIndexOf(u'.');
+    path.insert(suffix, QStringLiteral("-pid%1").arg(QCoreApplication::applicationPid()));
+    m_writer.setRecoveryPath(path);
 }
 
 RecoveredFile DataFileGuard::readRecovery(const QDateTime &now) const

@@ -52,6 +52,9 @@ public:
     LockStatus lock() { return m_lock.tryLock(); }
     LockHolder lockHolder() const { return m_lock.holder(); }
     QString lockError() const { return m_lock.error(); }
+    // The file was opened although another copy of the program has it open: that copy's
+    // recovery file is left alone, and this one writes its own, named with its process id.
+    void useRecoveryFileOfThisProcess();
     // The recovery file of a run that did not end properly, if any; set-aside files past
     // their days are deleted first.
     RecoveredFile readRecovery(const QDateTime &now) const;

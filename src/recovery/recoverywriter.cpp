@@ -34,11 +34,11 @@ void RecoveryWriter::startWrite()
     auto state = std::make_shared<CalendarState>(m_snapshot());
     const QDateTime now = QDateTime::currentDateTime();
     const int generation = m_generation;
-    m_pool.start([this, state, now, generation] {
+    m_pool.start([this, path = m_recoveryPath, state, now, generation] {
         if (generation != m_generation)
             return;
-        const notes::SaveResult r = writeRecoveryFile(
-            m_recoveryPath, m_dataFile, now, state->notes, state->toDo, state->geometry);
+        const notes::SaveResult r
+            = writeRecoveryFile(path, m_dataFile, now, state->notes, state->toDo, state->geometry);
         QMetaObject::invokeMethod(
             this, [this, r] { emit written(r.ok, r.error); }, Qt::QueuedConnection);
     });
@@ -57,7 +57,7 @@ void RecoveryWriter::discard()
 {
     m_timer.stop();
     ++m_generation;
-    m_pool.start([this] { QFile::remove(m_recoveryPath); });
+    m_pool.start([path = m_recoveryPath] { QFile::remove(path); });
 }
 
 void RecoveryWriter::waitForWrites()

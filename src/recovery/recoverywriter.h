@@ -30,6 +30,8 @@ public:
     ~RecoveryWriter() override;
 
     const QString &recoveryPath() const { return m_recoveryPath; }
+    // Another file from now on; a write already begun finishes at the old one.
+    void setRecoveryPath(const QString &path) { m_recoveryPath = path; }
 
     // Something unsaved changed: the recovery file is written `delay` after the last change.
     void changed();
