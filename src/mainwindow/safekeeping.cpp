@@ -85,6 +85,9 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
                        "Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
+    // The window keeps its width: the line is cut at the window's edge rather than widen it.
+    m_changedElsewhereLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_changedElsewhereLine->setMinimumWidth(1);
     m_changedElsewhereBar = new QToolBar(m_shown.window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);

@@ -29,6 +29,10 @@ QString pathHash(const QString &dataFile, int digits)
 
 QString stateFolder()
 {
+    // Tests keep out of the user's folders, as QStandardPaths does for its own places.
+    if (QStandardPaths::isTestModeEnabled())
+        return QDir::homePath() + QStringLiteral("/.qttest/state/")
+            + QCoreApplication::applicationName();
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt before 6.7 has no state location; this is where the XDG base directories put it.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");

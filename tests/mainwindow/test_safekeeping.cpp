@@ -184,8 +184,11 @@ TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
 TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
 {
     Fixture f;
+    f.window.resize(400, 150);
+    f.window.show();
     auto keeping = f.start();
     keeping->fileRead(f.fileBytes);
+    const QSize size = f.window.size();
     f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
     f.notes.setCell(9, 23, 2002, QStringLiteral("mine only"));
     keeping->changed();
@@ -193,6 +196,8 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     keeping->guard().checkNow();
     EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("mine"));
     EXPECT_FALSE(f.changedElsewhereBar()->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window.size(), size) << "the line widened the window";
 
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
