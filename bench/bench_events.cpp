@@ -1,7 +1,7 @@
 // Annual events across all years with notes of 120 characters and of 2 KB in every cell of the
-// month, and ReplaceAll on pathological texts of 100,000 and 1,000,000 characters.
+// month, and replaceRepeatedly on pathological texts of 100,000 and 1,000,000 characters.
 #include "events/annualevent.h"
-#include "events/replaceall.h"
+#include "events/replacerepeatedly.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +28,8 @@ void AddAnnualEventTo51Years(benchmark::State &state)
         state.PauseTiming();
         notes::NoteTable table = filled;
         state.ResumeTiming();
-        events::addAnnualEvent(
-            table, events::EventKind::NthLastWeekday, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
+        events::addAnnualEvent(table, events::EventKind::NthLastWeekday, QDate(1998, 5, 25),
+            QStringLiteral("Memorial Day"));
         benchmark::DoNotOptimize(table);
     }
 }
@@ -38,8 +38,8 @@ BENCHMARK(AddAnnualEventTo51Years)->Arg(120)->Arg(2048)->Unit(benchmark::kMillis
 void RemoveAnnualEventFrom31x51Cells(benchmark::State &state)
 {
     notes::NoteTable filled = monthOfNotes(5, state.range(0));
-    events::addAnnualEvent(
-        filled, events::EventKind::NthLastWeekday, QDate(1998, 5, 25), QStringLiteral("Memorial Day"));
+    events::addAnnualEvent(filled, events::EventKind::NthLastWeekday, QDate(1998, 5, 25),
+        QStringLiteral("Memorial Day"));
     for (auto _ : state) {
         state.PauseTiming();
         notes::NoteTable table = filled;
@@ -58,11 +58,11 @@ struct ReplaceCase
 };
 
 // Each case is made for a length n of the source text.
-void ReplaceAllPathological(benchmark::State &state, ReplaceCase (*make)(qsizetype n))
+void ReplaceRepeatedlyPathological(benchmark::State &state, ReplaceCase (*make)(qsizetype n))
 {
     const ReplaceCase c = make(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Settings::ReplaceAll(c.source, c.search, c.replacement));
+        benchmark::DoNotOptimize(events::replaceRepeatedly(c.source, c.search, c.replacement));
     state.SetBytesProcessed(state.iterations() * c.source.size() * qsizetype(sizeof(QChar)));
 }
 
@@ -72,19 +72,19 @@ void sourceLengths(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK_CAPTURE(
-    ReplaceAllPathological, remove_a_from_a_run,
+    ReplaceRepeatedlyPathological, remove_a_from_a_run,
     +[](qsizetype n) {
         return ReplaceCase{QString(n, u'a'), QStringLiteral("a"), QString()};
     })
     ->Apply(sourceLengths);
 BENCHMARK_CAPTURE(
-    ReplaceAllPathological, aa_by_a_in_a_run,
+    ReplaceRepeatedlyPathological, aa_by_a_in_a_run,
     +[](qsizetype n) {
         return ReplaceCase{QString(n, u'a'), QStringLiteral("aa"), QStringLiteral("a")};
     })
     ->Apply(sourceLengths);
 BENCHMARK_CAPTURE(
-    ReplaceAllPathological, remove_ab_from_a_run_then_b_run,
+    ReplaceRepeatedlyPathological, remove_ab_from_a_run_then_b_run,
     +[](qsizetype n) {
         return ReplaceCase{
             QString(n / 2, u'a') + QString(n - n / 2, u'b'), QStringLiteral("ab"), QString()};
@@ -92,7 +92,7 @@ BENCHMARK_CAPTURE(
     ->Apply(sourceLengths);
 // A long search text whose every proper border is a run of a's.
 BENCHMARK_CAPTURE(
-    ReplaceAllPathological, remove_a999b_from_mixed,
+    ReplaceRepeatedlyPathological, remove_a999b_from_mixed,
     +[](qsizetype n) {
         return ReplaceCase{QString(n, u'a').replace(999, 1, u'b'),
             QString(999, u'a') + QStringLiteral("b"), QString()};
@@ -100,7 +100,7 @@ BENCHMARK_CAPTURE(
     ->Apply(sourceLengths);
 // No occurrence at all: the usual case of the removal passes.
 BENCHMARK_CAPTURE(
-    ReplaceAllPathological, absent,
+    ReplaceRepeatedlyPathological, absent,
     +[](qsizetype n) {
         return ReplaceCase{QString(n, u'x'), QStringLiteral("Memorial Day"), QString()};
     })

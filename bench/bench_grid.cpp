@@ -1,6 +1,7 @@
-// DrawMonth of a 6-row month whose every day holds a note with colour marks (120 characters or
-// 2 KB), at the designed grid size and at full-HD size.
-#include "grid/monthgrid.h"
+// drawMonth of a 6-row month whose every day holds a note with colour marks (120 characters or
+// 2 KB), at the grid's default size and at full-HD size.
+#include "grid/monthdrawing.h"
+#include "grid/retainedcanvas.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -26,22 +27,21 @@ void drawMonth(benchmark::State &state, QSize pixels)
 {
     notes::NoteTable table;
     fillMonth(table, state.range(0));
-    platform::PictureBox grid;
+    grid::RetainedCanvas grid;
     grid.resize(pixels);
-    grid.setTag(QStringLiteral("January 13, 1999"));
     for (auto _ : state) {
-        Calendar3::DrawMonth(grid, table);
+        grid::drawMonth(grid, QDate(1999, 1, 13), table);
         benchmark::DoNotOptimize(grid.image().constBits());
     }
     state.counters["note_chars"] = double(table.text(1, 1, 1999).size());
 }
 
-void designedSize(benchmark::State &state)
+void defaultSize(benchmark::State &state)
 {
     // 2160 x 1860 twips.
     drawMonth(state, QSize(platform::pixelsX(2160), platform::pixelsY(1860)));
 }
-BENCHMARK(designedSize)
+BENCHMARK(defaultSize)
     ->Arg(120)
     ->Arg(2048)
     ->Unit(benchmark::kMicrosecond)

@@ -1,7 +1,7 @@
-// PrintMonth of a six-row month whose every day holds a note (120 characters or 2 KB), to a
-// recording surface and to a PDF file.
-#include "platform/printersurface.h"
-#include "platform/recordingsurface.h"
+// drawMonthGrid of a six-row month whose every day holds a note (120 characters or 2 KB), to a
+// recording page canvas and to a PDF file.
+#include "platform/pagecanvas.h"
+#include "platform/recordingpagecanvas.h"
 #include "printing/printcommands.h"
 #include "printing/printmonth.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 // March 2002 begins on a Friday and has 31 days: six rows.
-const QString kDate = QStringLiteral("March 15, 2002");
+const QDate kDate(2002, 3, 15);
 
 // Every day of the month with a note of noteSize characters, built once per size.
 const notes::NoteTable &fullMonth(qsizetype noteSize)
@@ -35,19 +35,19 @@ const notes::NoteTable &fullMonth(qsizetype noteSize)
     return it->second;
 }
 
-void BM_PrintMonthRecording(benchmark::State &state)
+void BM_MonthGridRecording(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     for (auto _ : state) {
-        platform::RecordingSurface surface;
-        surface.setScale(11, 8.5);
-        Calendar3::PrintMonth(surface, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
-        benchmark::DoNotOptimize(surface.ops().size());
+        platform::RecordingPageCanvas canvas;
+        canvas.setPageSize(QSizeF(11, 8.5));
+        printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
+        benchmark::DoNotOptimize(canvas.ops().size());
     }
 }
-BENCHMARK(BM_PrintMonthRecording)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthGridRecording)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-void BM_PrintMonthPdf(benchmark::State &state)
+void BM_MonthPagePdf(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     QTemporaryDir dir;
@@ -57,6 +57,6 @@ void BM_PrintMonthPdf(benchmark::State &state)
             state.SkipWithError("the PDF file could not be written");
     }
 }
-BENCHMARK(BM_PrintMonthPdf)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthPagePdf)->Arg(120)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 } // namespace

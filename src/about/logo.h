@@ -1,20 +1,12 @@
 // The logo that the About and Reference windows share: icon, banner, "dendra" and "Calendar".
 #pragma once
 
-#include <QLabel>
 #include <QPoint>
+#include <QRect>
+
+class QWidget;
 
 namespace about {
-
-class Shape;
-
-struct LogoWidgets
-{
-    QLabel *icon = nullptr;
-    Shape *banner = nullptr;
-    QLabel *dendra = nullptr;
-    QLabel *calendar = nullptr;
-};
 
 // The places differ a little between the two windows; all are in twips.
 struct LogoPlacement
@@ -25,7 +17,7 @@ struct LogoPlacement
     QPoint calendar;
 };
 
-// Adds the logo's controls as Image1(0), Shape1, Label1(3) and Label1(4) of the form.
-LogoWidgets addLogo(QWidget *form, const LogoPlacement &twips);
+// Adds the icon, the banner and the two words of the logo to the dialog.
+void addLogo(QWidget *dialog, const LogoPlacement &twips);
 
 } // namespace about

@@ -1,6 +1,6 @@
 // Dendra Calendar: the program is its main window.
 #include "app/commandline.h"
-#include "mainwindow/frmcalendar2.h"
+#include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "platform/programicon.h"
 
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
 
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments().mid(1);
-    frmCalendar2 window(arguments);
+    MainWindow window(arguments);
     window.show();
     if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
         !grabPath.isEmpty())

@@ -1,20 +1,13 @@
 // Placement of annual events by date or weekday ordinal, and their removal by month.
 #include "annualevent.h"
 
-#include "platform/dates.h"
-#include "replaceall.h"
+#include "replacerepeatedly.h"
 #include "weekdayordinal.h"
 
 namespace events {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Weekdays are matched by their abbreviated names in upper case.
-QString weekdayKey(const QDate &date)
-{
-    return platform::formatDate(date, u"ddd").toUpper();
-}
 
 } // namespace
 
@@ -27,7 +20,7 @@ std::optional<int> eventDayInYear(EventKind kind, const QDate &selected, int yea
 {
     const int month = selected.month();
     const int length = QDate(year, month, 1).daysInMonth();
-    const QString wanted = weekdayKey(selected);
+    const int wanted = selected.dayOfWeek();
     int day = 0;
     switch (kind) {
     case EventKind::SameDate:
@@ -35,19 +28,19 @@ std::optional<int> eventDayInYear(EventKind kind, const QDate &selected, int yea
         break;
     case EventKind::NthWeekday: {
         int first = 1;
-        while (first < 7 && weekdayKey(QDate(year, month, first)) != wanted)
+        while (first < 7 && QDate(year, month, first).dayOfWeek() != wanted)
             ++first;
         day = first + 7 * (ordinalFromStart(selected) - 1);
         break;
     }
     case EventKind::NthLastWeekday: {
         // k counts weeks back from the last occurrence, by the selected month's own length.
-        const int selectedLength = DaysInMonth(selected);
+        const int selectedLength = selected.daysInMonth();
         const int k = selected.day() > selectedLength - 7 ? 0
             : selected.day() > selectedLength - 14        ? 1
                                                           : 2;
         int last = length;
-        while (last > length - 6 && weekdayKey(QDate(year, month, last)) != wanted)
+        while (last > length - 6 && QDate(year, month, last).dayOfWeek() != wanted)
             --last;
         day = last - 7 * k;
         break;
@@ -79,9 +72,9 @@ void removeAnnualEvent(notes::NoteTable &table, int month, const QString &event)
             const QString *note = table.cell(month, day, year);
             if (!note || note->isEmpty())
                 continue;
-            QString text = Settings::ReplaceAll(*note, withBreakAfter, QString());
-            text = Settings::ReplaceAll(text, withBreakBefore, QString());
-            text = Settings::ReplaceAll(text, event, QString());
+            QString text = replaceRepeatedly(*note, withBreakAfter, QString());
+            text = replaceRepeatedly(text, withBreakBefore, QString());
+            text = replaceRepeatedly(text, event, QString());
             if (text != *note)
                 table.setCell(month, day, year, text);
         }

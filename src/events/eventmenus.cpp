@@ -1,48 +1,47 @@
 // Captions of the annual-event menu items and their application to the main window's actions.
 #include "eventmenus.h"
 
-#include "platform/dates.h"
 #include "weekdayordinal.h"
 
 #include <QAction>
+#include <QLocale>
 
 namespace events {
 
-EventMenuItems eventMenuItems(QStringView selectedDate)
+AnnualEventItems annualEventItems(QDate selectedDate)
 {
-    // The selected date is always a day of the range, so the parse cannot fail here.
-    const QDate date = platform::parseDateText(selectedDate).value_or(QDate());
+    const QLocale english = QLocale::c();
     const QString dots = QStringLiteral("...");
-    const QString first = FirstWeekdayPhrase(date);
-    const QString last = LastWeekdayPhrase(date);
+    const QString nth = nthWeekdayPhrase(selectedDate);
+    const QString nthLast = nthLastWeekdayPhrase(selectedDate);
 
-    EventMenuItems items;
-    items.addEvent
-        = {QStringLiteral("&Add Annual Event for ") + platform::formatDate(date, u"mmmm d") + dots,
-            true};
-    items.addFirstEvent
-        = {QStringLiteral("A&dd Annual Event for the ") + first + dots, !first.isEmpty()};
-    items.addLastEvent
-        = {QStringLiteral("Add A&nnual Event for the ") + last + dots, !last.isEmpty()};
-    items.removeEvent
-        = {QStringLiteral("&Remove Annual Event for ") + platform::formatDate(date, u"mmmm") + dots,
-            true};
+    AnnualEventItems items;
+    items.addOnSameDate = {
+        QStringLiteral("&Add Annual Event for ") + english.toString(selectedDate, u"MMMM d") + dots,
+        true};
+    items.addOnNthWeekday
+        = {QStringLiteral("A&dd Annual Event for the ") + nth + dots, !nth.isEmpty()};
+    items.addOnNthLastWeekday
+        = {QStringLiteral("Add A&nnual Event for the ") + nthLast + dots, !nthLast.isEmpty()};
+    items.remove = {QStringLiteral("&Remove Annual Event for ")
+            + english.monthName(selectedDate.month()) + dots,
+        true};
     return items;
 }
 
-void UpdateEventMenus(const EventMenuActions &actions, QStringView selectedDate)
+void updateAnnualEventActions(const AnnualEventActions &actions, QDate selectedDate)
 {
-    const EventMenuItems items = eventMenuItems(selectedDate);
-    const auto apply = [](QAction *action, const EventMenuItem &item) {
+    const AnnualEventItems items = annualEventItems(selectedDate);
+    const auto apply = [](QAction *action, const AnnualEventItem &item) {
         if (!action)
             return;
         action->setText(item.caption);
         action->setVisible(item.visible);
     };
-    apply(actions.mnuCalendar_AddEvent, items.addEvent);
-    apply(actions.mnuCalendar_AddFirstEvent, items.addFirstEvent);
-    apply(actions.mnuCalendar_AddLastEvent, items.addLastEvent);
-    apply(actions.mnuCalendar_RemoveEvent, items.removeEvent);
+    apply(actions.addOnSameDate, items.addOnSameDate);
+    apply(actions.addOnNthWeekday, items.addOnNthWeekday);
+    apply(actions.addOnNthLastWeekday, items.addOnNthLastWeekday);
+    apply(actions.remove, items.remove);
 }
 
 } // namespace events

@@ -1,43 +1,42 @@
 // The four annual-event items of the Calendar menu, kept in step with the selected day.
 #pragma once
 
+#include <QDate>
 #include <QString>
-#include <QStringView>
 
 class QAction;
 
 namespace events {
 
-struct EventMenuItem
+struct AnnualEventItem
 {
     QString caption;
     bool visible = true;
-    friend bool operator==(const EventMenuItem &, const EventMenuItem &) = default;
+    friend bool operator==(const AnnualEventItem &, const AnnualEventItem &) = default;
 };
 
-struct EventMenuItems
+struct AnnualEventItems
 {
-    EventMenuItem addEvent; // "&Add Annual Event for September 22..."
-    EventMenuItem addFirstEvent; // "A&dd Annual Event for the 1st Wednesday in September..."
-    EventMenuItem addLastEvent; // "Add A&nnual Event for the Last Wednesday in September..."
-    EventMenuItem removeEvent; // "&Remove Annual Event for September..."
+    AnnualEventItem addOnSameDate; // "&Add Annual Event for September 22..."
+    AnnualEventItem addOnNthWeekday; // "A&dd Annual Event for the 1st Wednesday in September..."
+    AnnualEventItem addOnNthLastWeekday; // "Add A&nnual Event for the Last Wednesday in ..."
+    AnnualEventItem remove; // "&Remove Annual Event for September..."
 };
 
-// Captions and visibility for the selected day given as date text ("September 22, 2002").
-// A hidden ordinal item still gets its caption.
-EventMenuItems eventMenuItems(QStringView selectedDate);
+// Captions and visibility for the selected day. A hidden ordinal item still gets its caption.
+AnnualEventItems annualEventItems(QDate selectedDate);
 
 // The main window's actions for the four items.
-struct EventMenuActions
+struct AnnualEventActions
 {
-    QAction *mnuCalendar_AddEvent = nullptr;
-    QAction *mnuCalendar_AddFirstEvent = nullptr;
-    QAction *mnuCalendar_AddLastEvent = nullptr;
-    QAction *mnuCalendar_RemoveEvent = nullptr;
+    QAction *addOnSameDate = nullptr;
+    QAction *addOnNthWeekday = nullptr;
+    QAction *addOnNthLastWeekday = nullptr;
+    QAction *remove = nullptr;
 };
 
 // Sets the four actions' captions and visibility from the selected day; run at every
 // selected-day refresh.
-void UpdateEventMenus(const EventMenuActions &actions, QStringView selectedDate);
+void updateAnnualEventActions(const AnnualEventActions &actions, QDate selectedDate);
 
 } // namespace events

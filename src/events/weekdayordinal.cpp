@@ -1,25 +1,19 @@
 // The weekday-ordinal rules shared by the menu captions and the placement of annual events.
 #include "weekdayordinal.h"
 
-#include "platform/dates.h"
+#include <QLocale>
 
 namespace events {
 namespace {
 
 QString phrase(const QString &prefix, const QDate &date)
 {
-    return prefix + platform::formatDate(date, u"dddd") + QStringLiteral(" in ")
-        + platform::formatDate(date, u"mmmm");
+    const QLocale english = QLocale::c();
+    return prefix + english.dayName(date.dayOfWeek()) + QStringLiteral(" in ")
+        + english.monthName(date.month());
 }
 
 } // namespace
-
-int DaysInMonth(const QDate &date)
-{
-    // The 1st of the month, plus one month, minus one day: the calendar decides leap years.
-    const QDate first(date.year(), date.month(), 1);
-    return first.addMonths(1).addDays(-1).day();
-}
 
 int ordinalFromStart(const QDate &date)
 {
@@ -29,7 +23,7 @@ int ordinalFromStart(const QDate &date)
 int ordinalFromEnd(const QDate &date)
 {
     // Each test that holds overrides the one before, so the nearest band to the end wins.
-    const int length = DaysInMonth(date);
+    const int length = date.daysInMonth();
     int k = 0;
     if (date.day() > length - 21)
         k = 3;
@@ -40,7 +34,7 @@ int ordinalFromEnd(const QDate &date)
     return k;
 }
 
-QString FirstWeekdayPhrase(const QDate &date)
+QString nthWeekdayPhrase(const QDate &date)
 {
     switch (ordinalFromStart(date)) {
     case 1:
@@ -54,7 +48,7 @@ QString FirstWeekdayPhrase(const QDate &date)
     }
 }
 
-QString LastWeekdayPhrase(const QDate &date)
+QString nthLastWeekdayPhrase(const QDate &date)
 {
     switch (ordinalFromEnd(date)) {
     case 1:

@@ -7,9 +7,6 @@
 
 namespace events {
 
-// Number of days (28 to 31) of the month in which the date falls.
-int DaysInMonth(const QDate &date);
-
 // Occurrence of the date's weekday in its month counted from the 1st, 1 to 5.
 int ordinalFromStart(const QDate &date);
 // Occurrence counted back from the month's last day: 1 for "Last" up to 3 for "3rd Last";
@@ -17,8 +14,8 @@ int ordinalFromStart(const QDate &date);
 int ordinalFromEnd(const QDate &date);
 
 // "1st Wednesday in September" up to the 3rd; empty for the 4th and 5th occurrences.
-QString FirstWeekdayPhrase(const QDate &date);
+QString nthWeekdayPhrase(const QDate &date);
 // "Last ...", "2nd Last ..." or "3rd Last ... in September"; empty further from the end.
-QString LastWeekdayPhrase(const QDate &date);
+QString nthLastWeekdayPhrase(const QDate &date);
 
 } // namespace events

@@ -1,32 +1,10 @@
 // The month grid's arithmetic, free of widgets so that it can be checked directly.
 #include "monthgeometry.h"
 
-#include "platform/dates.h"
-#include "platform/monthshape.h"
-#include "platform/twips.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace grid {
-
-std::optional<MonthFacts> monthFacts(QStringView selectedDate)
-{
-    const auto date = platform::parseDateText(selectedDate);
-    if (!date)
-        return std::nullopt;
-    MonthFacts f;
-    f.monthName = platform::formatDate(*date, u"mmmm");
-    f.month = date->month();
-    f.yearText = platform::formatDate(*date, u"yyyy");
-    f.year = date->year();
-    f.selectedDay = date->day();
-    const platform::MonthShape shape = platform::monthShape(f.year, f.month);
-    f.firstWeekday = shape.firstWeekday;
-    f.daysInMonth = shape.days;
-    f.rows = shape.rows;
-    return f;
-}
 
 Cell cellOfDay(int firstWeekday, int day)
 {
@@ -34,12 +12,12 @@ Cell cellOfDay(int firstWeekday, int day)
     return {slot % 7, slot / 7};
 }
 
-GridMetrics gridMetrics(float W, float H, float wednesdayHeight, int rows)
+GridMetrics gridMetrics(float width, float height, float wednesdayHeight, int rows)
 {
     GridMetrics m;
     m.headerHeight = 1.25f * wednesdayHeight;
-    m.columnWidth = W / 7.0f;
-    m.rowHeight = (H - m.headerHeight) / float(rows);
+    m.columnWidth = width / 7.0f;
+    m.rowHeight = (height - m.headerHeight) / float(rows);
     return m;
 }
 
@@ -49,7 +27,7 @@ CellRect cellRect(const GridMetrics &m, Cell cell)
         m.columnWidth, m.rowHeight};
 }
 
-std::optional<Cell> hitCell(const GridMetrics &m, float x, float y)
+std::optional<Cell> cellAt(const GridMetrics &m, float x, float y)
 {
     if (!(y > m.headerHeight))
         return std::nullopt;
@@ -73,41 +51,42 @@ int longestMarkRun(QStringView note, int enough)
     return std::min(longest, enough);
 }
 
-int cellStyle(int column, QStringView note)
+CellStyle cellStyleFor(int column, QStringView note)
 {
     // The same as testing "!!", then "!!!", then "!!!!" as substrings, each overriding
     // the one before: the longest run anywhere in the note decides.
     switch (longestMarkRun(note, 4)) {
     case 4:
-        return kStyleGreen;
+        return CellStyle::Green;
     case 3:
-        return kStyleRed;
+        return CellStyle::Red;
     case 2:
-        return kStylePaleYellow;
+        return CellStyle::PaleYellow;
     default:
-        return (column == 0 || column == 6) ? kStylePaleYellow : kStyleWeekday;
+        return (column == 0 || column == 6) ? CellStyle::PaleYellow : CellStyle::Plain;
     }
 }
 
-StyleColours styleColours(int style)
+CellColours cellColours(CellStyle style, const QPalette &palette)
 {
-    using namespace platform;
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor shadow = palette.color(QPalette::Dark);
     switch (style) {
-    case kStyleSelected:
-        return {0x000000, 0x000000, 0xFFFFFF};
-    case kStylePaleYellow:
-        return {0x80FFFF, kSysButtonShadow, 0x000000};
-    case kStyleBlank:
-        return {kSysButtonFace, kSysButtonShadow, 0x000000};
-    case kStyleRed:
-        return {0x0000FF, kSysButtonShadow, 0x000000};
-    case kStyleGreen:
-        return {0x008000, kSysButtonShadow, 0xFFFFFF};
-    default:
-        // The window text colour, which is black in the classic scheme: a dark theme's window
-        // background would hide a fixed black number.
-        return {kSysWindowBackground, kSysButtonShadow, kSysWindowText};
+    case CellStyle::Selected:
+        return {black, black, white};
+    case CellStyle::PaleYellow:
+        return {QColor(255, 255, 128), shadow, black};
+    case CellStyle::Blank:
+        return {palette.color(QPalette::Button), shadow, black};
+    case CellStyle::Red:
+        return {QColor(255, 0, 0), shadow, black};
+    case CellStyle::Green:
+        return {QColor(0, 128, 0), shadow, white};
+    case CellStyle::Plain:
+        break;
     }
+    return {palette.color(QPalette::Base), shadow, palette.color(QPalette::Text)};
 }
 
 } // namespace grid

@@ -1,30 +1,13 @@
-// The month grid's arithmetic: the month of a selected date, its rows, the cell rectangles,
-// the hit cell of a click, the weekday header names and the cell styles with their colours.
+// The month grid's arithmetic: the cells of a month's days, the cell rectangles, the cell
+// under a click, and the cell styles with their colours.
 #pragma once
 
-#include <QString>
+#include <QColor>
+#include <QPalette>
 #include <QStringView>
-#include <array>
-#include <cstdint>
 #include <optional>
 
 namespace grid {
-
-// What DrawMonth derives from the selected date text.
-struct MonthFacts
-{
-    QString monthName; // "September"
-    int month = 0;
-    QString yearText; // "2002"
-    int year = 0;
-    int selectedDay = 0;
-    int firstWeekday = 0; // Sunday = 1
-    int daysInMonth = 0;
-    int rows = 0;
-};
-
-// The facts of a valid date text such as "September 22, 2002"; nullopt otherwise.
-std::optional<MonthFacts> monthFacts(QStringView selectedDate);
 
 struct Cell
 {
@@ -43,8 +26,9 @@ struct GridMetrics
     float rowHeight = 0;
 };
 
-// W and H the grid's inner size, wednesdayHeight the text height of "Wednesday"; all twips.
-GridMetrics gridMetrics(float W, float H, float wednesdayHeight, int rows);
+// width and height the grid's inner size, wednesdayHeight the text height of "Wednesday"; all
+// twips.
+GridMetrics gridMetrics(float width, float height, float wednesdayHeight, int rows);
 
 struct CellRect
 {
@@ -57,31 +41,26 @@ struct CellRect
 CellRect cellRect(const GridMetrics &m, Cell cell);
 
 // The cell under a click point; none on the header row. The cell may lie outside the month.
-std::optional<Cell> hitCell(const GridMetrics &m, float x, float y);
+std::optional<Cell> cellAt(const GridMetrics &m, float x, float y);
 
-enum CellStyle : int {
-    kStyleWeekday = 0,
-    kStyleSelected = 1,
-    kStylePaleYellow = 2,
-    kStyleBlank = 3,
-    kStyleRed = 4,
-    kStyleGreen = 5,
-};
+enum class CellStyle { Plain, Selected, PaleYellow, Blank, Red, Green };
 
 // The length of the longest run of "!" in the note, counted up to enough.
 int longestMarkRun(QStringView note, int enough);
 
 // The style of a day from its column and its note's colour marks "!!", "!!!", "!!!!".
-int cellStyle(int column, QStringView note);
+CellStyle cellStyleFor(int column, QStringView note);
 
-struct StyleColours
+struct CellColours
 {
-    std::uint32_t fill;
-    std::uint32_t outline;
-    std::uint32_t text;
+    QColor fill;
+    QColor outline;
+    QColor text;
 };
 
-// Colours as 0xBBGGRR or system colours; style outside 0 to 5 draws like style 0.
-StyleColours styleColours(int style);
+// The theme's part of the colours comes from the palette: a plain day on the Base colour with
+// its number in Text (a dark theme's background would hide a fixed black number), outlines in
+// Dark, blank cells on the Button face.
+CellColours cellColours(CellStyle style, const QPalette &palette);
 
 } // namespace grid

@@ -1,91 +1,74 @@
-// The month grid: header of weekday names, blank cells, one cell per day, selection last.
+// MonthGrid: the selected date, its drawing and the ways of choosing it.
 #include "monthgrid.h"
 
-#include "monthgeometry.h"
-#include "platform/monthshape.h"
+#include "monthdrawing.h"
+#include "navigation.h"
+#include "platform/clock.h"
 #include "platform/twips.h"
 
-namespace Calendar3 {
+#include <QKeyEvent>
+#include <QMouseEvent>
 
-void DrawCell(platform::PictureBox &grid, float left, float top, float width, float height, int day,
-    int style, bool bold)
+namespace grid {
+
+MonthGrid::MonthGrid(const notes::NoteTable &notes, QWidget *parent)
+    : RetainedCanvas(parent)
+    , m_notes(notes)
 {
-    const grid::StyleColours colours = grid::styleColours(style);
-    grid.setForeColor(colours.text);
-    grid.fillBox(left, top, left + width, top + height, colours.fill);
-    grid.box(left, top, left + width, top + height, colours.outline);
-    if (day != 0) {
-        grid.setFontBold(bold);
-        grid.setFontItalic(bold);
-        grid.setCurrentX(left);
-        grid.setCurrentY(top);
-        grid.print(u' ' + QString::number(day) + u' ');
-    }
-    grid.setFontBold(false);
-    grid.setFontItalic(false);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
-void DrawMonth(
-    platform::PictureBox &grid, const notes::NoteTable &notes, std::optional<QPointF> click)
+void MonthGrid::setSelectedDate(QDate date)
 {
-    using namespace grid;
-    const float W = float(grid.scaleWidth());
-    const float H = float(grid.scaleHeight());
-    const auto facts = monthFacts(grid.tag());
-    if (!facts)
-        return; // every writer of the tag keeps it a valid date; nothing sensible to draw
-    const MonthFacts &f = *facts;
-
-    static const QString kWednesday = QStringLiteral("Wednesday");
-    static const QString kWed = QStringLiteral("Wed");
-    const GridMetrics m = gridMetrics(W, H, float(grid.textHeight(kWednesday)), f.rows);
-    const auto names = platform::weekdayHeaderNames(
-        m.columnWidth, float(grid.textWidth(kWednesday)), float(grid.textWidth(kWed)));
-
-    for (int i = 0; i < 7; ++i) {
-        const float x = m.columnWidth * float(i);
-        grid.fillBox(x, 0, x + m.columnWidth - 1, m.headerHeight, platform::kSysButtonShadow);
-        grid.line(x, 0, x, m.headerHeight, platform::kSysButtonFace);
-    }
-    grid.setForeColor(platform::kSysHighlight3D);
-    for (int i = 0; i < 7; ++i) {
-        grid.setCurrentX(
-            m.columnWidth * float(i) + (m.columnWidth - float(grid.textWidth(names[i]))) / 2);
-        grid.setCurrentY(0);
-        grid.print(names[i]);
-    }
-
-    std::optional<Cell> hit;
-    if (click)
-        hit = hitCell(m, float(click->x()), float(click->y()));
-
-    for (int row : {0, f.rows - 1}) {
-        for (int column = 0; column < 7; ++column) {
-            const CellRect r = cellRect(m, {column, row});
-            DrawCell(grid, r.left, r.top, r.width, r.height, 0, kStyleBlank);
-        }
-    }
-
-    int selectedDay = f.selectedDay;
-    CellRect selection;
-    for (int d = 1; d <= f.daysInMonth; ++d) {
-        const QString &note = notes.text(f.month, d, f.year);
-        const Cell cell = cellOfDay(f.firstWeekday, d);
-        const CellRect r = cellRect(m, cell);
-        DrawCell(grid, r.left, r.top, r.width, r.height, d, cellStyle(cell.column, note),
-            !note.isEmpty());
-        if (d == selectedDay) {
-            selection = r;
-        } else if (hit && *hit == cell) {
-            selectedDay = d;
-            grid.setTag(
-                f.monthName + u' ' + QString::number(d) + QStringLiteral(", ") + f.yearText);
-            selection = r;
-        }
-    }
-
-    DrawCell(grid, selection.left, selection.top, selection.width, selection.height, selectedDay,
-        kStyleSelected, !notes.text(f.month, selectedDay, f.year).isEmpty());
+    if (!date.isValid())
+        return;
+    date = qBound(QDate(notes::kFirstYear, 1, 1), date, QDate(notes::kLastYear, 12, 31));
+    const bool changed = date != m_selected;
+    m_selected = date;
+    redraw();
+    if (changed)
+        emit selectedDateChanged(m_selected);
 }
 
-} // namespace Calendar3
+void MonthGrid::redraw()
+{
+    drawMonth(*this, m_selected, m_notes);
+}
+
+void MonthGrid::stepMonth(int months)
+{
+    setSelectedDate(dateAfterMonthStep(m_selected, months, platform::today()));
+    // The month buttons hand the keyboard to the grid, so the arrows go on from there.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MonthGrid::showPreviousMonth()
+{
+    stepMonth(-1);
+}
+
+void MonthGrid::showNextMonth()
+{
+    stepMonth(+1);
+}
+
+void MonthGrid::mousePressEvent(QMouseEvent *event)
+{
+    // Accepted here: the base class would ignore it and pass the press on to the parent.
+    event->accept();
+    const QPointF twips(
+        platform::twipsX(event->position().x()), platform::twipsY(event->position().y()));
+    setSelectedDate(dateAt(*this, m_selected, twips).value_or(m_selected));
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Every key stops here, as it always has: none reaches the window from the grid.
+    const auto moved = dateAfterArrowKey(m_selected, Qt::Key(event->key()), event->modifiers());
+    if (!moved)
+        redraw();
+    else if (*moved != m_selected)
+        setSelectedDate(*moved);
+}
+
+} // namespace grid

@@ -1,23 +1,51 @@
-// Drawing the month of the selected date on the grid picture box, and picking a day by a
-// click point.
+// MonthGrid: the month of the selected date, drawn into a kept image, with the selected date
+// chosen by a click, the arrow keys and the month buttons.
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/picturebox.h"
+#include "retainedcanvas.h"
 
-#include <QPointF>
-#include <optional>
+#include <QDate>
 
-namespace Calendar3 {
+namespace grid {
 
-// Fills one cell in a style of grid::CellStyle and prints " day " in its top-left corner
-// (no number for day 0), bold italic when bold is set. The font is regular afterwards.
-void DrawCell(platform::PictureBox &grid, float left, float top, float width, float height, int day,
-    int style, bool bold = false);
+class MonthGrid : public RetainedCanvas
+{
+    Q_OBJECT
+    Q_PROPERTY(
+        QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+public:
+    // The notes decide the cells' styles; they are read at every drawing.
+    explicit MonthGrid(const notes::NoteTable &notes, QWidget *parent = nullptr);
 
-// Draws the month of the selected date, grid.tag(), over the whole grid. A click point in
-// twips on another day of the month makes that day the selected date first.
-void DrawMonth(platform::PictureBox &grid, const notes::NoteTable &notes,
-    std::optional<QPointF> click = std::nullopt);
+    // Invalid until the first setSelectedDate().
+    QDate selectedDate() const { return m_selected; }
 
-} // namespace Calendar3
+public slots:
+    // Selects a date, kept within January 1, 1988 to December 31, 2038 (an invalid date is
+    // ignored), and draws the grid again, also when the date stays.
+    void setSelectedDate(QDate date);
+    // Draws the month again, as it is now: a note's changed colour marks show from here on.
+    void redraw();
+    // The 1st of the month before or after, or today in today's month.
+    void showPreviousMonth();
+    void showNextMonth();
+
+signals:
+    void selectedDateChanged(QDate date);
+
+protected:
+    // Any button on a day of the month selects it; the grid is drawn again after every press.
+    void mousePressEvent(QMouseEvent *event) override;
+    // An arrow key moves the selected date within its month; one that would leave it does
+    // nothing at all; any other key only draws the grid again.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void stepMonth(int months);
+
+    const notes::NoteTable &m_notes;
+    QDate m_selected;
+};
+
+} // namespace grid

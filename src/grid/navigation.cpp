@@ -1,57 +1,54 @@
 // Arrow-key and month-button moves of the selected date.
 #include "navigation.h"
 
-#include "monthgrid.h"
-#include "platform/dates.h"
-#include "platform/virtualkeys.h"
+#include "notes/notetable.h"
 
-namespace Calendar3 {
+namespace grid {
+namespace {
 
-std::optional<int> arrowKeyDays(int keyCode)
+std::optional<int> daysForArrowKey(Qt::Key key)
 {
-    switch (keyCode) {
-    case platform::kVkLeft:
+    switch (key) {
+    case Qt::Key_Left:
         return -1;
-    case platform::kVkUp:
+    case Qt::Key_Up:
         return -7;
-    case platform::kVkRight:
+    case Qt::Key_Right:
         return 1;
-    case platform::kVkDown:
+    case Qt::Key_Down:
         return 7;
     default:
         return std::nullopt;
     }
 }
 
-void MoveDayByKey(platform::PictureBox &grid, const notes::NoteTable &notes, int keyCode)
+} // namespace
+
+std::optional<QDate> dateAfterArrowKey(QDate selected, Qt::Key key, Qt::KeyboardModifiers)
 {
-    const auto date = platform::parseDateText(grid.tag());
-    if (!date)
-        return;
-    if (const auto days = arrowKeyDays(keyCode)) {
-        const QDate moved = date->addDays(*days);
-        // At most 7 days away, so the same month name means the same month of the same year.
-        if (platform::formatDate(moved, u"mmm") != platform::formatDate(*date, u"mmm"))
-            return;
-        grid.setTag(platform::formatDate(moved, u"mmmm d, yyyy"));
-    }
-    DrawMonth(grid, notes);
+    const auto days = daysForArrowKey(key);
+    if (!days)
+        return std::nullopt;
+    const QDate moved = selected.addDays(*days);
+    return moved.month() == selected.month() ? moved : selected;
 }
 
-QString monthStepDate(QStringView selectedDate, int step, const QDate &today)
+QDate keptInNoteYears(QDate date)
 {
-    const auto date = platform::parseDateText(selectedDate);
-    if (!date)
-        return selectedDate.toString();
-    QString result = platform::formatDate(date->addMonths(step), u"mmmm 1, yyyy");
-    const int year = platform::parseDateText(result)->year();
-    if (year > notes::kLastYear)
-        result = QStringLiteral("December 1, 2038");
-    else if (year < notes::kFirstYear)
-        result = QStringLiteral("January 1, 1988");
-    if (platform::formatDate(today, u"mmmm yyyy") == platform::formatDateText(result, u"mmmm yyyy"))
-        result = platform::formatDate(today, u"mmmm d, yyyy");
-    return result;
+    if (date.year() > notes::kLastYear)
+        return QDate(notes::kLastYear, 12, 1);
+    if (date.year() < notes::kFirstYear)
+        return QDate(notes::kFirstYear, 1, 1);
+    return date;
 }
 
-} // namespace Calendar3
+QDate dateAfterMonthStep(QDate selected, int months, QDate today)
+{
+    const QDate stepped = selected.addMonths(months);
+    const QDate first = keptInNoteYears(QDate(stepped.year(), stepped.month(), 1));
+    if (first.year() == today.year() && first.month() == today.month())
+        return today;
+    return first;
+}
+
+} // namespace grid

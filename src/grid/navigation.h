@@ -1,26 +1,25 @@
 // Moving the selected date: by the arrow keys inside the shown month, and by the month
-// buttons from month to month within the note range.
+// buttons from month to month within the note table's years.
 #pragma once
 
-#include "notes/notetable.h"
-#include "platform/picturebox.h"
-
 #include <QDate>
-#include <QString>
-#include <QStringView>
+#include <QtCore/qnamespace.h>
 #include <optional>
 
-namespace Calendar3 {
+namespace grid {
 
-// The days an arrow key's virtual-key code moves (-1, -7, +1, +7); none for other keys.
-std::optional<int> arrowKeyDays(int keyCode);
+// The date after an arrow key: a day back or forward for Left and Right, a week for Up and
+// Down, whatever modifiers are held; the same date when the move would leave the month. None
+// for any other key.
+std::optional<QDate> dateAfterArrowKey(
+    QDate selected, Qt::Key key, Qt::KeyboardModifiers modifiers);
 
-// An arrow key moves the selected date (grid.tag()) within its month and redraws; an arrow
-// that would leave the month does nothing at all; any other key only redraws.
-void MoveDayByKey(platform::PictureBox &grid, const notes::NoteTable &notes, int keyCode);
+// A date of a year after 2038 becomes December 1, 2038, one before 1988 January 1, 1988: the
+// first day of the nearest month of the note table. Dates inside stay as they are.
+QDate keptInNoteYears(QDate date);
 
-// The selected date after a month button: the 1st of the month step months away, kept
-// within January 1988 to December 2038, or today when that month is today's.
-QString monthStepDate(QStringView selectedDate, int step, const QDate &today);
+// The selected date after a month button: the 1st of the month `months` away, kept within
+// January 1988 to December 2038, or today when that month is today's.
+QDate dateAfterMonthStep(QDate selected, int months, QDate today);
 
-} // namespace Calendar3
+} // namespace grid

@@ -2,7 +2,6 @@
 #include "safekeeping.h"
 
 #include "platform/clock.h"
-#include "platform/dates.h"
 #include "recovery/terminationsignals.h"
 
 #include <QAction>
@@ -11,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -29,15 +29,14 @@ constexpr int kDaysListed = 20;
 
 QString timeText(const QDateTime &time)
 {
-    return platform::formatDate(time.date(), u"mmmm d, yyyy") + u' '
-        + QLocale::c().toString(time.time(), QStringLiteral("h:mm AP"));
+    return QLocale::c().toString(time, QStringLiteral("MMMM d, yyyy h:mm AP"));
 }
 
 // A day slot as text; a slot of a day that its month lacks is named all the same.
 QString dayText(const notes::CellIndex &day)
 {
     return QStringLiteral("%1 %2, %3")
-        .arg(platform::monthName(day.month))
+        .arg(QLocale::c().monthName(day.month))
         .arg(day.day)
         .arg(day.year);
 }

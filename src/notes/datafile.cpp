@@ -17,6 +17,9 @@ namespace {
 const QByteArrayView kMarker(kRecordMarker);
 const QLatin1StringView kMarkerText(kRecordMarker);
 constexpr QLatin1StringView kCrLf("\r\n");
+// The months of the date lines, index 1 to 12.
+constexpr QStringView kMonthAbbreviations[13] = {u"", u"Jan", u"Feb", u"Mar", u"Apr", u"May",
+    u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
 
 // The lines of one part of the file (a record's note, the To Do text), kept as a range of the
 // file's bytes: a part whose line ends are all CR LF is then decoded straight into its text.
@@ -93,10 +96,10 @@ std::optional<platform::DateParts> dateOfLine(QByteArrayView line, const DataFil
     const bool ascii = line.size() <= kShort
         && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
     if (!ascii)
-        return platform::parseDateParts(decode(line));
+        return platform::parseEnglishDateParts(decode(line));
     char16_t wide[kShort];
     std::copy(line.begin(), line.end(), wide);
-    return platform::parseDateParts(QStringView(wide, line.size()));
+    return platform::parseEnglishDateParts(QStringView(wide, line.size()));
 }
 
 // Writes text as lines, each ending in CR LF, splitting where the reader will split (at every
@@ -247,9 +250,6 @@ private:
 bool writeDataFile(const NoteTable &notes, const QString &toDo,
     const std::optional<WindowGeometry> &geometry, const DataFileSink &sink)
 {
-    if (MonthAbbrev[1].isEmpty())
-        fillMonthAbbrev();
-
     QString geometryLines;
     if (geometry) {
         for (const float v : {geometry->left, geometry->top, geometry->width, geometry->height})
@@ -273,11 +273,11 @@ bool writeDataFile(const NoteTable &notes, const QString &toDo,
                 if (note.isEmpty())
                     continue;
                 out = pieces.room(
-                    out, 3 * note.size() + 2 + kRecordOverhead + 3 * MonthAbbrev[m].size());
+                    out, 3 * note.size() + 2 + kRecordOverhead + 3 * kMonthAbbreviations[m].size());
                 if (!out)
                     return false;
                 out = appendAscii(out, "<b>>\r\n");
-                out = utf8.appendToBuffer(out, MonthAbbrev[m]);
+                out = utf8.appendToBuffer(out, kMonthAbbreviations[m]);
                 *out++ = ' ';
                 out = appendNumber(out, d);
                 out = appendAscii(out, ", ");

@@ -1,12 +1,7 @@
 // The note table.
 #include "notetable.h"
 
-#include "platform/dates.h"
-
 namespace notes {
-
-NoteTable DayNotes;
-std::array<QString, 13> MonthAbbrev;
 
 NoteTable::NoteTable()
     : m_cells(kCellCount)
@@ -47,24 +42,6 @@ void NoteTable::clear()
 {
     for (QString &c : m_cells)
         c.clear();
-}
-
-void fillMonthAbbrev()
-{
-    for (int m = 1; m <= 12; ++m)
-        MonthAbbrev[m] = platform::monthAbbreviation(m);
-}
-
-CellIndex cellOfDateText(QStringView dateText)
-{
-    // The selected date is always a real day, so a text that is no date gives no cell.
-    CellIndex c;
-    if (const auto date = platform::parseDateText(dateText)) {
-        c.month = date->month();
-        c.day = date->day();
-        c.year = date->year();
-    }
-    return c;
 }
 
 } // namespace notes

@@ -1,11 +1,8 @@
-// The note store: one plain text per month 1-12, day slot 1-31 and year 1988-2038, the
-// month abbreviations of the data file, and the selected cell named by a date text.
+// The note store: one plain text per month 1-12, day slot 1-31 and year 1988-2038.
 #pragma once
 
 #include <QDate>
 #include <QString>
-#include <QStringView>
-#include <array>
 #include <vector>
 
 namespace notes {
@@ -63,16 +60,5 @@ private:
     static int slot(int month, int day, int year);
     std::vector<QString> m_cells;
 };
-
-// The program's one note table, filled by the data file reader at start-up.
-extern NoteTable DayNotes;
-
-// "Jan" to "Dec", index 1 to 12 (index 0 unused); filled at start-up.
-extern std::array<QString, 13> MonthAbbrev;
-void fillMonthAbbrev();
-
-// The cell named by a date text such as "September 22, 2002": month, day and year taken
-// one at a time, each left 0 when it cannot be taken.
-CellIndex cellOfDateText(QStringView dateText);
 
 } // namespace notes

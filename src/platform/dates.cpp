@@ -1,4 +1,4 @@
-// English date text parsing and the VB-style formatting patterns.
+// Parsing English date text.
 #include "dates.h"
 
 #include <array>
@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::array<const char *, 12> kMonths = {"January", "February", "March", "April", "May",
     "June", "July", "August", "September", "October", "November", "December"};
-constexpr std::array<const char *, 7> kWeekdays
-    = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // Month number of a full or three-letter English month name in ASCII letters, 0 when it is
 // neither. The data file reader parses a date for every record, so the letters are folded by
@@ -64,14 +62,9 @@ int readNumber(QStringView text, qsizetype &pos, int maxDigits, int &digitCount)
     return digitCount ? value : -1;
 }
 
-QString twoDigits(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
 } // namespace
 
-std::optional<DateParts> parseDateParts(QStringView text)
+std::optional<DateParts> parseEnglishDateParts(QStringView text)
 {
     qsizetype pos = 0;
     skipBlanks(text, pos);
@@ -105,84 +98,12 @@ std::optional<DateParts> parseDateParts(QStringView text)
     return parts;
 }
 
-std::optional<QDate> parseDateText(QStringView text)
+std::optional<QDate> parseEnglishDate(QStringView text)
 {
-    const auto parts = parseDateParts(text);
+    const auto parts = parseEnglishDateParts(text);
     if (!parts || !QDate::isValid(parts->year, parts->month, parts->day))
         return std::nullopt;
     return QDate(parts->year, parts->month, parts->day);
-}
-
-int weekday(const QDate &date)
-{
-    return date.dayOfWeek() % 7 + 1;
-}
-
-QString monthName(int month)
-{
-    return month >= 1 && month <= 12 ? QString::fromLatin1(kMonths[month - 1]) : QString();
-}
-
-QString monthAbbreviation(int month)
-{
-    return monthName(month).left(3);
-}
-
-QString weekdayName(int day)
-{
-    return day >= 1 && day <= 7 ? QString::fromLatin1(kWeekdays[day - 1]) : QString();
-}
-
-QString weekdayAbbreviation(int day)
-{
-    return weekdayName(day).left(3);
-}
-
-QString formatDate(const QDate &date, QStringView pattern)
-{
-    QString out;
-    out.reserve(pattern.size() + 16);
-    qsizetype i = 0;
-    while (i < pattern.size()) {
-        const QChar c = pattern[i];
-        if (c != u'd' && c != u'm' && c != u'y') {
-            out += c;
-            ++i;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
-        i += run;
-        if (c == u'd') {
-            if (run == 1)
-                out += QString::number(date.day());
-            else if (run == 2)
-                out += twoDigits(date.day());
-            else if (run == 3)
-                out += weekdayAbbreviation(weekday(date));
-            else
-                out += weekdayName(weekday(date));
-        } else if (c == u'm') {
-            if (run == 1)
-                out += QString::number(date.month());
-            else if (run == 2)
-                out += twoDigits(date.month());
-            else if (run == 3)
-                out += monthAbbreviation(date.month());
-            else
-                out += monthName(date.month());
-        } else {
-            out += run <= 2 ? twoDigits(date.year() % 100) : QString::number(date.year());
-        }
-    }
-    return out;
-}
-
-QString formatDateText(QStringView text, QStringView pattern)
-{
-    const auto date = parseDateText(text);
-    return date ? formatDate(*date, pattern) : QString();
 }
 
 } // namespace platform

@@ -1,9 +1,8 @@
 // Month shape and header names.
 #include "monthshape.h"
 
-#include "dates.h"
-
 #include <QDate>
+#include <QLocale>
 
 namespace platform {
 
@@ -11,7 +10,7 @@ MonthShape monthShape(int year, int month)
 {
     const QDate first(year, month, 1);
     MonthShape m;
-    m.firstWeekday = weekday(first);
+    m.firstWeekday = first.dayOfWeek() % 7 + 1;
     m.days = first.daysInMonth();
     m.rows = 5;
     if ((m.firstWeekday >= 6 && m.days == 31) || (m.firstWeekday == 7 && m.days == 30))
@@ -24,8 +23,10 @@ MonthShape monthShape(int year, int month)
 std::array<QString, 7> weekdayHeaderNames(float columnWidth, float wednesdayWidth, float wedWidth)
 {
     std::array<QString, 7> names;
-    for (int i = 0; i < 7; ++i)
-        names[i] = weekdayName(i + 1);
+    // Qt numbers Sunday 7.
+    names[0] = QLocale::c().dayName(Qt::Sunday);
+    for (int i = 1; i < 7; ++i)
+        names[i] = QLocale::c().dayName(i);
     if (columnWidth <= wednesdayWidth) {
         for (QString &name : names)
             name.truncate(3);

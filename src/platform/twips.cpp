@@ -1,4 +1,4 @@
-// Screen twips and the 0xBBGGRR colour values with their system colours.
+// Twips per pixel of the primary screen, and the windows' font.
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -18,6 +18,15 @@ double logicalDpi(bool horizontal)
 
 } // namespace
 
+QFont arialFont(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
 double twipsPerPixelX()
 {
     return kTwipsPerInch / logicalDpi(true);
@@ -25,33 +34,6 @@ double twipsPerPixelX()
 double twipsPerPixelY()
 {
     return kTwipsPerInch / logicalDpi(false);
-}
-
-QColor toQColor(std::uint32_t colour, const QPalette &palette)
-{
-    if (colour & kSystemColourFlag) {
-        switch (colour & ~kSystemColourFlag) {
-        case 5:
-            return palette.color(QPalette::Base);
-        case 8:
-            return palette.color(QPalette::Text);
-        case 15:
-            return palette.color(QPalette::Button);
-        case 16:
-            return palette.color(QPalette::Dark);
-        case 20:
-            return palette.color(QPalette::Light);
-        default:
-            return palette.color(QPalette::WindowText);
-        }
-    }
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
-std::uint32_t fromQColor(const QColor &colour)
-{
-    return std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8)
-        | (std::uint32_t(colour.blue()) << 16);
 }
 
 } // namespace platform

@@ -1,9 +1,10 @@
-// Twips (1/1440 inch) and the screen's pixels: the rest of the program speaks twips.
+// Twips (1/1440 inch) and the screen's pixels: the unit of the data file's window geometry and
+// of the fixed places of the windows.
 #pragma once
 
-#include <QColor>
-#include <QPalette>
-#include <cstdint>
+#include <QFont>
+#include <QRect>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -30,16 +31,13 @@ inline double twipsY(double pixels)
     return pixels * twipsPerPixelY();
 }
 
-// Colours are 0xBBGGRR; 0x80000000 + n is system colour n, looked up in the palette:
-// 5 window background, 8 window text, 15 button face, 16 button shadow, 20 3-D highlight.
-constexpr std::uint32_t kSystemColourFlag = 0x80000000u;
-constexpr std::uint32_t kSysWindowBackground = kSystemColourFlag + 5;
-constexpr std::uint32_t kSysWindowText = kSystemColourFlag + 8;
-constexpr std::uint32_t kSysButtonFace = kSystemColourFlag + 15;
-constexpr std::uint32_t kSysButtonShadow = kSystemColourFlag + 16;
-constexpr std::uint32_t kSysHighlight3D = kSystemColourFlag + 20;
+// A fixed place in a window, given in twips, in pixels.
+inline QRect pixelRect(int left, int top, int width, int height)
+{
+    return QRect(pixelsX(left), pixelsY(top), pixelsX(width), pixelsY(height));
+}
 
-QColor toQColor(std::uint32_t colour, const QPalette &palette);
-std::uint32_t fromQColor(const QColor &colour);
+// Arial (Liberation Sans where Arial is missing) at a point size: the font of the windows.
+QFont arialFont(double points, bool bold = false, bool italic = false);
 
 } // namespace platform

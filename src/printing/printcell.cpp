@@ -1,11 +1,9 @@
 // The printed day text and the printed cell.
 #include "printcell.h"
 
-#include "platform/dates.h"
-
 #include <stdexcept>
 
-namespace Calendar3 {
+namespace printing {
 
 namespace {
 
@@ -15,29 +13,29 @@ const QString kBulletFont = QStringLiteral("Wingdings");
 const QString kBullet = QStringLiteral("l");
 constexpr double kBulletSmaller = 2.0;
 
-void printBullet(platform::PrinterSurface &target, float bulletX, float textX)
+void drawBullet(platform::PageCanvas &canvas, float bulletX, float textX)
 {
-    target.setFontSize(target.fontSize() - kBulletSmaller);
-    target.setFontName(kBulletFont);
-    target.setCurrentX(bulletX);
-    target.print(kBullet);
-    target.setFontName(kTextFont);
-    target.setFontSize(target.fontSize() + kBulletSmaller);
-    target.setCurrentX(textX);
+    canvas.setFontSize(canvas.fontSize() - kBulletSmaller);
+    canvas.setFontName(kBulletFont);
+    canvas.setCursorX(bulletX);
+    canvas.drawText(kBullet);
+    canvas.setFontName(kTextFont);
+    canvas.setFontSize(canvas.fontSize() + kBulletSmaller);
+    canvas.setCursorX(textX);
 }
 
-float widthOf(const platform::PrinterSurface &target, const QString &text)
+float widthOf(const platform::PageCanvas &canvas, const QString &text)
 {
-    return float(target.textWidth(text));
+    return float(canvas.textWidth(text));
 }
 
 } // namespace
 
-void PrintBulletedText(
-    platform::PrinterSurface &target, QString text, float bulletX, float right, float bottom)
+void drawBulletedNote(
+    platform::PageCanvas &canvas, QString text, float bulletX, float right, float bottom)
 {
-    const float textX = float(target.currentX()) + widthOf(target, QStringLiteral("   "));
-    target.setCurrentX(textX);
+    const float textX = float(canvas.cursorX()) + widthOf(canvas, QStringLiteral("   "));
+    canvas.setCursorX(textX);
     const float available = right - textX;
     if (text.isEmpty())
         return;
@@ -46,7 +44,7 @@ void PrintBulletedText(
     text += u' ';
     QString buffer;
     bool paragraphStart = true;
-    const auto below = [&] { return float(target.currentY()) > bottom; };
+    const auto below = [&] { return float(canvas.cursorY()) > bottom; };
 
     // The index is 1-based and moves back when a line is cut, so characters are scanned again;
     // the end stays where it was when the scan began.
@@ -57,18 +55,18 @@ void PrintBulletedText(
 
         // Only a line feed or a space can end a line, so only then is the buffer measured;
         // it is measured with its CR LF still in it.
-        if (c == u'\n' && widthOf(target, buffer) <= available) {
+        if (c == u'\n' && widthOf(canvas, buffer) <= available) {
             if (below())
                 return;
             if (paragraphStart)
-                printBullet(target, bulletX, textX);
-            target.printLine(buffer.left(buffer.size() - 2));
+                drawBullet(canvas, bulletX, textX);
+            canvas.drawTextLine(buffer.left(buffer.size() - 2));
             buffer.clear();
-            target.setCurrentX(textX);
+            canvas.setCursorX(textX);
             paragraphStart = true;
         }
 
-        if ((c == u'\n' || c == u' ') && widthOf(target, buffer) > available) {
+        if ((c == u'\n' || c == u' ') && widthOf(canvas, buffer) > available) {
             // Cut back to the last space before this character; the space stays on the line.
             const qsizetype length = buffer.size();
             for (qsizetype k = length - 1; k >= 1; --k) {
@@ -80,71 +78,64 @@ void PrintBulletedText(
             }
             if (below())
                 return;
-            if (widthOf(target, buffer) > available && !buffer.isEmpty()) {
+            if (widthOf(canvas, buffer) > available && !buffer.isEmpty()) {
                 do {
                     buffer.chop(1);
                     --i;
-                } while (!buffer.isEmpty() && widthOf(target, buffer + u'-') > available);
+                } while (!buffer.isEmpty() && widthOf(canvas, buffer + u'-') > available);
                 buffer += u'-';
             }
             if (paragraphStart) {
                 paragraphStart = false;
-                printBullet(target, bulletX, textX);
+                drawBullet(canvas, bulletX, textX);
             }
-            target.printLine(buffer);
+            canvas.drawTextLine(buffer);
             buffer.clear();
-            target.setCurrentX(textX);
+            canvas.setCursorX(textX);
         }
     }
 
     if (below())
         return;
     if (paragraphStart)
-        printBullet(target, bulletX, textX);
-    target.printLine(buffer);
+        drawBullet(canvas, bulletX, textX);
+    canvas.drawTextLine(buffer);
 }
 
-void PrintCell(platform::PrinterSurface &target, const notes::NoteTable &notes, float x, float y,
-    float w, float h, int day, const QString &monthName, const QString &yearText, bool withNotes)
+void drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes, float x, float y,
+    float w, float h, QDate day, bool withNotes)
 {
-    // Only the month name counts; the year of this date is fixed.
-    const QString monthNumber
-        = platform::formatDateText(monthName + QStringLiteral(" 1, 1999"), u"m");
-    if (monthNumber.isEmpty())
-        throw std::invalid_argument("not a month name");
-    const int month = monthNumber.toInt();
-
-    if (day != 0) {
+    if (day.isValid()) {
         // A gap of one 2-point line under the top edge.
-        target.setFontSize(2);
-        target.setFontBold(false);
-        target.setFontItalic(false);
-        target.setCurrentY(y);
-        target.printLine();
+        canvas.setFontSize(2);
+        canvas.setFontBold(false);
+        canvas.setFontItalic(false);
+        canvas.setCursorY(y);
+        canvas.drawTextLine();
 
-        target.setFontSize(9);
-        target.setFontBold(true);
-        target.setFontItalic(true);
-        target.setCurrentX(x);
-        target.printLine(u' ' + QString::number(day));
+        canvas.setFontSize(9);
+        canvas.setFontBold(true);
+        canvas.setFontItalic(true);
+        canvas.setCursorX(x);
+        canvas.drawTextLine(u' ' + QString::number(day.day()));
 
         if (withNotes) {
-            target.setCurrentX(x);
-            target.setFontSize(6);
-            target.setFontBold(false);
-            target.setFontItalic(false);
-            target.print(QStringLiteral(" "));
-            const QString *note = notes.cell(month, day, yearText.toInt());
+            canvas.setCursorX(x);
+            canvas.setFontSize(6);
+            canvas.setFontBold(false);
+            canvas.setFontItalic(false);
+            canvas.drawText(QStringLiteral(" "));
+            const QString *note = notes.cell(day.month(), day.day(), day.year());
             if (!note)
                 throw std::out_of_range("no note cell for that day");
-            PrintBulletedText(target, *note, float(target.currentX()), x + w, y + h);
+            drawBulletedNote(canvas, *note, float(canvas.cursorX()), x + w, y + h);
         }
     }
 
-    target.line(x, y, x + w, y);
-    target.line(x, y, x, y + h);
-    target.line(x + w, y, x + w, y + h);
-    target.line(x, y + h, x + w, y + h);
+    canvas.drawLine(x, y, x + w, y);
+    canvas.drawLine(x, y, x, y + h);
+    canvas.drawLine(x + w, y, x + w, y + h);
+    canvas.drawLine(x, y + h, x + w, y + h);
 }
 
-} // namespace Calendar3
+} // namespace printing

@@ -3,22 +3,23 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
+#include <QDate>
 #include <QString>
 
-namespace Calendar3 {
+namespace printing {
 
-// Lays the text out from the current position, which is where the first bullet goes, in the
-// current font: one bullet per paragraph at bulletX, lines broken at spaces to fit up to
-// right, a word wider than the line broken with "-", and nothing started below bottom.
-void PrintBulletedText(
-    platform::PrinterSurface &target, QString text, float bulletX, float right, float bottom);
+// Lays the text out from the cursor, which is where the first bullet goes, in the current
+// font: one bullet per paragraph at bulletX, lines broken at spaces to fit up to right, a word
+// wider than the line broken with "-", and nothing started below bottom.
+void drawBulletedNote(
+    platform::PageCanvas &canvas, QString text, float bulletX, float right, float bottom);
 
-// The cell with its top-left corner at (x, y): day 0 is an empty cell (border only). The note
-// comes from notes for (month of monthName, day, year of yearText). Throws std::out_of_range
-// for a year outside the note table and std::invalid_argument for an unknown month name.
-void PrintCell(platform::PrinterSurface &target, const notes::NoteTable &notes, float x, float y,
-    float w, float h, int day, const QString &monthName, const QString &yearText, bool withNotes);
+// The cell with its top-left corner at (x, y): an invalid day is an empty cell (border only).
+// Throws std::out_of_range when the day's note is asked for and the day lies outside the note
+// table.
+void drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes, float x, float y,
+    float w, float h, QDate day, bool withNotes);
 
-} // namespace Calendar3
+} // namespace printing

@@ -1,8 +1,8 @@
 // The printing commands of the Calendar menu.
 #include "printcommands.h"
 
-#include "frmprint.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
+#include "printmonthdialog.h"
 #include "printpage.h"
 
 #include <QApplication>
@@ -20,38 +20,39 @@ namespace {
 const QString kSaveTitle = QStringLiteral("Save Month as PDF");
 }
 
-void showPrintDialog(QWidget *parent, const QString &selectedDate, const notes::NoteTable &notes)
+void PrintCommands::showPrintDialog(
+    QWidget *parent, QDate selectedDate, const notes::NoteTable &notes)
 {
     // Deletes itself when it closes.
-    auto *dialog = new frmPrint(parent, selectedDate, notes);
+    auto *dialog = new PrintMonthDialog(selectedDate, notes, m_printers, parent);
     dialog->exec();
 }
 
-QString defaultPdfFileName(const QString &selectedDate)
+QString defaultPdfFileName(QDate selectedDate)
 {
     return monthTitle(selectedDate) + QStringLiteral(".pdf");
 }
 
 bool writeMonthPdf(
-    const QString &path, const QString &selectedDate, const notes::NoteTable &notes, bool withNotes)
+    const QString &path, QDate selectedDate, const notes::NoteTable &notes, bool withNotes)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     const QString title = monthTitle(selectedDate);
     printer.setDocName(title);
-    platform::QPrinterSurface surface(printer);
+    platform::PrinterPageCanvas canvas(printer);
     try {
-        printCalendarPage(surface, notes, title, selectedDate, withNotes);
+        printCalendarPage(canvas, notes, title, selectedDate, withNotes);
         return true;
     } catch (const std::exception &) {
-        surface.abortDoc();
+        canvas.discardPage();
         return false;
     }
 }
 
-void saveMonthAsPdf(QWidget *parent, const QString &selectedDate, const notes::NoteTable &notes,
-    const QString &folder)
+void PrintCommands::saveMonthAsPdf(
+    QWidget *parent, QDate selectedDate, const notes::NoteTable &notes, const QString &folder)
 {
     const QString title = monthTitle(selectedDate);
     QMessageBox ask(QMessageBox::Question, kSaveTitle,

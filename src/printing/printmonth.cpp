@@ -1,74 +1,54 @@
 // The printed month page.
 #include "printmonth.h"
 
-#include "platform/dates.h"
 #include "platform/monthshape.h"
 #include "printcell.h"
 
 #include <stdexcept>
 
-namespace Calendar3 {
+namespace printing {
 
 namespace {
 constexpr float kHeaderLeading = 1.25f;
 constexpr int kColumns = 7;
-// Step 7 frames the first and the last row: seven cells each.
+// The cells of the first and the last row are framed first, before any day is drawn.
 constexpr int kFrameCells = 2 * kColumns;
 } // namespace
 
-std::optional<MonthShape> monthShape(const QString &date)
-{
-    MonthShape m;
-    m.monthName = platform::formatDateText(date, u"mmmm");
-    m.yearText = platform::formatDateText(date, u"yyyy");
-    if (m.monthName.isEmpty() || m.yearText.isEmpty())
-        return std::nullopt;
-    const auto first = platform::parseDateText(m.monthName + QStringLiteral(" 1, ") + m.yearText);
-    if (!first)
-        return std::nullopt;
-    const platform::MonthShape shape = platform::monthShape(first->year(), first->month());
-    m.firstWeekday = shape.firstWeekday;
-    m.dayCount = shape.days;
-    m.rowCount = shape.rows;
-    return m;
-}
-
-QStringList headerNames(const platform::PrinterSurface &target, float columnWidth)
+QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnWidth)
 {
     const auto names = platform::weekdayHeaderNames(columnWidth,
-        float(target.textWidth(QStringLiteral("Wednesday"))),
-        float(target.textWidth(QStringLiteral("Wed"))));
+        float(canvas.textWidth(QStringLiteral("Wednesday"))),
+        float(canvas.textWidth(QStringLiteral("Wed"))));
     return QStringList(names.begin(), names.end());
 }
 
-void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,
-    const QString &date, float left, float top, float width, float height, bool withNotes)
+void drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes, QDate month,
+    float left, float top, float width, float height, bool withNotes)
 {
-    const auto shape = monthShape(date);
-    if (!shape)
+    if (!month.isValid())
         throw std::invalid_argument("not a date");
-    const MonthShape &m = *shape;
+    const platform::MonthShape m = platform::monthShape(month.year(), month.month());
 
-    target.setFontName(QStringLiteral("Arial"));
-    target.setFontSize(8);
-    target.setFontBold(true);
-    target.setFontItalic(false);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(8);
+    canvas.setFontBold(true);
+    canvas.setFontItalic(false);
 
-    const float headerHeight
-        = kHeaderLeading * float(target.textHeight(QStringLiteral("Wednesday")));
+    const float headerHeight = kHeaderLeading * float(canvas.lineHeight());
     const float columnWidth = width / kColumns;
-    const float rowHeight = (height - headerHeight) / float(m.rowCount);
-    const QStringList names = headerNames(target, columnWidth);
+    const float rowHeight = (height - headerHeight) / float(m.rows);
+    const QStringList names = weekdayHeaderNames(canvas, columnWidth);
 
     for (int i = 0; i < kColumns; ++i)
-        target.box(left + float(i) * columnWidth, top, left + float(i + 1) * columnWidth,
-            top + headerHeight);
+        canvas.drawRectOutline(left + float(i) * columnWidth, top,
+            left + float(i + 1) * columnWidth, top + headerHeight);
     for (int i = 1; i <= kColumns; ++i) {
         const QString &name = names[i - 1];
-        target.setCurrentX(
-            left + float(i - 1) * columnWidth + (columnWidth - float(target.textWidth(name))) / 2);
-        target.setCurrentY(top + (headerHeight - headerHeight / kHeaderLeading) / 2);
-        target.printLine(name);
+        canvas.setCursorX(
+            left + float(i - 1) * columnWidth + (columnWidth - float(canvas.textWidth(name))) / 2);
+        canvas.setCursorY(top + (headerHeight - headerHeight / kHeaderLeading) / 2);
+        canvas.drawTextLine(name);
     }
 
     const auto cellX = [&](int column) { return left + float(column) * columnWidth; };
@@ -79,22 +59,22 @@ void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,
     for (int n = 0; n < kFrameCells; ++n) {
         if (++column == kColumns) {
             column = 0;
-            row = m.rowCount - 1;
+            row = m.rows - 1;
         }
-        PrintCell(target, notes, cellX(column), cellY(row), columnWidth, rowHeight, 0, m.monthName,
-            m.yearText, withNotes);
+        drawDayCell(
+            canvas, notes, cellX(column), cellY(row), columnWidth, rowHeight, QDate(), withNotes);
     }
 
     column = m.firstWeekday - 2;
     row = 0;
-    for (int day = 1; day <= m.dayCount; ++day) {
+    for (int day = 1; day <= m.days; ++day) {
         if (++column == kColumns) {
             column = 0;
             ++row;
         }
-        PrintCell(target, notes, cellX(column), cellY(row), columnWidth, rowHeight, day,
-            m.monthName, m.yearText, withNotes);
+        drawDayCell(canvas, notes, cellX(column), cellY(row), columnWidth, rowHeight,
+            QDate(month.year(), month.month(), day), withNotes);
     }
 }
 
-} // namespace Calendar3
+} // namespace printing

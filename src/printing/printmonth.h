@@ -2,36 +2,21 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
-#include <QString>
+#include <QDate>
 #include <QStringList>
-#include <optional>
 
-namespace Calendar3 {
-
-// The values that place a month's days on the page.
-struct MonthShape
-{
-    QString monthName; // "September"
-    QString yearText; // "2002"
-    int firstWeekday = 0; // of the 1st, Sunday = 1
-    int dayCount = 0;
-    int rowCount = 0; // Sunday-first weeks that the month touches
-    friend bool operator==(const MonthShape &, const MonthShape &) = default;
-};
-
-// The month of a date text such as "September 22, 2002"; nothing when it is no date.
-std::optional<MonthShape> monthShape(const QString &date);
+namespace printing {
 
 // The seven weekday names, Sunday first, as wide as a column allows in the current font: full
 // names, or three letters when "Wednesday" does not fit, or one when "Wed" does not fit either.
-QStringList headerNames(const platform::PrinterSurface &target, float columnWidth);
+QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnWidth);
 
 // Draws the month of the date into the grid box at (left, top), header row included, with each
-// day's note from notes when withNotes. Prints no title and does not end the document. Throws
-// std::invalid_argument when date is no date, and whatever PrintCell throws.
-void PrintMonth(platform::PrinterSurface &target, const notes::NoteTable &notes,
-    const QString &date, float left, float top, float width, float height, bool withNotes);
+// day's note from notes when withNotes. Draws no title and does not finish the page. Throws
+// std::invalid_argument for an invalid date, and whatever drawDayCell throws.
+void drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes, QDate month,
+    float left, float top, float width, float height, bool withNotes);
 
-} // namespace Calendar3
+} // namespace printing

@@ -1,33 +1,34 @@
 // The printed page of a month.
 #include "printpage.h"
 
-#include "platform/dates.h"
 #include "printmonth.h"
+
+#include <QLocale>
 
 namespace printing {
 
-QString monthTitle(const QString &selectedDate)
+QString monthTitle(QDate month)
 {
-    return platform::formatDateText(selectedDate, u"mmmm yyyy");
+    return QLocale::c().toString(month, u"MMMM yyyy");
 }
 
-void printCalendarPage(platform::PrinterSurface &surface, const notes::NoteTable &notes,
-    const QString &title, const QString &dateText, bool withNotes)
+void printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+    const QString &title, QDate month, bool withNotes)
 {
-    surface.setPrintQuality(platform::PrinterSurface::kQualityHigh);
-    surface.setOrientation(platform::PrinterSurface::Orientation::Landscape);
-    surface.setScale(11, 8.5);
+    canvas.setResolution(1200);
+    canvas.setOrientation(QPageLayout::Landscape);
+    canvas.setPageSize(QSizeF(11, 8.5));
 
-    surface.setFontName(QStringLiteral("Arial"));
-    surface.setFontSize(11);
-    surface.setFontBold(true);
-    surface.setFontItalic(true);
-    surface.setCurrentX((float(surface.scaleWidth()) - float(surface.textWidth(title))) / 2);
-    surface.setCurrentY(0.25);
-    surface.printLine(title);
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(11);
+    canvas.setFontBold(true);
+    canvas.setFontItalic(true);
+    canvas.setCursorX((float(canvas.pageWidth()) - float(canvas.textWidth(title))) / 2);
+    canvas.setCursorY(0.25);
+    canvas.drawTextLine(title);
 
-    Calendar3::PrintMonth(surface, notes, dateText, 0.5f, 0.5f, 10, 7.5f, withNotes);
-    surface.endDoc();
+    drawMonthGrid(canvas, notes, month, 0.5f, 0.5f, 10, 7.5f, withNotes);
+    canvas.finishPage();
 }
 
 } // namespace printing

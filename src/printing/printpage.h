@@ -1,22 +1,23 @@
-// The whole printed page of a month: set-up, title line, month grid and end of document, the
+// The whole printed page of a month: set-up, title line, month grid and the finished page, the
 // same for a printer queue and a PDF file.
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/printersurface.h"
+#include "platform/pagecanvas.h"
 
+#include <QDate>
 #include <QString>
 
 namespace printing {
 
 // The month text of the dialog and the title line, "September 2002" for any day of the month;
-// empty when the text is no date.
-QString monthTitle(const QString &selectedDate);
+// empty for an invalid date.
+QString monthTitle(QDate month);
 
-// High quality, landscape, a page of 11 x 8.5 units, the title centred at y 0.25, the month of
-// dateText in the grid box from (0.5, 0.5) to (10.5, 8.0), then the end of the document.
-// Throws what the surface and the month drawing throw; the caller withdraws the page then.
-void printCalendarPage(platform::PrinterSurface &surface, const notes::NoteTable &notes,
-    const QString &title, const QString &dateText, bool withNotes);
+// 1200 dpi, landscape, a page of 11 x 8.5 units, the title centred at y 0.25, the month in the
+// grid box from (0.5, 0.5) to (10.5, 8.0), then the finished page. Throws what the canvas and
+// the month drawing throw; the caller discards the page then.
+void printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+    const QString &title, QDate month, bool withNotes);
 
 } // namespace printing

@@ -1,5 +1,5 @@
 // The About window's link: only the link label opens the maker's page, the one it shows.
-#include "about/frmabout.h"
+#include "about/aboutdialog.h"
 #include "about/maker.h"
 
 #include <QLabel>
@@ -14,28 +14,24 @@ class AboutLink : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frmAbout::setUrlOpener([this](const QUrl &url) { opened.push_back(url); });
-        window = new frmAbout;
+        window = new about::AboutDialog;
+        window->setUrlOpener([this](const QUrl &url) { opened.push_back(url); });
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
     }
-    void TearDown() override
-    {
-        delete window;
-        frmAbout::setUrlOpener({});
-    }
+    void TearDown() override { delete window; }
     QLabel *label(const char *name) const
     {
         return window->findChild<QLabel *>(QString::fromLatin1(name));
     }
 
-    frmAbout *window = nullptr;
+    about::AboutDialog *window = nullptr;
     std::vector<QUrl> opened;
 };
 
 TEST_F(AboutLink, ClickOnTheLinkOpensTheAddressItShowsAndTheWindowStaysOpen)
 {
-    QLabel *link = label("Label2_2");
+    QLabel *link = label("websiteLink");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), QString::fromLatin1(about::kMakerWebAddress));
     EXPECT_EQ(link->cursor().shape(), Qt::UpArrowCursor);
@@ -49,7 +45,7 @@ TEST_F(AboutLink, ClickOnTheLinkOpensTheAddressItShowsAndTheWindowStaysOpen)
     EXPECT_TRUE(window->isVisible());
 
     // The blue rule runs across the bottom of the link; a click there still reaches the link.
-    QWidget *rule = window->findChild<QWidget *>(QStringLiteral("Line1"));
+    QWidget *rule = window->findChild<QWidget *>(QStringLiteral("websiteUnderline"));
     ASSERT_NE(rule, nullptr);
     const QPoint onRule(link->geometry().center().x(), rule->geometry().center().y());
     ASSERT_TRUE(link->geometry().contains(onRule));
@@ -60,21 +56,20 @@ TEST_F(AboutLink, ClickOnTheLinkOpensTheAddressItShowsAndTheWindowStaysOpen)
 
 TEST_F(AboutLink, ClicksOnTheOtherLabelsAndTheLogoDoNothing)
 {
-    for (const char *name : {"Label2_0", "Label2_1", "Image2_1", "Label1_3", "Label1_5"}) {
+    for (const char *name :
+        {"developedByLabel", "makerNameLabel", "makerLogo", "logoDendra", "versionLabel"}) {
         SCOPED_TRACE(name);
         QLabel *other = label(name);
         ASSERT_NE(other, nullptr);
         QTest::mouseClick(other, Qt::LeftButton);
     }
-    window->Label2_Click(0);
-    window->Label2_Click(1);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(AboutLink, MakerLogoIsShown)
 {
-    QLabel *logo = label("Image2_1");
+    QLabel *logo = label("makerLogo");
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->pixmap().isNull());
     EXPECT_TRUE(logo->hasScaledContents());

@@ -1,8 +1,8 @@
 // The About and Reference windows: modal opening and closing, their texts, and their layout.
-#include "about/frmabout.h"
-#include "about/frmreference.h"
-#include "about/linecontrol.h"
-#include "about/shape.h"
+#include "about/aboutdialog.h"
+#include "about/framedrect.h"
+#include "about/linewidget.h"
+#include "about/referencedialog.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ ModalSight clickOkOnModal(const std::function<void()> &open)
         sight.window = modal;
         sight.modal = modal->isModal() && modal->isVisible();
         sight.frame = modal->frameGeometry();
-        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("Command1"));
+        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
         if (ok)
             QTest::mouseClick(ok, Qt::LeftButton);
     });
@@ -65,7 +65,7 @@ TEST(AboutWindows, AboutOpensModallyCentredOnItsOwnerAndOkClosesAndDeletesIt)
 {
     auto owner = shownOwner();
     const QRect ownerBefore = owner->geometry();
-    const ModalSight sight = clickOkOnModal([&] { frmAbout::showModal(owner.get()); });
+    const ModalSight sight = clickOkOnModal([&] { about::AboutDialog::showModal(owner.get()); });
 
     EXPECT_TRUE(sight.modal);
     EXPECT_TRUE(sight.window.isNull()) << "the About window is deleted when it closes";
@@ -78,7 +78,8 @@ TEST(AboutWindows, AboutOpensModallyCentredOnItsOwnerAndOkClosesAndDeletesIt)
 TEST(AboutWindows, ReferenceOpensModallyCentredOnTheScreenAndOkClosesAndDeletesIt)
 {
     auto owner = shownOwner();
-    const ModalSight sight = clickOkOnModal([&] { frmReference::showModal(owner.get()); });
+    const ModalSight sight
+        = clickOkOnModal([&] { about::ReferenceDialog::showModal(owner.get()); });
 
     EXPECT_TRUE(sight.modal);
     EXPECT_TRUE(sight.window.isNull()) << "the Reference window is deleted when it closes";
@@ -90,13 +91,13 @@ TEST(AboutWindows, ReferenceOpensModallyCentredOnTheScreenAndOkClosesAndDeletesI
 
 TEST(AboutWindows, FixedClientSizesInTwipsWithoutMinimiseOrMaximise)
 {
-    frmAbout about;
-    frmReference reference;
+    about::AboutDialog aboutWindow;
+    about::ReferenceDialog reference;
     const struct
     {
         QWidget *window;
         int widthTwips, heightTwips;
-    } cases[] = {{&about, 4725, 2880}, {&reference, 7275, 5955}};
+    } cases[] = {{&aboutWindow, 4725, 2880}, {&reference, 7275, 5955}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString());
         const QSize size(platform::pixelsX(c.widthTwips), platform::pixelsY(c.heightTwips));
@@ -110,11 +111,11 @@ TEST(AboutWindows, FixedClientSizesInTwipsWithoutMinimiseOrMaximise)
     }
 }
 
-TEST(AboutWindows, CaptionsAndTextsAreExactlyAsDesigned)
+TEST(AboutWindows, CaptionsAndTexts)
 {
-    frmAbout about;
-    frmReference reference;
-    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Dendra Calendar"));
+    about::AboutDialog aboutWindow;
+    about::ReferenceDialog reference;
+    EXPECT_EQ(aboutWindow.windowTitle(), QStringLiteral("About Dendra Calendar"));
     EXPECT_EQ(reference.windowTitle(), QStringLiteral("Dendra Calendar Reference"));
 
     const struct
@@ -123,29 +124,29 @@ TEST(AboutWindows, CaptionsAndTextsAreExactlyAsDesigned)
         const char *name;
         const char *text;
     } cases[] = {
-        {&about, "Label1_3", "dendra"},
-        {&about, "Label1_4", "Calendar"},
-        {&about, "Label1_5", "1.2"},
-        {&about, "Label2_0", "Developed by:"},
-        {&about, "Label2_1", "Software"},
-        {&about, "Command1", "OK"},
-        {&reference, "Label1_3", "dendra"},
-        {&reference, "Label1_4", "Calendar"},
-        {&reference, "Label1_0", "REFERENCE "},
-        {&reference, "Command1", "OK"},
-        {&reference, "Label1_1", "The currently selected day."},
-        {&reference, "Label1_7",
+        {&aboutWindow, "logoDendra", "dendra"},
+        {&aboutWindow, "logoCalendar", "Calendar"},
+        {&aboutWindow, "versionLabel", "1.2"},
+        {&aboutWindow, "developedByLabel", "Developed by:"},
+        {&aboutWindow, "makerNameLabel", "Software"},
+        {&aboutWindow, "okButton", "OK"},
+        {&reference, "logoDendra", "dendra"},
+        {&reference, "logoCalendar", "Calendar"},
+        {&reference, "referenceTitle", "REFERENCE "},
+        {&reference, "okButton", "OK"},
+        {&reference, "calloutCaption0", "The currently selected day."},
+        {&reference, "calloutCaption1",
             "Bold, Italicized cells indicate that text is entered for that day."},
-        {&reference, "Label1_8", "The text entered for the selected day."},
-        {&reference, "Label1_6",
+        {&reference, "calloutCaption2", "The text entered for the selected day."},
+        {&reference, "calloutCaption3",
             "Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)"},
-        {&reference, "Label1_5",
+        {&reference, "calloutCaption4",
             "Turn cells red by typing three explanation marks (!!!) in a row.  "
             "(ex.  Our Anniversary!!!)"},
-        {&reference, "Label1_2",
+        {&reference, "calloutCaption5",
             "Turn cells green by typing four explanation marks (!!!!) in a row.  "
             "(ex.  Bob's Birthday!!!!)"},
-        {&reference, "Label1_9", "The \"To Do\" list is always visible."},
+        {&reference, "calloutCaption6", "The \"To Do\" list is always visible."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString() + " " + c.name);
@@ -164,10 +165,11 @@ TEST(AboutWindows, CaptionsAndTextsAreExactlyAsDesigned)
 // the box, and the baseline of the last line lies inside it (only the descent may be cut).
 TEST(AboutWindows, EveryLabelTextFitsInsideItsLabel)
 {
-    frmAbout about;
-    frmReference reference;
+    about::AboutDialog aboutWindow;
+    about::ReferenceDialog reference;
     int checked = 0;
-    for (QWidget *window : {static_cast<QWidget *>(&about), static_cast<QWidget *>(&reference)}) {
+    for (QWidget *window :
+        {static_cast<QWidget *>(&aboutWindow), static_cast<QWidget *>(&reference)}) {
         for (QLabel *label : window->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
                 continue;
@@ -188,19 +190,19 @@ TEST(AboutWindows, EveryLabelTextFitsInsideItsLabel)
 
 TEST(AboutWindows, LogoWordsInTheirColoursOnAPaleYellowBanner)
 {
-    frmReference reference;
+    about::ReferenceDialog reference;
     const auto colourOf = [&](const char *name) {
         auto *label = reference.findChild<QLabel *>(QString::fromLatin1(name));
         return label ? label->palette().color(QPalette::WindowText) : QColor();
     };
-    EXPECT_EQ(colourOf("Label1_3"), QColor(128, 0, 0));
-    EXPECT_EQ(colourOf("Label1_4"), QColor(0, 0, 0));
-    auto *dendra = reference.findChild<QLabel *>(QStringLiteral("Label1_3"));
+    EXPECT_EQ(colourOf("logoDendra"), QColor(128, 0, 0));
+    EXPECT_EQ(colourOf("logoCalendar"), QColor(0, 0, 0));
+    auto *dendra = reference.findChild<QLabel *>(QStringLiteral("logoDendra"));
     ASSERT_NE(dendra, nullptr);
     EXPECT_TRUE(dendra->font().bold() && dendra->font().italic());
     EXPECT_DOUBLE_EQ(dendra->font().pointSizeF(), 18.0);
 
-    auto *banner = reference.findChild<QWidget *>(QStringLiteral("Shape1"));
+    auto *banner = reference.findChild<QWidget *>(QStringLiteral("logoBanner"));
     ASSERT_NE(banner, nullptr);
     const QImage image = banner->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(255, 255, 128));
@@ -209,15 +211,16 @@ TEST(AboutWindows, LogoWordsInTheirColoursOnAPaleYellowBanner)
 // Each red line must join its own frame (which hides that end) to a point on the picture.
 TEST(AboutWindows, EachCalloutLineRunsFromItsFrameToThePicture)
 {
-    frmReference reference;
-    auto *picture = reference.findChild<QLabel *>(QStringLiteral("Image1_1"));
+    about::ReferenceDialog reference;
+    auto *picture = reference.findChild<QLabel *>(QStringLiteral("mainWindowPicture"));
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(picture->pixmap().isNull());
     for (int index = 0; index < 7; ++index) {
         SCOPED_TRACE(index);
         auto *line
-            = reference.findChild<about::LineControl *>(QStringLiteral("Line1_%1").arg(index));
-        auto *frame = reference.findChild<about::Shape *>(QStringLiteral("Shape2_%1").arg(index));
+            = reference.findChild<about::LineWidget *>(QStringLiteral("calloutLine%1").arg(index));
+        auto *frame
+            = reference.findChild<about::FramedRect *>(QStringLiteral("calloutFrame%1").arg(index));
         ASSERT_NE(line, nullptr);
         ASSERT_NE(frame, nullptr);
         const bool fromFrame = frame->geometry().contains(line->from());
@@ -232,19 +235,68 @@ TEST(AboutWindows, EachCalloutLineRunsFromItsFrameToThePicture)
         EXPECT_LT(children.indexOf(line), children.indexOf(frame));
     }
     // Each callout's text lies inside exactly one frame, drawn above it.
-    for (int index : {1, 2, 5, 6, 7, 8, 9}) {
+    for (int index = 0; index < 7; ++index) {
         SCOPED_TRACE(index);
-        auto *label = reference.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(index));
+        auto *label = reference.findChild<QLabel *>(QStringLiteral("calloutCaption%1").arg(index));
         ASSERT_NE(label, nullptr);
         int frames = 0;
-        for (auto *frame : reference.findChildren<about::Shape *>()) {
-            if (frame->objectName().startsWith(QLatin1String("Shape2_"))
+        for (auto *frame : reference.findChildren<about::FramedRect *>()) {
+            if (frame->objectName().startsWith(QLatin1String("calloutFrame"))
                 && frame->geometry().contains(label->geometry())) {
                 ++frames;
                 EXPECT_LT(reference.children().indexOf(frame), reference.children().indexOf(label));
             }
         }
         EXPECT_EQ(frames, 1);
+    }
+}
+
+// The picture shows September 2002 as the picture tool lays it out. Each callout's line must end
+// on what its text names: inside that day's cell or that editor, on its colour, with the pen's
+// round end (2 pixels around the end point) on that colour too, not on a neighbour or a border.
+TEST(AboutWindows, EachCalloutLineEndsOnWhatItsTextNames)
+{
+    about::ReferenceDialog reference;
+    auto *picture = reference.findChild<QLabel *>(QStringLiteral("mainWindowPicture"));
+    ASSERT_NE(picture, nullptr);
+    const QImage image = picture->pixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QColor yellow(255, 255, 128), red(255, 0, 0), green(0, 128, 0);
+    const struct
+    {
+        const char *what;
+        QRect inPicture; // in the picture's pixels
+        QColor colour;
+    } targets[] = {
+        {"the selected day, the 12th", QRect(87, 68, 20, 30), Qt::black},
+        {"a bold italic day, the 19th", QRect(87, 99, 20, 29), Qt::white},
+        {"the day editor", QRect(157, 20, 149, 173), Qt::white},
+        {"a yellow day, the 17th", QRect(46, 99, 20, 29), yellow},
+        {"the red day, the 23rd", QRect(25, 129, 20, 30), red},
+        {"the green day, the 26th", QRect(87, 129, 20, 30), green},
+        {"the To Do editor", QRect(309, 20, 149, 173), Qt::white},
+    };
+    for (int index = 0; index < 7; ++index) {
+        const auto &target = targets[index];
+        SCOPED_TRACE(target.what);
+        auto *line
+            = reference.findChild<about::LineWidget *>(QStringLiteral("calloutLine%1").arg(index));
+        auto *frame
+            = reference.findChild<about::FramedRect *>(QStringLiteral("calloutFrame%1").arg(index));
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(frame, nullptr);
+        const QPoint end = frame->geometry().contains(line->from()) ? line->to() : line->from();
+        const QPoint offset = end - picture->pos();
+        const QPoint inPicture(offset.x() * image.width() / picture->width(),
+            offset.y() * image.height() / picture->height());
+        EXPECT_TRUE(target.inPicture.contains(inPicture))
+            << "ends at " << inPicture.x() << ", " << inPicture.y();
+        int others = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                others += image.pixelColor(inPicture + QPoint(dx, dy)) != target.colour;
+        EXPECT_EQ(image.pixelColor(inPicture).name(), target.colour.name());
+        EXPECT_EQ(others, 0) << "pixels of another colour around the end";
     }
 }
 

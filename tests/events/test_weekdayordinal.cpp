@@ -1,35 +1,11 @@
-// The weekday-ordinal phrases, month lengths and the annual-event menu items per selected day.
+// The weekday-ordinal phrases and the annual-event menu items per selected day.
 #include "events/eventmenus.h"
 #include "events/weekdayordinal.h"
-#include "platform/dates.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
 
-using events::EventMenuItem;
-
-TEST(DaysInMonth, FollowsTheCalendar)
-{
-    struct Case
-    {
-        QDate date;
-        int days;
-    };
-    const Case cases[] = {
-        {{1999, 2, 8}, 28},
-        {{2000, 2, 29}, 29},
-        {{1900, 2, 1}, 28},
-        {{2100, 2, 14}, 28},
-        {{1988, 2, 1}, 29},
-        {{2038, 12, 31}, 31},
-        {{1998, 9, 30}, 30},
-        {{1998, 10, 1}, 31},
-        {{2002, 4, 15}, 30},
-        {{2002, 1, 31}, 31},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(events::DaysInMonth(c.date), c.days) << c.date.toString().toStdString();
-}
+using events::AnnualEventItem;
 
 // The bands of the ordinal from the end for each month length, edge by edge.
 TEST(WeekdayOrdinal, BandsFromTheEnd)
@@ -58,65 +34,69 @@ TEST(WeekdayOrdinal, PhrasesAndMenuItems)
 {
     struct Case
     {
-        const char *date;
+        QDate date;
+        const char *monthDay;
         const char *first; // empty: the item is hidden
         const char *last;
     };
     const Case cases[] = {
-        {"September 2, 1998", "1st Wednesday in September", ""},
-        {"September 16, 1998", "3rd Wednesday in September", "3rd Last Wednesday in September"},
-        {"September 22, 2002", "", "2nd Last Sunday in September"},
-        {"September 30, 1998", "", "Last Wednesday in September"},
-        {"February 8, 1999", "2nd Monday in February", "3rd Last Monday in February"},
-        {"February 22, 1999", "", "Last Monday in February"},
-        {"February 22, 2000", "", "2nd Last Tuesday in February"},
-        {"February 29, 2000", "", "Last Tuesday in February"},
-        {"October 8, 1998", "2nd Thursday in October", ""},
-        {"October 22, 1998", "", "2nd Last Thursday in October"},
-        {"January 1, 1988", "1st Friday in January", ""},
-        {"December 31, 2038", "", "Last Friday in December"},
+        {{1998, 9, 2}, "September 2", "1st Wednesday in September", ""},
+        {{1998, 9, 16}, "September 16", "3rd Wednesday in September",
+            "3rd Last Wednesday in September"},
+        {{2002, 9, 22}, "September 22", "", "2nd Last Sunday in September"},
+        {{1998, 9, 30}, "September 30", "", "Last Wednesday in September"},
+        {{1999, 2, 8}, "February 8", "2nd Monday in February", "3rd Last Monday in February"},
+        {{1999, 2, 22}, "February 22", "", "Last Monday in February"},
+        {{2000, 2, 22}, "February 22", "", "2nd Last Tuesday in February"},
+        {{2000, 2, 29}, "February 29", "", "Last Tuesday in February"},
+        {{1998, 10, 8}, "October 8", "2nd Thursday in October", ""},
+        {{1998, 10, 22}, "October 22", "", "2nd Last Thursday in October"},
+        {{1988, 1, 1}, "January 1", "1st Friday in January", ""},
+        {{2038, 12, 31}, "December 31", "", "Last Friday in December"},
     };
     for (const Case &c : cases) {
-        const QString text = QString::fromLatin1(c.date);
-        const QDate date = *platform::parseDateText(text);
+        const QDate date = c.date;
         const QString first = QString::fromLatin1(c.first);
         const QString last = QString::fromLatin1(c.last);
-        EXPECT_EQ(events::FirstWeekdayPhrase(date), first) << c.date;
-        EXPECT_EQ(events::LastWeekdayPhrase(date), last) << c.date;
+        EXPECT_EQ(events::nthWeekdayPhrase(date), first)
+            << qPrintable(c.date.toString(Qt::ISODate));
+        EXPECT_EQ(events::nthLastWeekdayPhrase(date), last)
+            << qPrintable(c.date.toString(Qt::ISODate));
 
-        const events::EventMenuItems items = events::eventMenuItems(text);
-        const QString month = text.section(u' ', 0, 0);
-        const QString monthDay = text.section(u',', 0, 0);
-        EXPECT_EQ(items.addEvent,
-            (EventMenuItem{u"&Add Annual Event for "_qs + monthDay + u"..."_qs, true}))
-            << c.date;
-        EXPECT_EQ(items.addFirstEvent,
-            (EventMenuItem{u"A&dd Annual Event for the "_qs + first + u"..."_qs, !first.isEmpty()}))
-            << c.date;
-        EXPECT_EQ(items.addLastEvent,
-            (EventMenuItem{u"Add A&nnual Event for the "_qs + last + u"..."_qs, !last.isEmpty()}))
-            << c.date;
-        EXPECT_EQ(items.removeEvent,
-            (EventMenuItem{u"&Remove Annual Event for "_qs + month + u"..."_qs, true}))
-            << c.date;
+        const events::AnnualEventItems items = events::annualEventItems(date);
+        const QString monthDay = QString::fromLatin1(c.monthDay);
+        const QString month = monthDay.section(u' ', 0, 0);
+        EXPECT_EQ(items.addOnSameDate,
+            (AnnualEventItem{u"&Add Annual Event for "_qs + monthDay + u"..."_qs, true}))
+            << qPrintable(c.date.toString(Qt::ISODate));
+        EXPECT_EQ(items.addOnNthWeekday,
+            (AnnualEventItem{
+                u"A&dd Annual Event for the "_qs + first + u"..."_qs, !first.isEmpty()}))
+            << qPrintable(c.date.toString(Qt::ISODate));
+        EXPECT_EQ(items.addOnNthLastWeekday,
+            (AnnualEventItem{u"Add A&nnual Event for the "_qs + last + u"..."_qs, !last.isEmpty()}))
+            << qPrintable(c.date.toString(Qt::ISODate));
+        EXPECT_EQ(items.remove,
+            (AnnualEventItem{u"&Remove Annual Event for "_qs + month + u"..."_qs, true}))
+            << qPrintable(c.date.toString(Qt::ISODate));
     }
 }
 
 TEST(WeekdayOrdinal, EveryDayOffersAtLeastOneOrdinalItem)
 {
     for (QDate d(1988, 1, 1); d <= QDate(2038, 12, 31); d = d.addDays(1)) {
-        const auto items = events::eventMenuItems(platform::formatDate(d, u"mmmm d, yyyy"));
-        ASSERT_TRUE(items.addFirstEvent.visible || items.addLastEvent.visible)
+        const auto items = events::annualEventItems(d);
+        ASSERT_TRUE(items.addOnNthWeekday.visible || items.addOnNthLastWeekday.visible)
             << d.toString(Qt::ISODate).toStdString();
     }
 }
 
-TEST(UpdateEventMenus, SetsTheActionsAndFollowsTheSelectedDay)
+TEST(UpdateAnnualEventActions, SetsTheActionsAndFollowsTheSelectedDay)
 {
     QAction add, first, last, remove;
-    const events::EventMenuActions actions{&add, &first, &last, &remove};
+    const events::AnnualEventActions actions{&add, &first, &last, &remove};
 
-    events::UpdateEventMenus(actions, u"September 2, 1998");
+    events::updateAnnualEventActions(actions, QDate(1998, 9, 2));
     EXPECT_EQ(add.text(), u"&Add Annual Event for September 2...");
     EXPECT_EQ(first.text(), u"A&dd Annual Event for the 1st Wednesday in September...");
     EXPECT_TRUE(first.isVisible());
@@ -124,7 +104,7 @@ TEST(UpdateEventMenus, SetsTheActionsAndFollowsTheSelectedDay)
     EXPECT_EQ(remove.text(), u"&Remove Annual Event for September...");
 
     // A hidden item becomes visible again, and the hidden one still gets its caption.
-    events::UpdateEventMenus(actions, u"September 22, 2002");
+    events::updateAnnualEventActions(actions, QDate(2002, 9, 22));
     EXPECT_FALSE(first.isVisible());
     EXPECT_EQ(first.text(), u"A&dd Annual Event for the ...");
     EXPECT_TRUE(last.isVisible());
@@ -133,6 +113,6 @@ TEST(UpdateEventMenus, SetsTheActionsAndFollowsTheSelectedDay)
     EXPECT_TRUE(remove.isVisible());
 
     // Missing actions are skipped.
-    events::UpdateEventMenus({&add, nullptr, nullptr, nullptr}, u"May 5, 2010");
+    events::updateAnnualEventActions({&add, nullptr, nullptr, nullptr}, QDate(2010, 5, 5));
     EXPECT_EQ(add.text(), u"&Add Annual Event for May 5...");
 }

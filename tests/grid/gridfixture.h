@@ -1,35 +1,37 @@
-// A month grid picture box with its own notes, and helpers to read a cell's pixels.
+// A month grid with its own notes, and helpers to read a cell's pixels and to click on it.
 #pragma once
 
+#include "grid/monthdrawing.h"
 #include "grid/monthgeometry.h"
 #include "grid/monthgrid.h"
 #include "notes/notetable.h"
-#include "platform/picturebox.h"
+#include "platform/monthshape.h"
 #include "platform/twips.h"
 
 #include <QImage>
+#include <QTest>
 #include <cmath>
 
 struct GridFixture
 {
-    GridFixture(QSize pixels, const QString &selectedDate)
+    GridFixture(QSize pixels, QDate selectedDate)
     {
         box.resize(pixels);
-        box.setTag(selectedDate);
+        box.setSelectedDate(selectedDate);
     }
 
-    grid::GridMetrics metrics() const
+    platform::MonthShape shape() const
     {
-        const auto facts = grid::monthFacts(box.tag());
-        return grid::gridMetrics(float(box.scaleWidth()), float(box.scaleHeight()),
-            float(box.textHeight(QStringLiteral("Wednesday"))), facts->rows);
+        return platform::monthShape(box.selectedDate().year(), box.selectedDate().month());
     }
+
+    grid::GridMetrics metrics() const { return grid::gridMetricsOf(box, shape().rows); }
 
     grid::CellRect rectOf(grid::Cell cell) const { return grid::cellRect(metrics(), cell); }
 
     grid::CellRect rectOfDay(int day) const
     {
-        return rectOf(grid::cellOfDay(grid::monthFacts(box.tag())->firstWeekday, day));
+        return rectOf(grid::cellOfDay(shape().firstWeekday, day));
     }
 
     static QPointF centre(const grid::CellRect &r)
@@ -44,13 +46,11 @@ struct GridFixture
     }
 
     // At the 8 bits per channel of the image: palette colours may carry finer fractions.
-    QColor colour(std::uint32_t value) const
-    {
-        return QColor::fromRgb(platform::toQColor(value, box.palette()).rgb());
-    }
+    static QColor colour(const QColor &value) { return QColor::fromRgb(value.rgb()); }
+    QColor colour(QPalette::ColorRole role) const { return colour(box.palette().color(role)); }
 
     // The cell's pixels inside its outline, which neighbours share.
-    static QImage interior(const platform::PictureBox &b, const grid::CellRect &r)
+    static QImage interior(const grid::RetainedCanvas &b, const grid::CellRect &r)
     {
         const int x1 = int(std::lround(r.left / platform::twipsPerPixelX())) + 2;
         const int y1 = int(std::lround(r.top / platform::twipsPerPixelY())) + 2;
@@ -59,11 +59,16 @@ struct GridFixture
         return b.image().copy(QRect(QPoint(x1, y1), QPoint(x2, y2)));
     }
 
-    void draw(std::optional<QPointF> click = std::nullopt)
+    void draw() { box.redraw(); }
+
+    // A press of the mouse button at a point in twips, on the shown grid.
+    void click(QPointF twips, Qt::MouseButton button = Qt::LeftButton)
     {
-        Calendar3::DrawMonth(box, notes, click);
+        box.show();
+        QTest::mousePress(&box, button, Qt::NoModifier,
+            QPoint(platform::pixelsX(twips.x()), platform::pixelsY(twips.y())));
     }
 
     notes::NoteTable notes;
-    platform::PictureBox box;
+    grid::MonthGrid box{notes};
 };

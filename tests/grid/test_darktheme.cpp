@@ -36,8 +36,10 @@ int numberContrast(const GridFixture &f, int day)
     const QImage cell = GridFixture::interior(f.box, r);
     const QColor fill = f.pixelAtTwips(GridFixture::centre(r));
     const QString text = u' ' + QString::number(day) + u' ';
-    const int w = std::min(cell.width(), int(f.box.textWidth(text) / platform::twipsPerPixelX()));
-    const int h = std::min(cell.height(), int(f.box.textHeight(text) / platform::twipsPerPixelY()));
+    const int w
+        = std::min(cell.width(), int(f.box.textWidthInTwips(text) / platform::twipsPerPixelX()));
+    const int h
+        = std::min(cell.height(), int(f.box.lineHeightInTwips() / platform::twipsPerPixelY()));
     int most = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -47,9 +49,9 @@ int numberContrast(const GridFixture &f, int day)
 
 } // namespace
 
-TEST(DarkTheme, SystemColoursComeFromThePalette)
+TEST(DarkTheme, ThemeColoursComeFromThePalette)
 {
-    GridFixture f(QSize(700, 560), QStringLiteral("September 22, 2002"));
+    GridFixture f(QSize(700, 560), QDate(2002, 9, 22));
     const QPalette dark = darkPalette();
     f.box.setPalette(dark);
     f.draw();
@@ -78,7 +80,7 @@ TEST(DarkTheme, NoDayDrawsItsNumberInItsOwnFillColour)
 {
     // September 2002 with every style: plain weekdays with and without a note, weekends,
     // "!!", "!!!", "!!!!" and the selected day.
-    GridFixture f(QSize(700, 560), QStringLiteral("September 22, 2002"));
+    GridFixture f(QSize(700, 560), QDate(2002, 9, 22));
     f.box.setPalette(darkPalette());
     f.notes.setCell(9, 3, 2002, QStringLiteral("dentist"));
     f.notes.setCell(9, 4, 2002, QStringLiteral("Labor Day!!"));

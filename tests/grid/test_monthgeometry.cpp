@@ -1,13 +1,15 @@
 // Month geometry: rows and first weekday of every month of the range, cells, hits and the
 // cell styles of the colour marks.
 #include "grid/monthgeometry.h"
-#include "platform/dates.h"
+#include "platform/monthshape.h"
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
 using namespace grid;
 
-TEST(MonthFacts, EveryMonthOfTheRangeMatchesAWalkOverItsDays)
+TEST(MonthShape, EveryMonthOfTheRangeMatchesAWalkOverItsDays)
 {
     // Walk every day from January 1, 1988, a Friday, keeping the weekday by counting.
     int weekday = 6; // Sunday = 1
@@ -23,47 +25,35 @@ TEST(MonthFacts, EveryMonthOfTheRangeMatchesAWalkOverItsDays)
                 ++days;
                 weekday = weekday % 7 + 1;
             }
-            const QString text
-                = platform::monthName(month) + QStringLiteral(" 17, ") + QString::number(year);
-            const auto f = monthFacts(text);
-            ASSERT_TRUE(f) << text.toStdString();
-            EXPECT_EQ(f->firstWeekday, firstWeekday) << text.toStdString();
-            EXPECT_EQ(f->daysInMonth, days) << text.toStdString();
-            EXPECT_EQ(f->rows, weeks) << text.toStdString();
+            const platform::MonthShape f = platform::monthShape(year, month);
+            EXPECT_EQ(f.firstWeekday, firstWeekday) << year << "-" << month;
+            EXPECT_EQ(f.days, days) << year << "-" << month;
+            EXPECT_EQ(f.rows, weeks) << year << "-" << month;
             ++months;
         }
     }
     EXPECT_EQ(months, 612);
 }
 
-TEST(MonthFacts, NamedMonths)
+TEST(MonthShape, NamedMonths)
 {
     const struct
     {
-        const char *date;
+        int year, month;
         int firstWeekday, days, rows;
     } cases[] = {
-        {"February 3, 1998", 1, 28, 4},
-        {"January 9, 1999", 6, 31, 6},
-        {"September 30, 2001", 7, 30, 6},
-        {"September 22, 2002", 1, 30, 5},
-        {"February 29, 2000", 3, 29, 5},
+        {1998, 2, 1, 28, 4},
+        {1999, 1, 6, 31, 6},
+        {2001, 9, 7, 30, 6},
+        {2002, 9, 1, 30, 5},
+        {2000, 2, 3, 29, 5},
     };
     for (const auto &c : cases) {
-        const auto f = monthFacts(QString::fromLatin1(c.date));
-        ASSERT_TRUE(f) << c.date;
-        EXPECT_EQ(f->firstWeekday, c.firstWeekday) << c.date;
-        EXPECT_EQ(f->daysInMonth, c.days) << c.date;
-        EXPECT_EQ(f->rows, c.rows) << c.date;
+        const platform::MonthShape f = platform::monthShape(c.year, c.month);
+        EXPECT_EQ(f.firstWeekday, c.firstWeekday) << c.year << "-" << c.month;
+        EXPECT_EQ(f.days, c.days) << c.year << "-" << c.month;
+        EXPECT_EQ(f.rows, c.rows) << c.year << "-" << c.month;
     }
-    const auto f = monthFacts(u"Sep 22, 2002");
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->monthName, QStringLiteral("September"));
-    EXPECT_EQ(f->yearText, QStringLiteral("2002"));
-    EXPECT_EQ(f->month, 9);
-    EXPECT_EQ(f->year, 2002);
-    EXPECT_EQ(f->selectedDay, 22);
-    EXPECT_FALSE(monthFacts(u"February 29, 1999"));
 }
 
 TEST(MonthCells, DaysCellsAndHits)
@@ -85,11 +75,11 @@ TEST(MonthCells, DaysCellsAndHits)
     EXPECT_FLOAT_EQ(r.width, 300);
     EXPECT_FLOAT_EQ(r.height, 324);
 
-    EXPECT_EQ(hitCell(m, 650, 240 + 3 * 324 + 1), (Cell{2, 3}));
-    EXPECT_EQ(hitCell(m, 599.9f, 240.5f), (Cell{1, 0}));
-    EXPECT_EQ(hitCell(m, 0, 240 + 5 * 324 + 1), (Cell{0, 5})) << "below the month: no day";
-    EXPECT_FALSE(hitCell(m, 650, 240)) << "the header's bottom edge is the header";
-    EXPECT_FALSE(hitCell(m, 650, 10));
+    EXPECT_EQ(cellAt(m, 650, 240 + 3 * 324 + 1), (Cell{2, 3}));
+    EXPECT_EQ(cellAt(m, 599.9f, 240.5f), (Cell{1, 0}));
+    EXPECT_EQ(cellAt(m, 0, 240 + 5 * 324 + 1), (Cell{0, 5})) << "below the month: no day";
+    EXPECT_FALSE(cellAt(m, 650, 240)) << "the header's bottom edge is the header";
+    EXPECT_FALSE(cellAt(m, 650, 10));
 }
 
 TEST(CellStyles, ColourMarksAndWeekends)
@@ -98,22 +88,22 @@ TEST(CellStyles, ColourMarksAndWeekends)
     {
         int column;
         const char *note;
-        int style;
+        CellStyle style;
     } cases[] = {
-        {1, "", kStyleWeekday},
-        {0, "", kStylePaleYellow},
-        {6, "lunch", kStylePaleYellow},
-        {3, "call!! now", kStylePaleYellow},
-        {3, "!!! first\r\nthen !!", kStyleRed},
-        {3, "a !! b !!!! c", kStyleGreen},
-        {2, "!!!!!", kStyleGreen},
-        {2, "one! two! three!", kStyleWeekday},
-        {6, "!!!", kStyleRed},
-        {0, "!", kStylePaleYellow},
-        {4, "a!b!!c", kStylePaleYellow},
-        {4, "!!! ! then!!!!", kStyleGreen},
-        {5, "!!\r\n!", kStylePaleYellow},
+        {1, "", CellStyle::Plain},
+        {0, "", CellStyle::PaleYellow},
+        {6, "lunch", CellStyle::PaleYellow},
+        {3, "call!! now", CellStyle::PaleYellow},
+        {3, "!!! first\r\nthen !!", CellStyle::Red},
+        {3, "a !! b !!!! c", CellStyle::Green},
+        {2, "!!!!!", CellStyle::Green},
+        {2, "one! two! three!", CellStyle::Plain},
+        {6, "!!!", CellStyle::Red},
+        {0, "!", CellStyle::PaleYellow},
+        {4, "a!b!!c", CellStyle::PaleYellow},
+        {4, "!!! ! then!!!!", CellStyle::Green},
+        {5, "!!\r\n!", CellStyle::PaleYellow},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(cellStyle(c.column, QString::fromLatin1(c.note)), c.style) << c.note;
+        EXPECT_EQ(cellStyleFor(c.column, QString::fromLatin1(c.note)), c.style) << c.note;
 }

@@ -1,96 +1,138 @@
-// Arrow keys inside the shown month (with and without a redraw) and the month buttons' date.
+// Arrow keys inside the shown month (with and without a redraw), the month buttons' date, and
+// the years of the note table.
 #include "grid/navigation.h"
 #include "gridfixture.h"
-#include "platform/dates.h"
-#include "platform/virtualkeys.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A colour no grid uses, put where the weekday header is drawn, so a redraw shows.
-constexpr std::uint32_t kMarker = 0x00FF00FF;
+const QColor kMarker(255, 0, 255);
 
-void putMarker(platform::PictureBox &box)
+void putMarker(grid::RetainedCanvas &box)
 {
-    box.fillBox(0, 0, platform::twipsX(4), platform::twipsY(4), kMarker);
+    box.fillRect(0, 0, platform::twipsX(4), platform::twipsY(4), kMarker);
 }
 
-bool markerStands(const platform::PictureBox &box)
+bool markerStands(const grid::RetainedCanvas &box)
 {
-    return box.image().pixelColor(1, 1) == platform::toQColor(kMarker, box.palette());
+    return box.image().pixelColor(1, 1) == kMarker;
+}
+
+void pressKey(QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&widget, &press);
 }
 
 } // namespace
 
-TEST(MoveDayByKey, ArrowsStayInsideTheMonthAndOtherKeysOnlyRedraw)
+TEST(MonthGridKeys, ArrowsStayInsideTheMonthAndOtherKeysOnlyRedraw)
 {
-    using namespace platform;
     const struct
     {
-        const char *from;
-        int key;
-        const char *to;
+        QDate from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QDate to;
         bool redrawn;
     } cases[] = {
-        {"September 30, 2002", kVkRight, "September 30, 2002", false},
-        {"September 1, 2002", kVkLeft, "September 1, 2002", false},
-        {"September 7, 2002", kVkUp, "September 7, 2002", false},
-        {"September 24, 2002", kVkDown, "September 24, 2002", false},
-        {"December 31, 2038", kVkRight, "December 31, 2038", false},
-        {"January 1, 1988", kVkLeft, "January 1, 1988", false},
-        {"February 28, 2001", kVkRight, "February 28, 2001", false},
-        {"February 28, 2000", kVkRight, "February 29, 2000", true},
-        {"September 29, 2002", kVkRight, "September 30, 2002", true},
-        {"September 2, 2002", kVkLeft, "September 1, 2002", true},
-        {"September 8, 2002", kVkUp, "September 1, 2002", true},
-        {"September 23, 2002", kVkDown, "September 30, 2002", true},
-        {"September 22, 2002", 65, "September 22, 2002", true},
-        {"September 22, 2002", 13, "September 22, 2002", true},
-        {"September 22, 2002", 0, "September 22, 2002", true},
+        {QDate(2002, 9, 30), Qt::Key_Right, {}, QDate(2002, 9, 30), false},
+        {QDate(2002, 9, 1), Qt::Key_Left, {}, QDate(2002, 9, 1), false},
+        {QDate(2002, 9, 7), Qt::Key_Up, {}, QDate(2002, 9, 7), false},
+        {QDate(2002, 9, 24), Qt::Key_Down, {}, QDate(2002, 9, 24), false},
+        {QDate(2038, 12, 31), Qt::Key_Right, {}, QDate(2038, 12, 31), false},
+        {QDate(1988, 1, 1), Qt::Key_Left, {}, QDate(1988, 1, 1), false},
+        {QDate(2001, 2, 28), Qt::Key_Right, {}, QDate(2001, 2, 28), false},
+        {QDate(2000, 2, 28), Qt::Key_Right, {}, QDate(2000, 2, 29), true},
+        {QDate(2002, 9, 29), Qt::Key_Right, {}, QDate(2002, 9, 30), true},
+        {QDate(2002, 9, 2), Qt::Key_Left, {}, QDate(2002, 9, 1), true},
+        {QDate(2002, 9, 8), Qt::Key_Up, {}, QDate(2002, 9, 1), true},
+        {QDate(2002, 9, 23), Qt::Key_Down, {}, QDate(2002, 9, 30), true},
+        // Modifiers change nothing: Shift, Ctrl and Alt with an arrow move as the arrow alone.
+        {QDate(2002, 9, 23), Qt::Key_Down, Qt::ShiftModifier, QDate(2002, 9, 30), true},
+        {QDate(2002, 9, 23), Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier,
+            QDate(2002, 9, 22), true},
+        {QDate(2002, 9, 30), Qt::Key_Right, Qt::ShiftModifier, QDate(2002, 9, 30), false},
+        {QDate(2002, 9, 22), Qt::Key_A, {}, QDate(2002, 9, 22), true},
+        {QDate(2002, 9, 22), Qt::Key_Return, {}, QDate(2002, 9, 22), true},
+        {QDate(2002, 9, 22), Qt::Key_Shift, Qt::ShiftModifier, QDate(2002, 9, 22), true},
     };
     for (const auto &c : cases) {
-        GridFixture f(QSize(300, 250), QString::fromLatin1(c.from));
+        const std::string what
+            = c.from.toString(Qt::ISODate).toStdString() + " key " + std::to_string(int(c.key));
+        GridFixture f(QSize(300, 250), c.from);
         f.draw();
         putMarker(f.box);
-        Calendar3::MoveDayByKey(f.box, f.notes, c.key);
-        EXPECT_EQ(f.box.tag(), QLatin1String(c.to)) << c.from << " key " << c.key;
-        EXPECT_EQ(!markerStands(f.box), c.redrawn) << c.from << " key " << c.key;
+        pressKey(f.box, c.key, c.modifiers);
+        EXPECT_EQ(f.box.selectedDate(), c.to) << what;
+        EXPECT_EQ(!markerStands(f.box), c.redrawn) << what;
         if (c.redrawn) {
-            const auto day = platform::parseDateText(f.box.tag())->day();
-            EXPECT_EQ(f.pixelAtTwips(GridFixture::centre(f.rectOfDay(day))), QColor(0, 0, 0));
+            EXPECT_EQ(f.pixelAtTwips(GridFixture::centre(f.rectOfDay(c.to.day()))), QColor(0, 0, 0))
+                << what;
         }
     }
 }
 
-TEST(MonthStepDate, FirstOfTheMonthClampedOrToday)
+TEST(MonthStep, FirstOfTheMonthClampedOrToday)
 {
     const QDate sep22(2002, 9, 22);
     const struct
     {
-        const char *from;
+        QDate from;
         int step;
         QDate today;
-        const char *to;
+        QDate to;
     } cases[] = {
-        {"September 22, 2002", 1, sep22, "October 1, 2002"},
-        {"September 22, 2002", -1, sep22, "August 1, 2002"},
-        {"December 5, 2002", 1, sep22, "January 1, 2003"},
-        {"January 31, 2003", 1, sep22, "February 1, 2003"},
-        {"March 31, 2003", -1, sep22, "February 1, 2003"},
-        {"August 3, 2002", 1, sep22, "September 22, 2002"},
-        {"October 31, 2002", -1, sep22, "September 22, 2002"},
-        {"December 1, 2038", 1, sep22, "December 1, 2038"},
-        {"December 31, 2038", 1, sep22, "December 1, 2038"},
-        {"December 31, 2038", 1, QDate(2038, 12, 20), "December 20, 2038"},
-        {"January 1, 1988", -1, sep22, "January 1, 1988"},
-        {"January 20, 1988", -1, QDate(1988, 1, 5), "January 5, 1988"},
-        {"November 30, 2038", 1, QDate(2038, 12, 20), "December 20, 2038"},
-        {"September 22, 2002", 1, QDate(2003, 10, 9), "October 1, 2002"},
+        {QDate(2002, 9, 22), 1, sep22, QDate(2002, 10, 1)},
+        {QDate(2002, 9, 22), -1, sep22, QDate(2002, 8, 1)},
+        {QDate(2002, 12, 5), 1, sep22, QDate(2003, 1, 1)},
+        {QDate(2003, 1, 31), 1, sep22, QDate(2003, 2, 1)},
+        {QDate(2003, 3, 31), -1, sep22, QDate(2003, 2, 1)},
+        {QDate(2002, 8, 3), 1, sep22, QDate(2002, 9, 22)},
+        {QDate(2002, 10, 31), -1, sep22, QDate(2002, 9, 22)},
+        {QDate(2038, 12, 1), 1, sep22, QDate(2038, 12, 1)},
+        {QDate(2038, 12, 31), 1, sep22, QDate(2038, 12, 1)},
+        {QDate(2038, 12, 31), 1, QDate(2038, 12, 20), QDate(2038, 12, 20)},
+        {QDate(1988, 1, 1), -1, sep22, QDate(1988, 1, 1)},
+        {QDate(1988, 1, 20), -1, QDate(1988, 1, 5), QDate(1988, 1, 5)},
+        {QDate(2038, 11, 30), 1, QDate(2038, 12, 20), QDate(2038, 12, 20)},
+        {QDate(2002, 9, 22), 1, QDate(2003, 10, 9), QDate(2002, 10, 1)},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(Calendar3::monthStepDate(QString::fromLatin1(c.from), c.step, c.today),
-            QLatin1String(c.to))
-            << c.from << " " << c.step;
+        EXPECT_EQ(grid::dateAfterMonthStep(c.from, c.step, c.today), c.to)
+            << c.from.toString(Qt::ISODate).toStdString() << " " << c.step;
     }
+}
+
+TEST(MonthGrid, SelectedDateIsKeptInTheNoteYearsAndSignalledOnChange)
+{
+    GridFixture f(QSize(300, 250), QDate(2002, 9, 22));
+    QList<QDate> signalled;
+    QObject::connect(
+        &f.box, &grid::MonthGrid::selectedDateChanged, [&](QDate date) { signalled << date; });
+    const struct
+    {
+        QDate set;
+        QDate selected;
+    } cases[] = {
+        {QDate(2039, 3, 4), QDate(2038, 12, 31)},
+        {QDate(1987, 12, 31), QDate(1988, 1, 1)},
+        {QDate(1988, 1, 1), QDate(1988, 1, 1)},
+        {QDate(), QDate(1988, 1, 1)},
+        {QDate(2002, 9, 23), QDate(2002, 9, 23)},
+    };
+    for (const auto &c : cases) {
+        f.box.setSelectedDate(c.set);
+        EXPECT_EQ(f.box.selectedDate(), c.selected) << c.set.toString().toStdString();
+    }
+    EXPECT_EQ(
+        signalled, (QList<QDate>{QDate(2038, 12, 31), QDate(1988, 1, 1), QDate(2002, 9, 23)}));
+
+    EXPECT_EQ(grid::keptInNoteYears(QDate(2039, 3, 4)), QDate(2038, 12, 1));
+    EXPECT_EQ(grid::keptInNoteYears(QDate(1987, 12, 31)), QDate(1988, 1, 1));
+    EXPECT_EQ(grid::keptInNoteYears(QDate(2038, 12, 31)), QDate(2038, 12, 31));
 }

@@ -1,10 +1,10 @@
 // The main window follows the desktop: the grid takes the theme's palette, and a scale factor
 // changes the device pixels, not the layout in twips.
-#include "grid/monthgeometry.h"
-#include "mainwindow/frmcalendar2.h"
-#include "notes/notetable.h"
+#include "grid/monthdrawing.h"
+#include "grid/monthgrid.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
-#include "platform/picturebox.h"
+#include "platform/monthshape.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        notes::DayNotes.clear();
         platform::setToday(QDate(2002, 9, 22));
     }
     void TearDown() override
@@ -31,22 +30,22 @@ protected:
         QApplication::setPalette(original);
         platform::setToday(QDate());
     }
-    frmCalendar2 &start()
+    MainWindow &start()
     {
-        window = std::make_unique<frmCalendar2>(
+        window = std::make_unique<MainWindow>(
             QStringList{dir.filePath(QStringLiteral("DendraCal2.cal"))});
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;
     }
-    platform::PictureBox *grid() const
+    grid::MonthGrid *grid() const
     {
-        return window->findChild<platform::PictureBox *>(QStringLiteral("CalendarPic1_0"));
+        return window->findChild<grid::MonthGrid *>(QStringLiteral("monthGrid"));
     }
 
     QTemporaryDir dir;
     const QPalette original = QApplication::palette();
-    std::unique_ptr<frmCalendar2> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -64,12 +63,10 @@ TEST_F(Theme, TheGridDrawsWithTheApplicationsDarkPalette)
 
     // Tuesday, September 10, 2002, a plain weekday: its cell on the window background, its
     // number in the light text colour.
-    const platform::PictureBox &box = *grid();
-    const auto facts = grid::monthFacts(box.tag());
-    ASSERT_TRUE(facts);
-    const grid::GridMetrics m = grid::gridMetrics(float(box.scaleWidth()), float(box.scaleHeight()),
-        float(box.textHeight(QStringLiteral("Wednesday"))), facts->rows);
-    const grid::CellRect r = grid::cellRect(m, grid::cellOfDay(facts->firstWeekday, 10));
+    const grid::MonthGrid &box = *grid();
+    const platform::MonthShape shape = platform::monthShape(2002, 9);
+    const grid::GridMetrics m = grid::gridMetricsOf(box, shape.rows);
+    const grid::CellRect r = grid::cellRect(m, grid::cellOfDay(shape.firstWeekday, 10));
     const auto px = [](double twips) { return int(twips / platform::twipsPerPixelX()); };
     const QImage image = box.image();
     EXPECT_EQ(image.pixelColor(px(r.left + r.width / 2), px(r.top + r.height * 3 / 4)),
@@ -83,7 +80,7 @@ TEST_F(Theme, TheGridDrawsWithTheApplicationsDarkPalette)
 
 TEST_F(Theme, TheLayoutInTwipsIsTheSameAtAnyScaleFactor)
 {
-    const frmCalendar2 &w = start();
+    const MainWindow &w = start();
     // Run a second time with QT_SCALE_FACTOR=2 (see CMakeLists.txt): twips count logical pixels.
     const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()

@@ -152,12 +152,16 @@ TEST(DataFileWriter, NonLatinTextRoundTripsAsUtf8)
     EXPECT_EQ(h.toDo, toDo);
 }
 
-TEST(DataFileWriter, WritesMonthAbbreviationsEvenBeforeTheyAreFilled)
+TEST(DataFileWriter, WritesEveryMonthsAbbreviation)
 {
-    notes::MonthAbbrev = {};
-    NoteTable t;
-    t.setCell(10, 3, 2010, QStringLiteral("x"));
-    EXPECT_TRUE(notes::writeDataFile(t, QString(), std::nullopt).contains("\r\nOct 3, 2010\r\n"));
+    const char *abbreviations[]
+        = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) {
+        NoteTable t;
+        t.setCell(month, 3, 2010, QStringLiteral("x"));
+        const QByteArray line = QByteArray("\r\n") + abbreviations[month - 1] + " 3, 2010\r\n";
+        EXPECT_TRUE(notes::writeDataFile(t, QString(), std::nullopt).contains(line)) << month;
+    }
 }
 
 TEST(DataFileReader, GeometryLinesAboveZeroApplyOneByOne)

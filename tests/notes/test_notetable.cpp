@@ -1,4 +1,4 @@
-// The note table's checked access and the selected cell.
+// The note table's checked access.
 #include "notes/notetable.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +39,4 @@ TEST(NoteTable, DaysTheMonthLacksHoldText)
     NoteTable t;
     EXPECT_TRUE(t.setCell(2, 30, 1999, QStringLiteral("no such day")));
     EXPECT_EQ(t.text(2, 30, 1999), QStringLiteral("no such day"));
-}
-
-TEST(SelectedCell, TakenFromTheDateText)
-{
-    EXPECT_EQ(notes::cellOfDateText(u"February 29, 2000"), (CellIndex{2, 29, 2000}));
-    EXPECT_EQ(notes::cellOfDateText(u"September 22, 2002"), (CellIndex{9, 22, 2002}));
-    EXPECT_FALSE(NoteTable::inRange(notes::cellOfDateText(u"February 29, 1999")));
-    EXPECT_FALSE(NoteTable::inRange(notes::cellOfDateText(u"")));
-}
-
-TEST(MonthAbbrev, FilledJanToDec)
-{
-    notes::fillMonthAbbrev();
-    EXPECT_EQ(notes::MonthAbbrev[1], QStringLiteral("Jan"));
-    EXPECT_EQ(notes::MonthAbbrev[9], QStringLiteral("Sep"));
-    EXPECT_EQ(notes::MonthAbbrev[12], QStringLiteral("Dec"));
 }

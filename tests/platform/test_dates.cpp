@@ -1,4 +1,4 @@
-// Date text parsing and the formatting patterns, also under a German locale.
+// Date text parsing, and the date text the program writes, also under a German locale.
 #include "platform/clock.h"
 #include "platform/dates.h"
 
@@ -26,7 +26,7 @@ TEST(DateParse, AcceptsFullAndThreeLetterMonthNames)
         {"jUNE 30, 2001", 2001, 6, 30},
     };
     for (const Case &c : cases) {
-        const auto date = platform::parseDateText(QString::fromLatin1(c.text));
+        const auto date = platform::parseEnglishDate(QString::fromLatin1(c.text));
         ASSERT_TRUE(date.has_value()) << c.text;
         EXPECT_EQ(*date, QDate(c.year, c.month, c.day)) << c.text;
     }
@@ -36,18 +36,16 @@ TEST(DateParse, FailsOnNonDatesAndMissingDays)
 {
     for (const char *text : {"February 29, 1999", "April 31, 2002", "Feb 30, 1999", "Foo 3, 2002",
              "Sep 0, 2002", "Sep 32, 2002", "Sep 22", "22 Sep 2002", "", "Sept 22, 2002",
-             "Sep 22, 02", "Sep 22, 2002x", "Septem 22, 2002", "Ju 1, 2002", "Junee 1, 2002"}) {
-        EXPECT_FALSE(platform::parseDateText(QString::fromLatin1(text))) << text;
-        EXPECT_FALSE(platform::isDateText(QString::fromLatin1(text))) << text;
-    }
+             "Sep 22, 02", "Sep 22, 2002x", "Septem 22, 2002", "Ju 1, 2002", "Junee 1, 2002"})
+        EXPECT_FALSE(platform::parseEnglishDate(QString::fromLatin1(text))) << text;
 }
 
 TEST(DateParse, PartsKeepDaysTheMonthLacks)
 {
-    EXPECT_EQ(platform::parseDateParts(u"Feb 30, 1999"), (DateParts{2, 30, 1999}));
-    EXPECT_EQ(platform::parseDateParts(u"Feb 31, 2039"), (DateParts{2, 31, 2039}));
-    EXPECT_FALSE(platform::parseDateParts(u"Feb 32, 1999"));
-    EXPECT_FALSE(platform::parseDateParts(u"Feb 0, 1999"));
+    EXPECT_EQ(platform::parseEnglishDateParts(u"Feb 30, 1999"), (DateParts{2, 30, 1999}));
+    EXPECT_EQ(platform::parseEnglishDateParts(u"Feb 31, 2039"), (DateParts{2, 31, 2039}));
+    EXPECT_FALSE(platform::parseEnglishDateParts(u"Feb 32, 1999"));
+    EXPECT_FALSE(platform::parseEnglishDateParts(u"Feb 0, 1999"));
 }
 
 class DateFormat : public ::testing::TestWithParam<const char *>
@@ -63,34 +61,27 @@ TEST_P(DateFormat, PatternsAreEnglishWhateverTheLocale)
         const char *pattern, *expected;
     };
     const Case cases[] = {
-        {"mmmm d, yyyy", "September 22, 2002"},
-        {"dddd, mmm d, yyyy", "Sunday, Sep 22, 2002"},
-        {"dddd, mmmm d, yyyy", "Sunday, September 22, 2002"},
-        {"mmmm 1, yyyy", "September 1, 2002"},
-        {"mmmm yyyy", "September 2002"},
+        {"MMMM d, yyyy", "September 22, 2002"},
+        {"dddd, MMM d, yyyy", "Sunday, Sep 22, 2002"},
+        {"dddd, MMMM d, yyyy", "Sunday, September 22, 2002"},
+        {"MMMM 1, yyyy", "September 1, 2002"},
+        {"MMMM yyyy", "September 2002"},
         {"ddd", "Sun"},
-        {"m/d/yyyy", "9/22/2002"},
-        {"mmm", "Sep"},
+        {"M/d/yyyy", "9/22/2002"},
+        {"MMM", "Sep"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(platform::formatDate(d, QString::fromLatin1(c.pattern)),
+        EXPECT_EQ(QLocale::c().toString(d, QString::fromLatin1(c.pattern)),
             QString::fromLatin1(c.expected))
             << c.pattern;
-    EXPECT_EQ(platform::formatDate(QDate(1988, 1, 5), u"d m"), QStringLiteral("5 1"));
-    EXPECT_EQ(platform::formatDateText(u"Sep 5, 2002", u"dddd, mmmm d, yyyy"),
+    EXPECT_EQ(QLocale::c().toString(QDate(1988, 1, 5), u"d M"), QStringLiteral("5 1"));
+    EXPECT_EQ(QLocale::c().toString(platform::parseEnglishDate(u"Sep 5, 2002").value_or(QDate()),
+                  u"dddd, MMMM d, yyyy"),
         QStringLiteral("Thursday, September 5, 2002"));
-    EXPECT_EQ(platform::formatDateText(u"not a date", u"d"), QString());
     QLocale::setDefault(QLocale::c());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DateFormat, ::testing::Values("en_US", "de_DE"));
-
-TEST(DateFormat, WeekdayNumbersRunFromSunday)
-{
-    EXPECT_EQ(platform::weekday(QDate(2002, 9, 22)), 1); // Sunday
-    EXPECT_EQ(platform::weekday(QDate(2002, 9, 28)), 7); // Saturday
-    EXPECT_EQ(platform::weekday(QDate(2002, 9, 25)), 4); // Wednesday
-}
 
 TEST(Clock, TodayCanBeFixedAndReleased)
 {

@@ -3,9 +3,8 @@
 // page saved as PDF. Starts and stops its own CUPS scheduler; needs root for that.
 #include "modal.h"
 #include "pdftext.h"
-#include "printing/currentprinter.h"
-#include "printing/frmprint.h"
 #include "printing/printcommands.h"
+#include "printing/printmonthdialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -195,7 +194,7 @@ protected:
     {
         if (!g_cups->skipReason.isEmpty())
             GTEST_SKIP() << g_cups->skipReason.toStdString();
-        printing::setCurrentPrinterName(kQueue);
+        m_commands.printers().setCurrentPrinterName(kQueue);
         m_notes.setCell(9, 5, 2002,
             QStringLiteral("Dentist at half past ten\r\nCall Margaret about the "
                            "Sunday lunch and the folding chairs for the party"));
@@ -203,27 +202,28 @@ protected:
     }
 
     // Prints through the dialog and returns whether the failure message was shown.
-    bool printThroughDialog(const QString &date, bool withNotes)
+    bool printThroughDialog(QDate date, bool withNotes)
     {
         bool failed = false;
-        whenModal<printing::frmPrint>([&](printing::frmPrint *dialog) {
-            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        whenModal<printing::PrintMonthDialog>([&](printing::PrintMonthDialog *dialog) {
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("printerCombo"));
             EXPECT_EQ(combo->currentText(), kQueue) << "the current printer is pre-selected";
             if (!withNotes)
-                dialog->findChild<QRadioButton *>(QStringLiteral("Option1_1"))->click();
+                dialog->findChild<QRadioButton *>(QStringLiteral("blankRadio"))->click();
             whenModal<QMessageBox>(
                 [&](QMessageBox *box) {
                     failed = box->windowTitle() == u"Printer Error";
                     box->button(QMessageBox::Ok)->click();
                 },
                 dialog, 30000, false);
-            dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("printButton"))->click();
         });
-        printing::showPrintDialog(nullptr, date, m_notes);
+        m_commands.showPrintDialog(nullptr, date, m_notes);
         return failed;
     }
 
     notes::NoteTable m_notes;
+    printing::PrintCommands m_commands;
 };
 
 } // namespace
@@ -231,7 +231,7 @@ protected:
 TEST_F(CupsQueue, MonthWithNotesAndBlankCalendarAndTheSamePageAsPdf)
 {
     auto before = g_cups->pdfsNow();
-    ASSERT_FALSE(printThroughDialog(QStringLiteral("September 22, 2002"), true));
+    ASSERT_FALSE(printThroughDialog(QDate(2002, 9, 22), true));
     const QString printed = g_cups->takeNewPdf(before, QStringLiteral("with-notes.pdf"));
     ASSERT_FALSE(printed.isEmpty()) << "no PDF from the cups-pdf queue";
     EXPECT_EQ(pdfInfo(printed, QStringLiteral("Pages")), u"1");
@@ -245,7 +245,7 @@ TEST_F(CupsQueue, MonthWithNotesAndBlankCalendarAndTheSamePageAsPdf)
     EXPECT_LT(lineOf("Call"), lineOf("party")) << "the long paragraph is wrapped";
 
     before = g_cups->pdfsNow();
-    ASSERT_FALSE(printThroughDialog(QStringLiteral("September 3, 2002"), false));
+    ASSERT_FALSE(printThroughDialog(QDate(2002, 9, 3), false));
     const QString blank = g_cups->takeNewPdf(before, QStringLiteral("blank.pdf"));
     ASSERT_FALSE(blank.isEmpty()) << "no PDF from the cups-pdf queue";
     const QString blankText = pdfText(blank);
@@ -256,8 +256,7 @@ TEST_F(CupsQueue, MonthWithNotesAndBlankCalendarAndTheSamePageAsPdf)
 
     // Saving as PDF makes the same page: the same words, wherever the queue turned the sheet.
     const QString saved = g_cups->results.filePath(QStringLiteral("saved.pdf"));
-    ASSERT_TRUE(
-        printing::writeMonthPdf(saved, QStringLiteral("September 22, 2002"), m_notes, true));
+    ASSERT_TRUE(printing::writeMonthPdf(saved, QDate(2002, 9, 22), m_notes, true));
     QStringList printedWords = pdfWords(printed);
     QStringList savedWords = pdfWords(saved);
     printedWords.sort();
@@ -270,7 +269,7 @@ TEST_F(CupsQueue, APageThatFailsHalfwayIsNotSent)
 {
     // The notes of 2039 lie outside the note table: the page fails after it was begun.
     const auto before = g_cups->pdfsNow();
-    EXPECT_TRUE(printThroughDialog(QStringLiteral("May 1, 2039"), true));
+    EXPECT_TRUE(printThroughDialog(QDate(2039, 5, 1), true));
     EXPECT_TRUE(g_cups->takeNewPdf(before, QStringLiteral("failed.pdf"), 3000).isEmpty());
-    EXPECT_EQ(printing::currentPrinterName(), kQueue);
+    EXPECT_EQ(m_commands.printers().currentPrinterName(), kQueue);
 }

@@ -1,13 +1,13 @@
-// The printed day text and cell, laid out on a recording surface: bullets, breaks at spaces,
+// The printed day text and cell, laid out on a recording page canvas: bullets, breaks at spaces,
 // hyphenation, the bottom test and the border.
-#include "platform/recordingsurface.h"
+#include "platform/recordingpagecanvas.h"
 #include "printing/printcell.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-using platform::RecordingSurface;
-using Kind = RecordingSurface::Op::Kind;
+using platform::RecordingPageCanvas;
+using Kind = RecordingPageCanvas::Op::Kind;
 
 namespace {
 
@@ -28,32 +28,32 @@ class BulletedText : public ::testing::Test
 protected:
     BulletedText()
     {
-        m_measure.setScale(11, 8.5);
+        m_measure.setPageSize(QSizeF(11, 8.5));
         m_measure.setFontName(QStringLiteral("Arial"));
         m_measure.setFontSize(6);
     }
 
     // Widths and the line height in the note's font, measured like the layout measures.
     double width(const QString &text) const { return m_measure.textWidth(text); }
-    double lineHeight() const { return m_measure.textHeight(); }
+    double lineHeight() const { return m_measure.lineHeight(); }
     double textX() const { return kBulletX + width(QStringLiteral("   ")); }
 
     // Lays text out in a box whose lines are `available` wide and whose bottom edge lies
     // `bottomLines` line heights below the first line's top.
     std::vector<Line> layOut(const QString &text, double available, double bottomLines = 100)
     {
-        m_surface.clear();
-        m_surface.setScale(11, 8.5);
-        m_surface.setFontName(QStringLiteral("Arial"));
-        m_surface.setFontSize(6);
-        m_surface.setCurrentX(kBulletX);
-        m_surface.setCurrentY(kTop);
-        Calendar3::PrintBulletedText(m_surface, text, float(kBulletX), float(textX() + available),
+        m_canvas.clear();
+        m_canvas.setPageSize(QSizeF(11, 8.5));
+        m_canvas.setFontName(QStringLiteral("Arial"));
+        m_canvas.setFontSize(6);
+        m_canvas.setCursorX(kBulletX);
+        m_canvas.setCursorY(kTop);
+        printing::drawBulletedNote(m_canvas, text, float(kBulletX), float(textX() + available),
             float(kTop + bottomLines * lineHeight()));
         std::vector<Line> lines;
         bool bulletPending = false;
-        for (const auto &op : m_surface.ops()) {
-            if (op.kind != Kind::Print)
+        for (const auto &op : m_canvas.ops()) {
+            if (op.kind != Kind::Text)
                 continue;
             if (op.font.name == u"Wingdings") {
                 EXPECT_EQ(op.text, u"l");
@@ -73,8 +73,8 @@ protected:
         return lines;
     }
 
-    RecordingSurface m_measure;
-    RecordingSurface m_surface;
+    RecordingPageCanvas m_measure;
+    RecordingPageCanvas m_canvas;
 };
 
 QString joined(const std::vector<Line> &lines)
@@ -179,7 +179,7 @@ TEST_F(BulletedText, BulletSizeGoesDownAndUpByTwoPoints)
 {
     layOut(QStringLiteral("a"), 5.0);
     std::vector<std::pair<QString, double>> fonts;
-    for (const auto &op : m_surface.opsOf(Kind::Font))
+    for (const auto &op : m_canvas.opsOf(Kind::FontChange))
         fonts.emplace_back(op.font.name, op.font.size);
     const std::vector<std::pair<QString, double>> expected = {
         {QStringLiteral("Arial"), 4.0},
@@ -197,24 +197,25 @@ namespace {
 class Cell : public ::testing::Test
 {
 protected:
-    Cell() { m_surface.setScale(11, 8.5); }
+    Cell() { m_canvas.setPageSize(QSizeF(11, 8.5)); }
 
     static constexpr float kX = 2.0f;
     static constexpr float kY = 3.0f;
     static constexpr float kW = 1.4f;
     static constexpr float kH = 1.2f;
 
-    void print(int day, bool withNotes, const QString &year = QStringLiteral("2002"))
+    // Day 0 is a blank cell.
+    void print(int day, bool withNotes, int year = 2002)
     {
-        m_surface.clear();
-        Calendar3::PrintCell(
-            m_surface, m_notes, kX, kY, kW, kH, day, QStringLiteral("September"), year, withNotes);
+        m_canvas.clear();
+        printing::drawDayCell(
+            m_canvas, m_notes, kX, kY, kW, kH, day == 0 ? QDate() : QDate(year, 9, day), withNotes);
     }
 
-    std::vector<RecordingSurface::Op> printsWithText() const
+    std::vector<RecordingPageCanvas::Op> printsWithText() const
     {
-        std::vector<RecordingSurface::Op> out;
-        for (const auto &op : m_surface.opsOf(Kind::Print))
+        std::vector<RecordingPageCanvas::Op> out;
+        for (const auto &op : m_canvas.opsOf(Kind::Text))
             if (!op.text.isEmpty())
                 out.push_back(op);
         return out;
@@ -222,7 +223,7 @@ protected:
 
     void expectBorderOnly(int linesFromEnd = 4) const
     {
-        const auto lines = m_surface.opsOf(Kind::Line);
+        const auto lines = m_canvas.opsOf(Kind::Line);
         ASSERT_EQ(lines.size(), size_t(linesFromEnd));
         const double border[4][4] = {{kX, kY, kX + kW, kY}, {kX, kY, kX, kY + kH},
             {kX + kW, kY, kX + kW, kY + kH}, {kX, kY + kH, kX + kW, kY + kH}};
@@ -235,7 +236,7 @@ protected:
     }
 
     notes::NoteTable m_notes;
-    RecordingSurface m_surface;
+    RecordingPageCanvas m_canvas;
 };
 
 } // namespace
@@ -244,7 +245,7 @@ TEST_F(Cell, DayZeroDrawsTheBorderOnlyEvenWithNotes)
 {
     m_notes.setCell(9, 1, 2002, QStringLiteral("not printed"));
     print(0, true);
-    EXPECT_TRUE(m_surface.opsOf(Kind::Print).empty());
+    EXPECT_TRUE(m_canvas.opsOf(Kind::Text).empty());
     expectBorderOnly();
 }
 
@@ -253,14 +254,14 @@ TEST_F(Cell, DayNumberUnderAGapThenTheNoteThenTheBorder)
     m_notes.setCell(9, 5, 2002, QStringLiteral("Dentist"));
     print(5, true);
 
-    RecordingSurface m;
-    m.setScale(11, 8.5);
+    RecordingPageCanvas m;
+    m.setPageSize(QSizeF(11, 8.5));
     m.setFontSize(2);
-    const double gap = m.textHeight();
+    const double gap = m.lineHeight();
     m.setFontSize(9);
     m.setFontBold(true);
     m.setFontItalic(true);
-    const double numberLine = m.textHeight();
+    const double numberLine = m.lineHeight();
     m.setFontSize(6);
     m.setFontBold(false);
     m.setFontItalic(false);
@@ -271,10 +272,11 @@ TEST_F(Cell, DayNumberUnderAGapThenTheNoteThenTheBorder)
     EXPECT_EQ(prints[0].text, u" 5");
     EXPECT_FLOAT_EQ(prints[0].x, kX);
     EXPECT_NEAR(prints[0].y, kY + gap, 1e-6);
-    EXPECT_EQ(prints[0].font, (RecordingSurface::Font{QStringLiteral("Arial"), 9, true, true}));
+    EXPECT_EQ(prints[0].font, (RecordingPageCanvas::Font{QStringLiteral("Arial"), 9, true, true}));
 
     EXPECT_EQ(prints[1].text, u" ");
-    EXPECT_EQ(prints[1].font, (RecordingSurface::Font{QStringLiteral("Arial"), 6, false, false}));
+    EXPECT_EQ(
+        prints[1].font, (RecordingPageCanvas::Font{QStringLiteral("Arial"), 6, false, false}));
 
     EXPECT_EQ(prints[2].font.name, u"Wingdings");
     EXPECT_NEAR(prints[2].x, kX + space, 1e-6);
@@ -295,11 +297,8 @@ TEST_F(Cell, WithoutNotesOnlyTheDayNumberAndBorder)
     expectBorderOnly();
 }
 
-TEST_F(Cell, FailsOutsideTheNoteTableOrOnAnUnknownMonth)
+TEST_F(Cell, FailsOutsideTheNoteTable)
 {
-    EXPECT_THROW(print(5, true, QStringLiteral("2039")), std::out_of_range);
-    EXPECT_NO_THROW(print(5, false, QStringLiteral("2039")));
-    EXPECT_THROW(Calendar3::PrintCell(m_surface, m_notes, kX, kY, kW, kH, 5,
-                     QStringLiteral("Smarch"), QStringLiteral("2002"), false),
-        std::invalid_argument);
+    EXPECT_THROW(print(5, true, 2039), std::out_of_range);
+    EXPECT_NO_THROW(print(5, false, 2039));
 }

@@ -28,9 +28,8 @@ notes::NoteTable septemberNotes()
 
 TEST(SaveMonthAsPdf, DefaultFileNameNamesTheMonth)
 {
-    EXPECT_EQ(
-        printing::defaultPdfFileName(QStringLiteral("September 22, 2002")), u"September 2002.pdf");
-    EXPECT_EQ(printing::defaultPdfFileName(QStringLiteral("Jan 1, 1988")), u"January 1988.pdf");
+    EXPECT_EQ(printing::defaultPdfFileName(QDate(2002, 9, 22)), u"September 2002.pdf");
+    EXPECT_EQ(printing::defaultPdfFileName(QDate(1988, 1, 1)), u"January 1988.pdf");
 }
 
 TEST(SaveMonthAsPdf, WritesOneLandscapePageWithNotesOrBlank)
@@ -41,8 +40,8 @@ TEST(SaveMonthAsPdf, WritesOneLandscapePageWithNotesOrBlank)
     const notes::NoteTable notes = septemberNotes();
     const QString withNotes = dir.filePath(QStringLiteral("with.pdf"));
     const QString blank = dir.filePath(QStringLiteral("blank.pdf"));
-    ASSERT_TRUE(printing::writeMonthPdf(withNotes, QStringLiteral("Sep 9, 2002"), notes, true));
-    ASSERT_TRUE(printing::writeMonthPdf(blank, QStringLiteral("Sep 9, 2002"), notes, false));
+    ASSERT_TRUE(printing::writeMonthPdf(withNotes, QDate(2002, 9, 9), notes, true));
+    ASSERT_TRUE(printing::writeMonthPdf(blank, QDate(2002, 9, 9), notes, false));
 
     EXPECT_EQ(pdfInfo(withNotes, QStringLiteral("Pages")), u"1");
     EXPECT_TRUE(pdfInfo(withNotes, QStringLiteral("Page size")).startsWith(u"842 x 595"));
@@ -84,7 +83,7 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInTheGivenFolder)
             ask);
         blank->click();
     });
-    printing::saveMonthAsPdf(nullptr, QStringLiteral("September 22, 2002"), notes, dir.path());
+    printing::PrintCommands().saveMonthAsPdf(nullptr, QDate(2002, 9, 22), notes, dir.path());
     const QString path = dir.filePath(QStringLiteral("September 2002.pdf"));
     ASSERT_TRUE(QFile::exists(path));
     if (popplerInstalled()) {
@@ -96,10 +95,9 @@ TEST(SaveMonthAsPdf, ReportsAFileThatCannotBeWritten)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(printing::writeMonthPdf(dir.filePath(QStringLiteral("missing/folder/x.pdf")),
-        QStringLiteral("September 22, 2002"), septemberNotes(), true));
+        QDate(2002, 9, 22), septemberNotes(), true));
     // A month whose notes lie outside the note table fails inside the page and leaves no file.
     const QString outside = dir.filePath(QStringLiteral("2039.pdf"));
-    EXPECT_FALSE(
-        printing::writeMonthPdf(outside, QStringLiteral("May 1, 2039"), septemberNotes(), true));
+    EXPECT_FALSE(printing::writeMonthPdf(outside, QDate(2039, 5, 1), septemberNotes(), true));
     EXPECT_FALSE(QFile::exists(outside));
 }

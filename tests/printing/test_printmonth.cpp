@@ -1,6 +1,7 @@
-// The printed month page on a recording surface: rows and first column, the frames of the first
+// The printed month page on a recording page canvas: rows and first column, the frames of the first
 // and last rows, the header and its shortened names, and the whole page with its title.
-#include "platform/recordingsurface.h"
+#include "platform/monthshape.h"
+#include "platform/recordingpagecanvas.h"
 #include "printing/printmonth.h"
 #include "printing/printpage.h"
 
@@ -11,8 +12,8 @@
 #include <optional>
 #include <stdexcept>
 
-using platform::RecordingSurface;
-using Kind = RecordingSurface::Op::Kind;
+using platform::RecordingPageCanvas;
+using Kind = RecordingPageCanvas::Op::Kind;
 
 namespace {
 
@@ -32,19 +33,19 @@ class Month : public ::testing::Test
 protected:
     Month()
     {
-        RecordingSurface header;
-        header.setScale(11, 8.5);
+        RecordingPageCanvas header;
+        header.setPageSize(QSizeF(11, 8.5));
         header.setFontSize(8);
         header.setFontBold(true);
-        m_headerHeight = 1.25f * float(header.textHeight());
+        m_headerHeight = 1.25f * float(header.lineHeight());
     }
 
-    void print(const QString &date, bool withNotes = true, float width = kWidth)
+    void print(QDate date, bool withNotes = true, float width = kWidth)
     {
         // A fresh page each time: the font left by the last page would show in the record.
         m_page.emplace();
-        m_page->setScale(11, 8.5);
-        Calendar3::PrintMonth(*m_page, m_notes, date, kLeft, kTop, width, kHeight, withNotes);
+        m_page->setPageSize(QSizeF(11, 8.5));
+        printing::drawMonthGrid(*m_page, m_notes, date, kLeft, kTop, width, kHeight, withNotes);
     }
 
     float rowHeight(int rows) const { return (kHeight - m_headerHeight) / float(rows); }
@@ -54,7 +55,7 @@ protected:
     {
         QMap<int, Placed> cells;
         const float column = kWidth / 7;
-        for (const auto &op : page().opsOf(Kind::Print)) {
+        for (const auto &op : page().opsOf(Kind::Text)) {
             if (op.font.size != 9 || op.text.trimmed().isEmpty())
                 continue;
             const int day = op.text.trimmed().toInt();
@@ -66,13 +67,13 @@ protected:
     }
 
     notes::NoteTable m_notes;
-    std::optional<RecordingSurface> m_page;
-    const RecordingSurface &page() const { return *m_page; }
+    std::optional<RecordingPageCanvas> m_page;
+    const RecordingPageCanvas &page() const { return *m_page; }
     float m_headerHeight = 0;
 };
 
 // A readable line per operation, to compare whole pages.
-std::string described(const std::vector<RecordingSurface::Op> &ops)
+std::string described(const std::vector<RecordingPageCanvas::Op> &ops)
 {
     QStringList out;
     for (const auto &op : ops) {
@@ -82,7 +83,7 @@ std::string described(const std::vector<RecordingSurface::Op> &ops)
                            .arg(op.y)
                            .arg(op.x2)
                            .arg(op.y2);
-        if (op.kind == Kind::Print || op.kind == Kind::Font)
+        if (op.kind == Kind::Text || op.kind == Kind::FontChange)
             line += QStringLiteral(" [%1] %2 %3%4%5")
                         .arg(op.text, op.font.name)
                         .arg(op.font.size)
@@ -99,51 +100,54 @@ TEST_F(Month, RowsAndFirstColumnOfTheNamedMonths)
 {
     struct Case
     {
-        const char *date;
+        QDate date;
         int firstWeekday, dayCount, rowCount;
     };
     const Case cases[] = {
-        {"February 10, 1998", 1, 28, 4},
-        {"March 1, 2002", 6, 31, 6},
-        {"September 30, 2001", 7, 30, 6},
-        {"August 8, 1998", 7, 31, 6},
-        {"February 29, 2000", 3, 29, 5},
-        {"Feb 1, 1999", 2, 28, 5},
-        {"September 22, 2002", 1, 30, 5},
+        {QDate(1998, 2, 10), 1, 28, 4},
+        {QDate(2002, 3, 1), 6, 31, 6},
+        {QDate(2001, 9, 30), 7, 30, 6},
+        {QDate(1998, 8, 8), 7, 31, 6},
+        {QDate(2000, 2, 29), 3, 29, 5},
+        {QDate(1999, 2, 1), 2, 28, 5},
+        {QDate(2002, 9, 22), 1, 30, 5},
     };
     for (const Case &c : cases) {
-        const QString date = QString::fromLatin1(c.date);
-        const auto shape = Calendar3::monthShape(date);
-        ASSERT_TRUE(shape) << c.date;
-        EXPECT_EQ(shape->firstWeekday, c.firstWeekday) << c.date;
-        EXPECT_EQ(shape->dayCount, c.dayCount) << c.date;
-        EXPECT_EQ(shape->rowCount, c.rowCount) << c.date;
+        const QDate &date = c.date;
+        const auto shape = platform::monthShape(date.year(), date.month());
+        EXPECT_EQ(shape.firstWeekday, c.firstWeekday) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(shape.days, c.dayCount) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(shape.rows, c.rowCount) << c.date.toString(Qt::ISODate).toStdString();
 
         print(date);
         const auto cells = dayCells(c.rowCount);
-        ASSERT_EQ(cells.size(), c.dayCount) << c.date;
-        EXPECT_EQ(cells[1].column, c.firstWeekday - 1) << c.date;
-        EXPECT_EQ(cells[1].row, 0) << c.date;
-        EXPECT_EQ(cells[c.dayCount].row, c.rowCount - 1) << c.date;
+        ASSERT_EQ(cells.size(), c.dayCount) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(cells[1].column, c.firstWeekday - 1)
+            << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(cells[1].row, 0) << c.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(cells[c.dayCount].row, c.rowCount - 1)
+            << c.date.toString(Qt::ISODate).toStdString();
         for (int day = 2; day <= c.dayCount; ++day) {
             const Placed &before = cells[day - 1];
             const Placed expected = before.column == 6 ? Placed{0, before.row + 1}
                                                        : Placed{before.column + 1, before.row};
-            EXPECT_EQ(cells[day].column, expected.column) << c.date << " day " << day;
-            EXPECT_EQ(cells[day].row, expected.row) << c.date << " day " << day;
+            EXPECT_EQ(cells[day].column, expected.column)
+                << c.date.toString(Qt::ISODate).toStdString() << " day " << day;
+            EXPECT_EQ(cells[day].row, expected.row)
+                << c.date.toString(Qt::ISODate).toStdString() << " day " << day;
         }
     }
-    EXPECT_FALSE(Calendar3::monthShape(QStringLiteral("Smarch 3, 2002")));
-    EXPECT_THROW(print(QStringLiteral("not a date")), std::invalid_argument);
+    EXPECT_THROW(print(QDate()), std::invalid_argument);
 }
 
 TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
 {
-    for (const auto &[date, rows] : {std::pair{"February 1, 1998", 4}, {"March 1, 2002", 6}}) {
-        print(QString::fromLatin1(date));
+    for (const auto &[date, rows] : {std::pair{QDate(1998, 2, 1), 4}, {QDate(2002, 3, 1), 6}}) {
+        print(date);
         const auto lines = page().opsOf(Kind::Line);
-        const int days = Calendar3::monthShape(QString::fromLatin1(date))->dayCount;
-        ASSERT_EQ(lines.size(), size_t(4 * (14 + days))) << date;
+        const int days = date.daysInMonth();
+        ASSERT_EQ(lines.size(), size_t(4 * (14 + days)))
+            << date.toString(Qt::ISODate).toStdString();
         // The frames are border only: no text until the 56 lines of the 14 frames are drawn.
         int framesLines = 0;
         for (const auto &op : page().ops()) {
@@ -152,37 +156,40 @@ TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
             if (op.kind == Kind::Line)
                 ++framesLines;
             else if (framesLines > 0) {
-                EXPECT_FALSE(op.kind == Kind::Print && !op.text.isEmpty()) << date;
+                EXPECT_FALSE(op.kind == Kind::Text && !op.text.isEmpty())
+                    << date.toString(Qt::ISODate).toStdString();
             }
         }
         for (int cell = 0; cell < 14; ++cell) {
             const auto &top = lines[size_t(cell) * 4];
             const int column = cell % 7;
             const int row = cell < 7 ? 0 : rows - 1;
-            EXPECT_FLOAT_EQ(top.x, kLeft + float(column) * (kWidth / 7)) << date << cell;
+            EXPECT_FLOAT_EQ(top.x, kLeft + float(column) * (kWidth / 7))
+                << date.toString(Qt::ISODate).toStdString() << cell;
             EXPECT_FLOAT_EQ(top.y, kTop + m_headerHeight + float(row) * rowHeight(rows))
-                << date << cell;
-            EXPECT_FLOAT_EQ(top.x2 - top.x, kWidth / 7) << date << cell;
+                << date.toString(Qt::ISODate).toStdString() << cell;
+            EXPECT_FLOAT_EQ(top.x2 - top.x, kWidth / 7)
+                << date.toString(Qt::ISODate).toStdString() << cell;
         }
     }
 }
 
 TEST_F(Month, HeaderBoxesAndCentredFullNames)
 {
-    print(QStringLiteral("September 22, 2002"));
-    const auto boxes = page().opsOf(Kind::Box);
+    print(QDate(2002, 9, 22));
+    const auto boxes = page().opsOf(Kind::Rect);
     ASSERT_EQ(boxes.size(), 7u);
     const float column = kWidth / 7;
     const QStringList names
         = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    std::vector<RecordingSurface::Op> headerPrints;
-    for (const auto &op : page().opsOf(Kind::Print))
+    std::vector<RecordingPageCanvas::Op> headerPrints;
+    for (const auto &op : page().opsOf(Kind::Text))
         if (op.font.size == 8)
             headerPrints.push_back(op);
     ASSERT_EQ(headerPrints.size(), 7u);
 
-    RecordingSurface measure;
-    measure.setScale(11, 8.5);
+    RecordingPageCanvas measure;
+    measure.setPageSize(QSizeF(11, 8.5));
     measure.setFontSize(8);
     measure.setFontBold(true);
     for (int i = 0; i < 7; ++i) {
@@ -192,7 +199,7 @@ TEST_F(Month, HeaderBoxesAndCentredFullNames)
         EXPECT_FLOAT_EQ(boxes[i].y2, kTop + m_headerHeight);
         const auto &p = headerPrints[i];
         EXPECT_EQ(p.text, names[i]);
-        EXPECT_EQ(p.font, (RecordingSurface::Font{QStringLiteral("Arial"), 8, true, false}));
+        EXPECT_EQ(p.font, (RecordingPageCanvas::Font{QStringLiteral("Arial"), 8, true, false}));
         EXPECT_NEAR(
             p.x + measure.textWidth(names[i]) / 2, kLeft + (float(i) + 0.5f) * column, 1e-5);
         EXPECT_NEAR(p.y, kTop + m_headerHeight / 10, 1e-6); // (1.25 - 1) / 2 of a text height
@@ -201,8 +208,8 @@ TEST_F(Month, HeaderBoxesAndCentredFullNames)
 
 TEST_F(Month, HeaderNamesShortenAtExactWidths)
 {
-    RecordingSurface header;
-    header.setScale(11, 8.5);
+    RecordingPageCanvas header;
+    header.setPageSize(QSizeF(11, 8.5));
     header.setFontSize(8);
     header.setFontBold(true);
     const float wednesday = float(header.textWidth(QStringLiteral("Wednesday")));
@@ -220,7 +227,7 @@ TEST_F(Month, HeaderNamesShortenAtExactWidths)
         {wed / 2, "S M T W T F S"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Calendar3::headerNames(header, c.columnWidth).join(u' '), c.expected)
+        EXPECT_EQ(printing::weekdayHeaderNames(header, c.columnWidth).join(u' '), c.expected)
             << c.columnWidth;
 
     // The same through the page: a grid whose column is exactly as wide as "Wednesday".
@@ -228,9 +235,9 @@ TEST_F(Month, HeaderNamesShortenAtExactWidths)
     for (int step = 0; step < 16 && width / 7 != wednesday; ++step)
         width = std::nextafter(width, width / 7 < wednesday ? 1e9f : 0.0f);
     ASSERT_EQ(width / 7, wednesday);
-    print(QStringLiteral("September 22, 2002"), false, width);
+    print(QDate(2002, 9, 22), false, width);
     QStringList printed;
-    for (const auto &op : page().opsOf(Kind::Print))
+    for (const auto &op : page().opsOf(Kind::Text))
         if (op.font.size == 8)
             printed << op.text;
     EXPECT_EQ(printed.join(u' '), u"Sun Mon Tue Wed Thu Fri Sat");
@@ -240,19 +247,19 @@ TEST_F(Month, BlankCalendarIsTheSamePageWithoutNoteText)
 {
     for (int day = 1; day <= 30; ++day)
         m_notes.setCell(9, day, 2002, QStringLiteral("Note of day %1\r\nsecond line").arg(day));
-    const auto withoutNoteText = [](const std::vector<RecordingSurface::Op> &ops) {
-        std::vector<RecordingSurface::Op> kept;
+    const auto withoutNoteText = [](const std::vector<RecordingPageCanvas::Op> &ops) {
+        std::vector<RecordingPageCanvas::Op> kept;
         for (const auto &op : ops)
-            if (op.kind != Kind::Font
-                && !(op.kind == Kind::Print && (op.font.size == 6 || op.font.size == 4)))
+            if (op.kind != Kind::FontChange
+                && !(op.kind == Kind::Text && (op.font.size == 6 || op.font.size == 4)))
                 kept.push_back(op);
         return kept;
     };
-    print(QStringLiteral("September 22, 2002"), true);
+    print(QDate(2002, 9, 22), true);
     const auto withNotes = page().ops();
     EXPECT_TRUE(std::any_of(withNotes.begin(), withNotes.end(),
         [](const auto &op) { return op.text == u"Note of day 17"; }));
-    print(QStringLiteral("September 22, 2002"), false);
+    print(QDate(2002, 9, 22), false);
     const auto blank = page().ops();
     EXPECT_TRUE(std::none_of(
         blank.begin(), blank.end(), [](const auto &op) { return op.text.contains(u"Note"); }));
@@ -262,33 +269,33 @@ TEST_F(Month, BlankCalendarIsTheSamePageWithoutNoteText)
 TEST_F(Month, AnyDayOfTheMonthPrintsTheSamePage)
 {
     m_notes.setCell(9, 22, 2002, QStringLiteral("Autumn begins"));
-    print(QStringLiteral("September 1, 2002"));
+    print(QDate(2002, 9, 1));
     const auto first = described(page().ops());
-    for (const char *date : {"September 22, 2002", "Sep 30, 2002"}) {
-        print(QString::fromLatin1(date));
-        EXPECT_EQ(described(page().ops()), first) << date;
+    for (const QDate date : {QDate(2002, 9, 22), QDate(2002, 9, 30)}) {
+        print(date);
+        EXPECT_EQ(described(page().ops()), first) << date.toString(Qt::ISODate).toStdString();
     }
 }
 
 TEST(PrintedPage, SetUpTitleMonthAndEnd)
 {
     notes::NoteTable notes;
-    RecordingSurface surface;
-    printing::printCalendarPage(surface, notes, printing::monthTitle(QStringLiteral("Sep 9, 2002")),
-        QStringLiteral("Sep 9, 2002"), true);
-    EXPECT_EQ(surface.printQuality(), -4);
-    EXPECT_EQ(surface.orientation(), RecordingSurface::Orientation::Landscape);
-    EXPECT_EQ(surface.scaleWidth(), 11);
-    EXPECT_EQ(surface.scaleHeight(), 8.5);
+    RecordingPageCanvas canvas;
+    printing::printCalendarPage(
+        canvas, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true);
+    EXPECT_EQ(canvas.resolution(), 1200);
+    EXPECT_EQ(canvas.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(canvas.pageWidth(), 11);
+    EXPECT_EQ(canvas.pageHeight(), 8.5);
 
-    const auto prints = surface.opsOf(Kind::Print);
+    const auto prints = canvas.opsOf(Kind::Text);
     ASSERT_FALSE(prints.empty());
     const auto &title = prints.front();
     EXPECT_EQ(title.text, u"September 2002");
-    EXPECT_EQ(title.font, (RecordingSurface::Font{QStringLiteral("Arial"), 11, true, true}));
+    EXPECT_EQ(title.font, (RecordingPageCanvas::Font{QStringLiteral("Arial"), 11, true, true}));
     EXPECT_FLOAT_EQ(title.y, 0.25f);
-    RecordingSurface measure;
-    measure.setScale(11, 8.5);
+    RecordingPageCanvas measure;
+    measure.setPageSize(QSizeF(11, 8.5));
     measure.setFontSize(11);
     measure.setFontBold(true);
     measure.setFontItalic(true);
@@ -296,8 +303,8 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
 
     // The grid spans x 0.5 to 10.5 and y 0.5 to 8.0.
     double minX = 1e9, maxX = 0, minY = 1e9, maxY = 0;
-    for (const auto &op : surface.ops()) {
-        if (op.kind != Kind::Line && op.kind != Kind::Box)
+    for (const auto &op : canvas.ops()) {
+        if (op.kind != Kind::Line && op.kind != Kind::Rect)
             continue;
         minX = std::min({minX, op.x, op.x2});
         maxX = std::max({maxX, op.x, op.x2});
@@ -308,6 +315,6 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
     EXPECT_FLOAT_EQ(maxX, 10.5f);
     EXPECT_FLOAT_EQ(minY, 0.5f);
     EXPECT_NEAR(maxY, 8.0, 1e-5);
-    EXPECT_EQ(surface.ops().back().kind, Kind::EndDoc);
-    EXPECT_EQ(printing::monthTitle(QStringLiteral("September 22, 2002")), u"September 2002");
+    EXPECT_EQ(canvas.ops().back().kind, Kind::Finished);
+    EXPECT_EQ(printing::monthTitle(QDate(2002, 9, 22)), u"September 2002");
 }

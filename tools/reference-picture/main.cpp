@@ -1,10 +1,10 @@
 // dendra-reference-picture: renders the real main window, offscreen, on a sample calendar and
 // saves a picture of it: the one that the Reference window explains, or the README's larger one.
 //
-//   dendra-reference-picture OUTPUT.png               the 461 x 197 client area for frmReference
+//   dendra-reference-picture OUTPUT.png               the client area in the Reference window
 //   dendra-reference-picture --screenshot OUTPUT.png  the whole window, menu bar included
 //   dendra-reference-picture --check PICTURE.png      fails when PICTURE differs from a new one
-#include "mainwindow/frmcalendar2.h"
+#include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "notes/notetable.h"
 #include "platform/clock.h"
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     }
     platform::setToday(QDate(2002, 9, 12));
 
-    frmCalendar2 window(QStringList{dataFile});
+    MainWindow window(QStringList{dataFile});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         fail("the window did not appear");

@@ -1,0 +1,106 @@
+// ReferenceDialog: built from fixed positions in twips. The stacking order matters: the
+// picture, then the red lines over it, then the callout frames that hide the lines' starts,
+// then the callout texts.
+#include "referencedialog.h"
+
+#include "dialogkit.h"
+#include "framedrect.h"
+#include "linewidget.h"
+#include "logo.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+namespace about {
+namespace {
+
+// A text in a red frame, with a red line between the frame and what it explains; in twips.
+struct Callout
+{
+    const char *text;
+    QRect frame;
+    QRect textBox;
+    QPoint lineStart;
+    QPoint lineEnd;
+};
+
+const Callout kCallouts[] = {
+    {"The currently selected day.", {2775, 975, 1215, 570}, {2850, 1020, 1095, 480}, {3240, 1470},
+        {1530, 3120}},
+    {"Bold, Italicized cells indicate that text is entered for that day.", {4065, 810, 1755, 795},
+        {4140, 870, 1530, 660}, {4905, 1500}, {1740, 3315}},
+    {"The text entered for the selected day.", {5865, 750, 1305, 795}, {5940, 810, 1155, 660},
+        {6480, 1455}, {3870, 3510}},
+    {"Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)",
+        {60, 840, 2505, 795}, {135, 900, 2385, 660}, {555, 1485}, {915, 3480}},
+    {"Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our "
+     "Anniversary!!!)",
+        {210, 4920, 2505, 795}, {285, 4980, 2370, 660}, {600, 3870}, {810, 5250}},
+    {"Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob's "
+     "Birthday!!!!)",
+        {2910, 4995, 2610, 795}, {2985, 5055, 2415, 660}, {1710, 3855}, {3510, 5055}},
+    {"The \"To Do\" list is always visible.", {5730, 4800, 1455, 585}, {5805, 4860, 1380, 525},
+        {6570, 4905}, {6000, 4050}},
+};
+
+constexpr int kCalloutPenPixels = 2;
+
+} // namespace
+
+ReferenceDialog::ReferenceDialog(QWidget *owner)
+    : QDialog(owner)
+{
+    registerResources();
+    setObjectName(QStringLiteral("referenceDialog"));
+    setUpFixedSizeDialog(this, QStringLiteral("Dendra Calendar Reference"), 7275, 5955);
+
+    addLogo(this, {QPoint(60, 60), QRect(330, 120, 6885, 345), QPoint(675, 45), QPoint(1290, 315)});
+
+    QLabel *title = addLabel(this, QStringLiteral("referenceTitle"), QStringLiteral("REFERENCE "),
+        QRect(4620, 120, 2505, 300), arialFont(14.25, true), Qt::AlignRight);
+    setTextColour(title, kBlack);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("mainWindowPicture"));
+    picture->setGeometry(rectFromTwips(QRect(180, 1755, 6915, 2955)));
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QString::fromLatin1(kPictureResource)));
+
+    int number = 0;
+    for (const Callout &callout : kCallouts) {
+        auto *line = new LineWidget(this, pointFromTwips(callout.lineStart),
+            pointFromTwips(callout.lineEnd), kRed, kCalloutPenPixels);
+        line->setObjectName(QStringLiteral("calloutLine%1").arg(number++));
+    }
+    number = 0;
+    for (const Callout &callout : kCallouts) {
+        auto *frame = new FramedRect(this, kRed, kCalloutPenPixels);
+        frame->setObjectName(QStringLiteral("calloutFrame%1").arg(number++));
+        frame->setGeometry(rectFromTwips(callout.frame));
+    }
+    number = 0;
+    for (const Callout &callout : kCallouts) {
+        QLabel *text = addLabel(this, QStringLiteral("calloutCaption%1").arg(number++),
+            QString::fromLatin1(callout.text), callout.textBox, arialFont(8.25));
+        text->setWordWrap(true);
+    }
+
+    addOkButton(this, QRect(6135, 5460, 1050, 420));
+
+    // Centred on the screen, not on the owner: placing it now keeps the dialog from centring
+    // itself on its parent when shown.
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect frame = frameGeometry();
+        move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}
+
+void ReferenceDialog::showModal(QWidget *owner)
+{
+    (new ReferenceDialog(owner))->exec();
+}
+
+} // namespace about

@@ -1,0 +1,94 @@
+// The month grid: header of weekday names, blank cells, one cell per day, selection last.
+#include "monthdrawing.h"
+
+#include "platform/monthshape.h"
+
+namespace grid {
+
+void drawDayCell(RetainedCanvas &canvas, float left, float top, float width, float height, int day,
+    CellStyle style, bool hasNote)
+{
+    const CellColours colours = cellColours(style, canvas.palette());
+    canvas.setPenColor(colours.text);
+    canvas.fillRect(left, top, left + width, top + height, colours.fill);
+    canvas.drawRectOutline(left, top, left + width, top + height, colours.outline);
+    if (day != 0) {
+        canvas.setDrawingFontBold(hasNote);
+        canvas.setDrawingFontItalic(hasNote);
+        canvas.setCursorPosition(QPointF(left, top));
+        canvas.drawTextAtCursor(u' ' + QString::number(day) + u' ');
+    }
+    canvas.setDrawingFontBold(false);
+    canvas.setDrawingFontItalic(false);
+}
+
+GridMetrics gridMetricsOf(const RetainedCanvas &canvas, int rows)
+{
+    return gridMetrics(float(canvas.widthInTwips()), float(canvas.heightInTwips()),
+        float(canvas.lineHeightInTwips()), rows);
+}
+
+void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes)
+{
+    if (!selected.isValid())
+        return;
+    const platform::MonthShape shape = platform::monthShape(selected.year(), selected.month());
+    const QPalette &palette = canvas.palette();
+
+    static const QString kWednesday = QStringLiteral("Wednesday");
+    static const QString kWed = QStringLiteral("Wed");
+    const GridMetrics m = gridMetricsOf(canvas, shape.rows);
+    const auto names = platform::weekdayHeaderNames(m.columnWidth,
+        float(canvas.textWidthInTwips(kWednesday)), float(canvas.textWidthInTwips(kWed)));
+
+    for (int i = 0; i < 7; ++i) {
+        const float x = m.columnWidth * float(i);
+        canvas.fillRect(x, 0, x + m.columnWidth - 1, m.headerHeight, palette.color(QPalette::Dark));
+        canvas.drawLine(x, 0, x, m.headerHeight, palette.color(QPalette::Button));
+    }
+    canvas.setPenColor(palette.color(QPalette::Light));
+    for (int i = 0; i < 7; ++i) {
+        canvas.setCursorPosition(QPointF(m.columnWidth * float(i)
+                + (m.columnWidth - float(canvas.textWidthInTwips(names[i]))) / 2,
+            0));
+        canvas.drawTextAtCursor(names[i]);
+    }
+
+    for (int row : {0, shape.rows - 1}) {
+        for (int column = 0; column < 7; ++column) {
+            const CellRect r = cellRect(m, {column, row});
+            drawDayCell(canvas, r.left, r.top, r.width, r.height, 0, CellStyle::Blank);
+        }
+    }
+
+    CellRect selection;
+    for (int d = 1; d <= shape.days; ++d) {
+        const QString &note = notes.text(selected.month(), d, selected.year());
+        const Cell cell = cellOfDay(shape.firstWeekday, d);
+        const CellRect r = cellRect(m, cell);
+        drawDayCell(canvas, r.left, r.top, r.width, r.height, d, cellStyleFor(cell.column, note),
+            !note.isEmpty());
+        if (d == selected.day())
+            selection = r;
+    }
+
+    drawDayCell(canvas, selection.left, selection.top, selection.width, selection.height,
+        selected.day(), CellStyle::Selected, !notes.note(selected).isEmpty());
+}
+
+std::optional<QDate> dateAt(const RetainedCanvas &canvas, QDate selected, QPointF twips)
+{
+    if (!selected.isValid())
+        return std::nullopt;
+    const platform::MonthShape shape = platform::monthShape(selected.year(), selected.month());
+    const auto cell = cellAt(gridMetricsOf(canvas, shape.rows), float(twips.x()), float(twips.y()));
+    if (!cell)
+        return std::nullopt;
+    for (int d = 1; d <= shape.days; ++d) {
+        if (cellOfDay(shape.firstWeekday, d) == *cell)
+            return QDate(selected.year(), selected.month(), d);
+    }
+    return std::nullopt;
+}
+
+} // namespace grid

@@ -1,0 +1,344 @@
+// MainWindow: the panes and menus, their wiring, the selected-day refresh, the editors and the
+// pane layout on every change of the client area.
+#include "mainwindow.h"
+
+#include "about/aboutdialog.h"
+#include "about/referencedialog.h"
+#include "events/annualeventdialog.h"
+#include "events/eventmenus.h"
+#include "firstpaint.h"
+#include "grid/monthbuttons.h"
+#include "grid/monthgrid.h"
+#include "grid/navigation.h"
+#include "panelayout.h"
+#include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
+#include "platform/twips.h"
+#include "printing/printcommands.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+using mainwindow::TwipsRect;
+
+namespace {
+
+// The client area at start-up, and the widgets' places in their panes, in twips.
+constexpr double kClientWidth = 6870;
+constexpr double kClientHeight = 2280;
+
+void placeTwips(QWidget *w, const TwipsRect &r)
+{
+    const QRect g(platform::pixelsX(r.left), platform::pixelsY(r.top), platform::pixelsX(r.width),
+        platform::pixelsY(r.height));
+    if (g != w->geometry())
+        w->setGeometry(g);
+}
+
+TwipsRect twipsOf(const QWidget *w)
+{
+    const QRect g = w->geometry();
+    return {platform::twipsX(g.x()), platform::twipsY(g.y()), platform::twipsX(g.width()),
+        platform::twipsY(g.height())};
+}
+
+QFrame *pane(QWidget *parent, const char *name, QPalette::ColorRole background)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    // A 2-pixel sunken border: 2220 twips outside give 2160 inside.
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, p.color(background));
+    frame->setPalette(p);
+    return frame;
+}
+
+QLabel *heading(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(platform::arialFont(8.25));
+    label->setTextFormat(Qt::PlainText);
+    placeTwips(label, {0, 0, 2160, 210});
+    return label;
+}
+
+platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
+{
+    auto *text = new platform::BulletedTextEdit(parent);
+    text->setObjectName(QString::fromLatin1(name));
+    text->setFont(platform::arialFont(8.5));
+    text->setFrameStyle(QFrame::NoFrame);
+    placeTwips(text, {15, 210, 2100, 1860});
+    return text;
+}
+
+QToolButton *monthButton(QWidget *parent, const char *name, const QImage &triangle)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    grid::showRecolouredPicture(*button, triangle);
+    return button;
+}
+
+// Bullets stay on in both editors: typing into an emptied editor, or a paste, must not take
+// them away.
+void keepBulleted(platform::BulletedTextEdit &editor)
+{
+    if (editor.selectionBullets() != platform::BulletedTextEdit::BulletState::On) {
+        editor.setSelectionBulleted(true);
+        editor.setBulletIndent(10);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent)
+    , m_calendar(notes::dataFilePathFromArguments(arguments))
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Dendra Calendar"));
+    createPanes();
+    createActions();
+    // The window is sized by its client area with the menu bar on top, measured once its
+    // menus are in it: an empty bar is lower.
+    centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
+    resize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
+    centreOnScreen();
+    keepBulleted(*m_dayEditor);
+    keepBulleted(*m_todoEditor);
+    if (const auto header = m_calendar.load(this)) {
+        applyStoredGeometry(*header);
+        if (header->toDo)
+            m_todoEditor->setStoredText(*header->toDo);
+    }
+    m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
+    mainwindow::reportFirstPaintIfAsked(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+QDate MainWindow::selectedDate() const
+{
+    return m_monthGrid->selectedDate();
+}
+
+void MainWindow::createPanes()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    client->setMinimumSize(0, 0);
+
+    m_gridPane = pane(client, "gridPane", QPalette::Button);
+    placeTwips(m_gridPane, {45, 60, 2220, 2175});
+    m_monthTitle = heading(m_gridPane, "monthTitle", QStringLiteral("September 22, 2002"));
+    m_monthGrid = new grid::MonthGrid(m_calendar.notes(), m_gridPane);
+    m_monthGrid->setObjectName(QStringLiteral("monthGrid"));
+    placeTwips(m_monthGrid, {0, 255, 2160, 1860});
+    m_previousMonthButton = monthButton(m_gridPane, "previousMonthButton", grid::leftTriangle());
+    placeTwips(m_previousMonthButton, {15, 15, 270, 225});
+    m_nextMonthButton = monthButton(m_gridPane, "nextMonthButton", grid::rightTriangle());
+    placeTwips(m_nextMonthButton, {1890, 15, 270, 225});
+
+    m_dayPane = pane(client, "dayPane", QPalette::Base);
+    placeTwips(m_dayPane, {2325, 60, 2220, 2175});
+    m_dayHeading = heading(m_dayPane, "dayHeading", QStringLiteral("Wednesday's Tasks"));
+    m_dayEditor = editor(m_dayPane, "dayEditor");
+
+    m_todoPane = pane(client, "todoPane", QPalette::Base);
+    placeTwips(m_todoPane, {4605, 60, 2220, 2175});
+    m_todoHeading = heading(m_todoPane, "todoHeading", QStringLiteral("To Do"));
+    m_todoEditor = editor(m_todoPane, "todoEditor");
+
+    connect(
+        m_monthGrid, &grid::MonthGrid::selectedDateChanged, this, &MainWindow::refreshSelectedDay);
+    connect(m_previousMonthButton, &QAbstractButton::clicked, m_monthGrid,
+        &grid::MonthGrid::showPreviousMonth);
+    connect(
+        m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
+    connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
+        &MainWindow::storeDayNote);
+    connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
+        if (!m_loadingDayNote)
+            keepBulleted(*m_todoEditor);
+    });
+    // Every change of the client area's size lays the panes out again.
+    client->installEventFilter(this);
+}
+
+QAction *MainWindow::addAction(QMenu *menu, const char *name, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void MainWindow::createActions()
+{
+    QMenu *calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
+    calendar->setObjectName(QStringLiteral("calendarMenu"));
+    QAction *saveAction = addAction(calendar, "saveAction", QStringLiteral("&Save"));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
+    calendar->addSeparator();
+    m_addOnSameDateAction = addAction(
+        calendar, "addOnSameDateAction", QStringLiteral("&Add Annual Event for September 22..."));
+    m_addOnNthWeekdayAction = addAction(calendar, "addOnNthWeekdayAction",
+        QStringLiteral("&Add Annual Event for the 1st Wednesday in September..."));
+    m_addOnNthLastWeekdayAction = addAction(calendar, "addOnNthLastWeekdayAction",
+        QStringLiteral("&Add Annual Event for the 2nd Last Wednesday in September..."));
+    calendar->addSeparator();
+    m_removeEventAction = addAction(
+        calendar, "removeEventAction", QStringLiteral("&Remove Annual Event for September 22..."));
+    calendar->addSeparator();
+    QAction *printAction = addAction(calendar, "printAction", QStringLiteral("&Print..."));
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(printAction, &QAction::triggered, this, &MainWindow::print);
+    // Most desktops have no printer queue for files: the same page straight to a PDF file.
+    connect(addAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
+        &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
+    calendar->addSeparator();
+    connect(addAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered, this,
+        &QWidget::close);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    connect(addAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
+        &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
+    help->addSeparator();
+    connect(addAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
+        &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
+
+    const std::pair<QAction *, events::AnnualEventCommand> commands[]
+        = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
+            {m_addOnNthWeekdayAction, events::AnnualEventCommand::AddOnNthWeekday},
+            {m_addOnNthLastWeekdayAction, events::AnnualEventCommand::AddOnNthLastWeekday},
+            {m_removeEventAction, events::AnnualEventCommand::Remove}};
+    for (const auto &[action, command] : commands) {
+        connect(action, &QAction::triggered, this,
+            [this, command = command] { runAnnualEventCommand(command); });
+    }
+}
+
+void MainWindow::refreshSelectedDay()
+{
+    const QDate date = selectedDate();
+    const QLocale english = QLocale::c();
+    m_monthTitle->setText(english.toString(date, QStringLiteral("MMMM d, yyyy")));
+    m_dayHeading->setText(english.toString(date, QStringLiteral("dddd, MMM d, yyyy")));
+    setWindowTitle(english.toString(date, QStringLiteral("dddd, MMMM d, yyyy")));
+    events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
+                                         m_addOnNthLastWeekdayAction, m_removeEventAction},
+        date);
+    loadDayNote();
+}
+
+void MainWindow::loadDayNote()
+{
+    m_loadingDayNote = true;
+    const QDate date = selectedDate();
+    // Outside the table the editor keeps the text it had.
+    if (const QString *note = m_calendar.notes().cell(date.month(), date.day(), date.year()))
+        m_dayEditor->setStoredText(*note);
+    m_loadingDayNote = false;
+}
+
+void MainWindow::storeDayNote()
+{
+    if (m_loadingDayNote)
+        return;
+    m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
+    keepBulleted(*m_dayEditor);
+}
+
+bool MainWindow::save()
+{
+    return m_calendar.save(this, m_todoEditor->storedText(), geometryToStore());
+}
+
+bool MainWindow::maybeClose()
+{
+    if (mainwindow::OpenCalendar::askToSaveChanges(this))
+        return save(); // a failed save keeps the window open
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
+{
+    // A removal looks for the event in the day's whole text.
+    const QString dayText
+        = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
+    events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
+        [this] { refreshSelectedDay(); });
+}
+
+void MainWindow::print()
+{
+    m_printCommands.showPrintDialog(this, selectedDate(), m_calendar.notes());
+}
+
+void MainWindow::saveMonthAsPdf()
+{
+    m_printCommands.saveMonthAsPdf(
+        this, selectedDate(), m_calendar.notes(), QFileInfo(dataFilePath()).absolutePath());
+}
+
+void MainWindow::layOutPanes()
+{
+    const mainwindow::PaneGeometry current{twipsOf(m_gridPane), twipsOf(m_dayPane),
+        twipsOf(m_todoPane), twipsOf(m_monthTitle), twipsOf(m_nextMonthButton),
+        twipsOf(m_monthGrid), twipsOf(m_dayHeading), twipsOf(m_dayEditor), twipsOf(m_todoHeading),
+        twipsOf(m_todoEditor)};
+    // A minimized window has no client area: nothing moves, the grid is still drawn again.
+    const QSize client = isMinimized() ? QSize(0, 0) : centralWidget()->size();
+    const double border = platform::twipsX(m_gridPane->frameWidth());
+    const mainwindow::PaneGeometry next = mainwindow::layOutPanes(
+        platform::twipsX(client.width()), platform::twipsY(client.height()), border, current);
+
+    placeTwips(m_gridPane, next.gridPane);
+    placeTwips(m_dayPane, next.dayPane);
+    placeTwips(m_todoPane, next.todoPane);
+    placeTwips(m_monthTitle, next.monthTitle);
+    placeTwips(m_nextMonthButton, next.nextMonthButton);
+    placeTwips(m_monthGrid, next.monthGrid);
+    placeTwips(m_dayHeading, next.dayHeading);
+    placeTwips(m_dayEditor, next.dayEditor);
+    placeTwips(m_todoHeading, next.todoHeading);
+    placeTwips(m_todoEditor, next.todoEditor);
+    m_monthGrid->redraw();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layOutPanes();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimizing and restoring leave the size as it was, so they bring no resize event.
+    if (event->type() == QEvent::WindowStateChange)
+        layOutPanes();
+}

@@ -1,0 +1,105 @@
+// MainWindow: the program's one window, the month grid, the day and To Do panes and the menus,
+// wired to the open calendar that it owns.
+#pragma once
+
+#include "notes/datafile.h"
+#include "opencalendar.h"
+#include "printing/printcommands.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QStringList>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace events {
+enum class AnnualEventCommand;
+}
+
+namespace grid {
+class MonthGrid;
+}
+
+namespace platform {
+class BulletedTextEdit;
+}
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `arguments` are the program's arguments after its name, Qt's own options removed.
+    explicit MainWindow(const QStringList &arguments, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
+    const notes::NoteTable &notes() const { return m_calendar.notes(); }
+    QDate selectedDate() const;
+
+public slots:
+    // The title, the headings, the annual-event items and the day editor for the selected day.
+    void refreshSelectedDay();
+    // The day editor's text into the note table, at every change of it.
+    void storeDayNote();
+    // Writes the data file. False when nothing was written (the user kept an unreadable file,
+    // or the save failed and the user was told).
+    bool save();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createPanes();
+    void createActions();
+    QAction *addAction(QMenu *menu, const char *name, const QString &text);
+
+    void loadDayNote();
+    // Lays out the three panes for the client area and draws the month grid again.
+    void layOutPanes();
+    // True when the program may end: the closing question, and the save on Yes.
+    bool maybeClose();
+
+    void centreOnScreen();
+    void applyStoredGeometry(const notes::DataFileHeader &header);
+    std::optional<notes::WindowGeometry> geometryToStore() const;
+    QMargins frameMargins() const;
+    void setOuterSize(const QSize &outer);
+
+    void runAnnualEventCommand(events::AnnualEventCommand command);
+    void print();
+    void saveMonthAsPdf();
+
+    mainwindow::OpenCalendar m_calendar;
+    // The printer chosen in the print dialog, kept while the program runs.
+    printing::PrintCommands m_printCommands;
+
+    QFrame *m_gridPane = nullptr;
+    QFrame *m_dayPane = nullptr;
+    QFrame *m_todoPane = nullptr;
+    QLabel *m_monthTitle = nullptr;
+    grid::MonthGrid *m_monthGrid = nullptr;
+    QToolButton *m_previousMonthButton = nullptr;
+    QToolButton *m_nextMonthButton = nullptr;
+    QLabel *m_dayHeading = nullptr;
+    platform::BulletedTextEdit *m_dayEditor = nullptr;
+    QLabel *m_todoHeading = nullptr;
+    platform::BulletedTextEdit *m_todoEditor = nullptr;
+
+    QAction *m_addOnSameDateAction = nullptr;
+    QAction *m_addOnNthWeekdayAction = nullptr;
+    QAction *m_addOnNthLastWeekdayAction = nullptr;
+    QAction *m_removeEventAction = nullptr;
+
+    // While the day editor is given the selected day's note, its changes are not typing.
+    bool m_loadingDayNote = false;
+    // The outer size read from the data file, applied again once the frame is known.
+    std::optional<QSize> m_outerSizeToKeep;
+};

@@ -1,0 +1,47 @@
+// OpenCalendar: the calendar that the main window shows, its note table and the data file it
+// is read from and saved to, with the questions and messages of loading, saving and closing.
+#pragma once
+
+#include "notes/datafile.h"
+#include "notes/notetable.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace mainwindow {
+
+class OpenCalendar
+{
+public:
+    explicit OpenCalendar(QString dataFilePath);
+
+    const QString &dataFilePath() const { return m_dataFilePath; }
+    notes::NoteTable &notes() { return m_notes; }
+    const notes::NoteTable &notes() const { return m_notes; }
+
+    // Reads the data file into the note table; the header when a file was read. A missing
+    // file gives an empty calendar silently. A file that exists but cannot be read is reported
+    // over `window`, and the first save asks before it replaces that file.
+    std::optional<notes::DataFileHeader> load(QWidget *window);
+
+    // Writes the note table, the To Do text and the window geometry to the data file while
+    // `window` waits. False when nothing was written: the user kept a file that was unreadable
+    // at start-up, or the save failed and the user was told over `window`.
+    bool save(
+        QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry);
+
+    // The closing question, "Save Changes"; true when the answer is Yes.
+    static bool askToSaveChanges(QWidget *window);
+
+private:
+    QString m_dataFilePath;
+    notes::NoteTable m_notes;
+    // Set when the data file existed but could not be read: the first save asks before it
+    // replaces that file.
+    bool m_askBeforeReplacing = false;
+    QString m_unreadableReason;
+};
+
+} // namespace mainwindow

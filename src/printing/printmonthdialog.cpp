@@ -1,0 +1,171 @@
+// The print dialog.
+#include "printmonthdialog.h"
+
+#include "platform/pagecanvas.h"
+#include "platform/twips.h"
+#include "printerchoice.h"
+#include "printpage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <exception>
+
+namespace printing {
+
+namespace {
+
+// Names a control and gives it its fixed place.
+void place(QWidget *w, const char *name, int left, int top, int width, int height)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(platform::pixelRect(left, top, width, height));
+}
+
+QFont arial(double points, bool boldItalic = false)
+{
+    return platform::arialFont(points, boldItalic, boldItalic);
+}
+
+// Printing has one failure handler around the whole command: any failure ends it.
+template<class Step> bool succeeds(Step &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+PrintMonthDialog::PrintMonthDialog(
+    QDate selectedDate, const notes::NoteTable &notes, PrinterChoice &printers, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+    , m_selectedDate(selectedDate)
+    , m_notes(notes)
+    , m_printers(printers)
+{
+    setObjectName(QStringLiteral("printMonthDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Print Calendar"));
+    setWindowIcon(QApplication::windowIcon());
+    setFixedSize(platform::pixelsX(3660), platform::pixelsY(2205));
+    createControls();
+
+    populatePrinters();
+    m_monthLabel->setText(monthTitle(selectedDate) + u' ');
+}
+
+void PrintMonthDialog::createControls()
+{
+    m_iconLabel = new QLabel(this);
+    place(m_iconLabel, "bannerIcon", 90, 90, 480, 480);
+    m_iconLabel->setPixmap(QApplication::windowIcon().pixmap(m_iconLabel->size()));
+
+    // The banner lies behind the month text, so it is made first.
+    m_banner = new QLabel(this);
+    place(m_banner, "banner", 315, 285, 3270, 240);
+    m_banner->setAutoFillBackground(true);
+    QPalette banner = m_banner->palette();
+    banner.setColor(QPalette::Window, QColor(255, 255, 128));
+    m_banner->setPalette(banner);
+    // The icon stands on the banner's left end, not under it.
+    m_iconLabel->raise();
+
+    m_headingLabel = new QLabel(QStringLiteral("Print Calendar for"), this);
+    place(m_headingLabel, "headingLabel", 570, 45, 2970, 270);
+    m_headingLabel->setFont(arial(9.75, true));
+
+    m_monthLabel = new QLabel(QStringLiteral("September 2002 "), this);
+    place(m_monthLabel, "monthLabel", 1500, 255, 2040, 270);
+    m_monthLabel->setFont(arial(9.75, true));
+    m_monthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette darkRed = m_monthLabel->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    m_monthLabel->setPalette(darkRed);
+
+    m_printerLabel = new QLabel(QStringLiteral("Printer:"), this);
+    place(m_printerLabel, "printerLabel", 30, 675, 585, 240);
+    m_printerLabel->setFont(arial(8.25));
+    m_printerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_printerCombo = new QComboBox(this);
+    place(m_printerCombo, "printerCombo", 660, 630, 2910, 330);
+    m_printerCombo->setFont(arial(8.25));
+    m_printerCombo->setEditable(false);
+
+    m_withNotesRadio = new QRadioButton(QStringLiteral("Print Calendar with Notes"), this);
+    place(m_withNotesRadio, "withNotesRadio", 210, 1335, 2235, 225);
+    m_blankRadio = new QRadioButton(QStringLiteral("Print Blank Calendar"), this);
+    place(m_blankRadio, "blankRadio", 210, 1635, 2235, 225);
+    for (QRadioButton *option : {m_withNotesRadio, m_blankRadio})
+        option->setFont(arial(8.25));
+    m_withNotesRadio->setChecked(true);
+
+    m_printButton = new QPushButton(QStringLiteral("Print"), this);
+    place(m_printButton, "printButton", 2520, 1185, 1050, 420);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    place(m_cancelButton, "cancelButton", 2520, 1680, 1050, 420);
+    for (QPushButton *button : {m_printButton, m_cancelButton})
+        button->setFont(arial(8.25));
+
+    connect(m_printButton, &QPushButton::clicked, this, &PrintMonthDialog::printMonth);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void PrintMonthDialog::populatePrinters()
+{
+    const QStringList names = m_printers.installedPrinterNames();
+    {
+        // A list that gets its first entry selects it by itself; the selection is made below.
+        const QSignalBlocker blocker(m_printerCombo);
+        m_printerCombo->clear();
+        m_printerCombo->addItems(names);
+        m_printerCombo->setCurrentIndex(-1);
+    }
+    connect(m_printerCombo, &QComboBox::currentIndexChanged, this, &PrintMonthDialog::choosePrinter,
+        Qt::UniqueConnection);
+    m_printerCombo->setCurrentIndex(preselectedPrinter(names, m_printers.currentPrinterName()));
+}
+
+void PrintMonthDialog::choosePrinter()
+{
+    const QStringList names = m_printers.installedPrinterNames();
+    const int chosen = printerForChoice(names, m_printerCombo->currentText());
+    if (chosen >= 0)
+        m_printers.setCurrentPrinterName(names[chosen]);
+}
+
+void PrintMonthDialog::printMonth()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    platform::PrinterPageCanvas canvas(printer);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setEnabled(false);
+    const bool printed = succeeds([&] {
+        m_printers.openCurrentPrinter(printer);
+        const bool withNotes = m_withNotesRadio->isChecked();
+        const QString title = m_monthLabel->text().trimmed();
+        printer.setDocName(title);
+        printCalendarPage(canvas, m_notes, title, m_selectedDate, withNotes);
+    });
+    if (!printed)
+        canvas.discardPage();
+    setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    if (!printed)
+        QMessageBox::warning(this, kErrorTitle, kErrorText);
+    close();
+}
+
+} // namespace printing

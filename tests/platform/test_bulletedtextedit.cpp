@@ -1,0 +1,323 @@
+// BulletedTextEdit: CR LF text, bullets of the selection, the bullet indent and the change signal.
+#include "platform/bulletedtextedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+using platform::BulletedTextEdit;
+using State = BulletedTextEdit::BulletState;
+
+namespace {
+
+bool isBulleted(const QTextBlock &b)
+{
+    return b.textList() && b.textList()->format().style() == QTextListFormat::ListDisc;
+}
+
+// Every paragraph in a disc list, and all in the same one.
+bool allInOneBulletList(const BulletedTextEdit &box)
+{
+    const QTextList *list = box.document()->begin().textList();
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+        if (!isBulleted(b) || b.textList() != list)
+            return false;
+    }
+    return true;
+}
+
+bool noneBulleted(const BulletedTextEdit &box)
+{
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+        if (b.textList())
+            return false;
+    }
+    return true;
+}
+
+// Selects from the start of paragraph `from` to the end of paragraph `to`.
+void selectParagraphs(BulletedTextEdit &box, int from, int to)
+{
+    QTextCursor c(box.document()->findBlockByNumber(from));
+    const QTextBlock last = box.document()->findBlockByNumber(to);
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    box.setTextCursor(c);
+}
+
+void bulletsOn(BulletedTextEdit &box)
+{
+    box.setSelectionBulleted(true);
+    box.setBulletIndent(10);
+}
+
+} // namespace
+
+TEST(BulletedTextEdit, TextUsesCrLfWithBulletsOnOrOff)
+{
+    struct Case
+    {
+        QString in, out;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"one", "one"},
+        {"one\r\ntwo", "one\r\ntwo"},
+        {"one\ntwo\nthree", "one\r\ntwo\r\nthree"},
+        {"one\rtwo", "one\r\ntwo"},
+        {"one\r\n", "one\r\n"},
+        {"one\r\n\r\n\r\ntwo", "one\r\n\r\n\r\ntwo"},
+        {"\r\n", "\r\n"},
+        {QString::fromUtf8("a\u00a0b \u00e9"), QString::fromUtf8("a\u00a0b \u00e9")},
+        {QString::fromUtf8("soft\u2028break"), "soft\r\nbreak"},
+    };
+    for (const bool bullets : {false, true}) {
+        BulletedTextEdit box;
+        if (bullets)
+            bulletsOn(box);
+        for (const Case &c : cases) {
+            box.setStoredText(c.in);
+            EXPECT_EQ(box.storedText(), c.out) << c.in.toStdString() << " bullets " << bullets;
+            EXPECT_EQ(box.document()->blockCount(), c.out.count("\r\n") + 1);
+        }
+    }
+}
+
+TEST(BulletedTextEdit, TextWidensSoftAndParagraphBreaksInTheirOrder)
+{
+    // A soft line break inserted into the document itself, as no typing or setText makes it.
+    BulletedTextEdit box;
+    QTextCursor(box.document())
+        .insertText(QString::fromUtf8("one\u2028two\nthree\u2028four\u2028\nfive\n"));
+    EXPECT_EQ(box.storedText(), "one\r\ntwo\r\nthree\r\nfour\r\n\r\nfive\r\n");
+}
+
+TEST(BulletedTextEdit, SelectionBulletsAreOnOffOrMixedOverTheSelection)
+{
+    BulletedTextEdit box;
+    box.setStoredText("one\ntwo\nthree");
+    EXPECT_EQ(box.selectionBullets(), State::Off);
+
+    selectParagraphs(box, 1, 1);
+    box.setSelectionBulleted(true);
+    EXPECT_EQ(box.selectionBullets(), State::On);
+
+    struct Case
+    {
+        int from, to;
+        State expected;
+    };
+    const Case cases[] = {
+        {0, 0, State::Off},
+        {1, 1, State::On},
+        {2, 2, State::Off},
+        {0, 1, State::Mixed},
+        {1, 2, State::Mixed},
+        {0, 2, State::Mixed},
+    };
+    for (const Case &c : cases) {
+        selectParagraphs(box, c.from, c.to);
+        EXPECT_EQ(box.selectionBullets(), c.expected) << c.from << "-" << c.to;
+    }
+    // A bare cursor counts its own paragraph.
+    box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(1)));
+    EXPECT_EQ(box.selectionBullets(), State::On);
+
+    selectParagraphs(box, 0, 2);
+    box.setSelectionBulleted(true);
+    EXPECT_EQ(box.selectionBullets(), State::On);
+    EXPECT_TRUE(allInOneBulletList(box));
+
+    selectParagraphs(box, 1, 2);
+    box.setSelectionBulleted(false);
+    selectParagraphs(box, 0, 2);
+    EXPECT_EQ(box.selectionBullets(), State::Mixed);
+    const QTextBlock second = box.document()->findBlockByNumber(1);
+    EXPECT_EQ(second.textList(), nullptr);
+    EXPECT_EQ(second.blockFormat().indent(), 0) << "an unbulleted paragraph starts at the edge";
+    EXPECT_EQ(box.storedText(), "one\r\ntwo\r\nthree");
+}
+
+TEST(BulletedTextEdit, SetTextBulletsEveryParagraphWhenBulletsAreOn)
+{
+    BulletedTextEdit on;
+    bulletsOn(on);
+    on.setStoredText("first\r\nsecond\r\n\r\nfourth");
+    EXPECT_EQ(on.document()->blockCount(), 4);
+    EXPECT_TRUE(allInOneBulletList(on));
+    on.selectAll();
+    EXPECT_EQ(on.selectionBullets(), State::On);
+    // The loaded bullets are no step that undo could take back.
+    on.undo();
+    EXPECT_TRUE(allInOneBulletList(on));
+
+    BulletedTextEdit off;
+    off.setStoredText("first\r\nsecond");
+    EXPECT_TRUE(noneBulleted(off));
+}
+
+TEST(BulletedTextEdit, EnterStartsANewBulletedParagraph)
+{
+    BulletedTextEdit box;
+    bulletsOn(box);
+    QTest::keyClicks(&box, "first");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, "second");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Return); // on the empty bulleted paragraph
+    QTest::keyClicks(&box, "fourth");
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&box, "fifth");
+    QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+
+    EXPECT_EQ(box.storedText(), "first\r\nsecond\r\n\r\nfourth\r\nfifth\r\n");
+    EXPECT_EQ(box.document()->blockCount(), 6);
+    EXPECT_TRUE(allInOneBulletList(box));
+
+    // Backspace at the start of a bulleted paragraph deletes the break before it, and at the
+    // start of the text there is nothing to delete: the bullets stay either way.
+    box.setTextCursor(QTextCursor(box.document()->findBlockByNumber(3)));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.storedText(), "first\r\nsecond\r\nfourth\r\nfifth\r\n");
+    box.setTextCursor(QTextCursor(box.document()));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.storedText(), "first\r\nsecond\r\nfourth\r\nfifth\r\n");
+    EXPECT_TRUE(allInOneBulletList(box));
+}
+
+TEST(BulletedTextEdit, StoredTextChangedFiresOncePerTextChangeOnly)
+{
+    BulletedTextEdit box;
+    int count = 0;
+    QObject::connect(&box, &BulletedTextEdit::storedTextChanged, [&] { ++count; });
+
+    QTest::keyClicks(&box, "abc");
+    EXPECT_EQ(count, 3);
+
+    count = 0;
+    auto *mime = new QMimeData;
+    mime->setHtml("<b>bold</b> <i>italic</i><ul><li>item</li></ul>");
+    mime->setText("bold italic\nitem");
+    QApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(box.storedText(), "abcbold italic\r\nitem");
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Normal);
+            EXPECT_FALSE(it.fragment().charFormat().fontItalic());
+        }
+    }
+    EXPECT_TRUE(noneBulleted(box));
+
+    count = 0;
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(box.storedText(), "abcbold italic\r\nite");
+    box.undo();
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(box.storedText(), "abcbold italic\r\nitem");
+
+    count = 0;
+    box.setStoredText("new\nnote");
+    EXPECT_EQ(count, 1);
+    box.setStoredText("new\r\nnote");
+    EXPECT_EQ(count, 2) << "a text set by the program always signals";
+    box.undo(); // nothing to undo back into the editor's previous text
+    EXPECT_EQ(box.storedText(), "new\r\nnote");
+
+    count = 0;
+    box.selectAll();
+    box.setSelectionBulleted(true);
+    box.setBulletIndent(20);
+    box.setSelectionBulleted(false);
+    EXPECT_EQ(count, 0) << "formatting alone is no change of the text";
+}
+
+TEST(BulletedTextEdit, PasteIntoABulletedParagraphBulletsThePastedParagraphs)
+{
+    BulletedTextEdit box;
+    bulletsOn(box);
+    auto *mime = new QMimeData;
+    mime->setText("one\r\ntwo\rthree");
+    QApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    EXPECT_EQ(box.storedText(), "one\r\ntwo\r\nthree");
+    EXPECT_TRUE(allInOneBulletList(box));
+}
+
+// The owner's change handler switches bullets on and sets the indent at every change, which
+// makes format changes inside the signal: these must not come back as changes.
+TEST(BulletedTextEdit, BulletsFromTheChangeHandlerDoNotRecurse)
+{
+    BulletedTextEdit box;
+    int calls = 0, depth = 0, maxDepth = 0;
+    QObject::connect(&box, &BulletedTextEdit::storedTextChanged, [&] {
+        ++calls;
+        maxDepth = std::max(maxDepth, ++depth);
+        box.setSelectionBulleted(true);
+        box.setBulletIndent(10);
+        --depth;
+    });
+
+    box.setStoredText("loaded\r\nnote");
+    EXPECT_EQ(calls, 1);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, "ab");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, "c");
+    EXPECT_EQ(calls, 7);
+    EXPECT_EQ(maxDepth, 1);
+    EXPECT_EQ(box.storedText(), "loaded\r\nnoteab\r\nc");
+    EXPECT_TRUE(allInOneBulletList(box));
+}
+
+TEST(BulletedTextEdit, BulletIndentRoundTripsAndIndentsTheText)
+{
+    BulletedTextEdit box;
+    box.resize(400, 200);
+    box.show(); // the editor lays its text out only once it is shown
+    box.setStoredText("text");
+    const auto textX = [&] {
+        QApplication::processEvents();
+        return box.cursorRect(QTextCursor(box.document())).left();
+    };
+    const int plainX = textX();
+    box.setSelectionBulleted(true);
+    for (const int pixels : {10, 22}) {
+        box.setBulletIndent(pixels);
+        EXPECT_EQ(box.bulletIndent(), pixels);
+        EXPECT_EQ(textX() - plainX, pixels) << pixels;
+    }
+}
+
+TEST(BulletedTextEditWrap, AVeryLongUnbrokenRunWrapsAnywhere)
+{
+    platform::BulletedTextEdit box;
+    const auto defaultMode = box.wordWrapMode();
+    EXPECT_EQ(defaultMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    box.setStoredText(QString(200000, u'x'));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.show();
+    EXPECT_EQ(box.storedText().size(), 200000);
+
+    box.setStoredText(QStringLiteral("ordinary words\r\nand a short line"));
+    EXPECT_EQ(box.wordWrapMode(), defaultMode);
+
+    // Typing past the limit switches too; a paste of such a run switches before it is laid out.
+    box.setStoredText(QString(1000, u'y'));
+    EXPECT_EQ(box.wordWrapMode(), defaultMode);
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("yy"));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+    box.setStoredText(QString());
+    QApplication::clipboard()->setText(QString(5000, u'z'));
+    box.paste();
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAnywhere);
+}
