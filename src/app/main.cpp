@@ -54,6 +54,8 @@ int main(int argc, char *argv[])
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = QApplication::arguments().mid(1);
     MainWindow window(arguments);
+    if (window.declinedToOpen())
+        return 0;
     window.show();
     if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
         !grabPath.isEmpty())

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/twips.h"
 #include "printing/printcommands.h"
+#include "safekeeping.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -111,6 +112,18 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createPanes();
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
+        mainwindow::ShownCalendar{this, &m_calendar.notes(),
+            [this] { return m_todoEditor->storedText(); },
+            [this](const QString &toDo) { m_todoEditor->setStoredText(toDo); },
+            [this] { return geometryToStore(); },
+            [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
+            [this] {
+                refreshSelectedDay();
+                m_monthGrid->redraw();
+            }},
+        m_calendar.dataFilePath());
+    m_safeKeeping->maybeClose = [this] { return maybeClose(); };
     createActions();
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
@@ -119,12 +132,17 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centreOnScreen();
     keepBulleted(*m_dayEditor);
     keepBulleted(*m_todoEditor);
+    if (!m_safeKeeping->lockOrAsk()) {
+        m_declinedToOpen = true;
+        return;
+    }
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
             m_todoEditor->setStoredText(*header->toDo);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
+    m_safeKeeping->fileRead(m_calendar.loadedStamp());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
@@ -171,8 +189,10 @@ void MainWindow::createPanes()
     connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
         &MainWindow::storeDayNote);
     connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingDayNote)
+        if (!m_loadingDayNote) {
             keepBulleted(*m_todoEditor);
+            m_safeKeeping->changed();
+        }
     });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
@@ -209,6 +229,8 @@ void MainWindow::createActions()
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
     connect(addAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
+    calendar->addSeparator();
+    calendar->addAction(m_safeKeeping->openBackupsFolderAction());
     calendar->addSeparator();
     connect(addAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered, this,
         &QWidget::close);
@@ -261,17 +283,27 @@ void MainWindow::storeDayNote()
         return;
     m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
     keepBulleted(*m_dayEditor);
+    m_safeKeeping->changed();
 }
 
 bool MainWindow::save()
 {
-    return m_calendar.save(this, m_todoEditor->storedText(), geometryToStore());
+    recovery::GuardedSave saved;
+    const bool ok = m_calendar.save(this, [&] {
+        saved = m_safeKeeping->save();
+        return saved.result;
+    });
+    m_safeKeeping->tellAbout(saved);
+    return ok;
 }
 
 bool MainWindow::maybeClose()
 {
+    if (m_safeKeeping->closesWithoutAsking())
+        return true;
     if (mainwindow::OpenCalendar::askToSaveChanges(this))
         return save(); // a failed save keeps the window open
+    m_safeKeeping->discardChanges();
     return true;
 }
 
@@ -288,8 +320,11 @@ void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
     // A removal looks for the event in the day's whole text.
     const QString dayText
         = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
-    events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
-        [this] { refreshSelectedDay(); });
+    events::runAnnualEventDialog(
+        this, command, selectedDate(), dayText, m_calendar.notes(), [this] {
+            refreshSelectedDay();
+            m_safeKeeping->changed();
+        });
 }
 
 void MainWindow::print()

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -23,6 +24,10 @@ enum class AnnualEventCommand;
 
 namespace grid {
 class MonthGrid;
+}
+
+namespace mainwindow {
+class SafeKeeping;
 }
 
 namespace platform {
@@ -40,6 +45,9 @@ public:
     const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
     const notes::NoteTable &notes() const { return m_calendar.notes(); }
     QDate selectedDate() const;
+    // The data file is open in another copy of the program and the user chose not to open it
+    // here: the program ends without touching anything.
+    bool declinedToOpen() const { return m_declinedToOpen; }
 
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
@@ -80,6 +88,9 @@ private:
     mainwindow::OpenCalendar m_calendar;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
+    // The lock, the recovery file, backups and the merge at Save, the ends by signal.
+    std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;
     QFrame *m_dayPane = nullptr;

@@ -19,6 +19,9 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
 std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
+    m_loadedStamp = file.status == notes::LoadStatus::Loaded
+        ? recovery::stampOf(m_dataFilePath, file.bytes)
+        : recovery::stampOf(m_dataFilePath);
     if (file.status == notes::LoadStatus::Unreadable) {
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
@@ -35,8 +38,7 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     return notes::readDataFile(file.bytes, m_notes);
 }
 
-bool OpenCalendar::save(
-    QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry)
+bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)
 {
     if (m_askBeforeReplacing) {
         const auto answer = QMessageBox::question(window, kProgramName,
@@ -51,7 +53,7 @@ bool OpenCalendar::save(
 
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const notes::SaveResult result = notes::saveDataFile(m_dataFilePath, m_notes, toDo, geometry);
+    const notes::SaveResult result = write();
     window->setEnabled(true);
     QApplication::restoreOverrideCursor();
 

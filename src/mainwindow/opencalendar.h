@@ -4,8 +4,10 @@
 
 #include "notes/datafile.h"
 #include "notes/notetable.h"
+#include "recovery/changecheck.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -25,12 +27,13 @@ public:
     // file gives an empty calendar silently. A file that exists but cannot be read is reported
     // over `window`, and the first save asks before it replaces that file.
     std::optional<notes::DataFileHeader> load(QWidget *window);
+    // The file as load() found it, to tell a change made elsewhere since.
+    const recovery::FileStamp &loadedStamp() const { return m_loadedStamp; }
 
-    // Writes the note table, the To Do text and the window geometry to the data file while
-    // `window` waits. False when nothing was written: the user kept a file that was unreadable
-    // at start-up, or the save failed and the user was told over `window`.
-    bool save(
-        QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry);
+    // Writes the data file with `write` while `window` waits. False when nothing was written:
+    // the user kept a file that was unreadable at start-up, or the save failed and the user
+    // was told over `window`.
+    bool save(QWidget *window, const std::function<notes::SaveResult()> &write);
 
     // The closing question, "Save Changes"; true when the answer is Yes.
     static bool askToSaveChanges(QWidget *window);
@@ -42,6 +45,7 @@ private:
     // replaces that file.
     bool m_askBeforeReplacing = false;
     QString m_unreadableReason;
+    recovery::FileStamp m_loadedStamp;
 };
 
 } // namespace mainwindow

@@ -96,7 +96,7 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
     m_shown.window->addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
     m_changedElsewhereBar->hide();
 
-    m_openBackupsFolder = new QAction(QStringLiteral("Open &Backups Folder"), this);
+    m_openBackupsFolder = new QAction(QStringLiteral("Open &Backups Folder"), m_shown.window);
     m_openBackupsFolder->setObjectName(QStringLiteral("openBackupsFolderAction"));
     connect(m_openBackupsFolder, &QAction::triggered, this, &SafeKeeping::openBackupsFolder);
 
@@ -130,11 +130,10 @@ bool SafeKeeping::lockOrAsk()
     return true;
 }
 
-void SafeKeeping::fileRead(const QByteArray &bytes)
+void SafeKeeping::fileRead(const recovery::FileStamp &stamp)
 {
-    const QString &path = m_guard->dataFile();
-    m_guard->remember(*m_shown.notes, m_shown.toDo(),
-        bytes.isEmpty() ? recovery::stampOf(path) : recovery::stampOf(path, bytes));
+    m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp);
+    m_fileRead = true;
     offerRecovery();
 }
 
@@ -185,18 +184,23 @@ void SafeKeeping::show(const QString &toDo, const notes::DataFileHeader *geometr
 
 void SafeKeeping::changed()
 {
-    if (!m_showing)
+    if (m_fileRead && !m_showing)
         m_guard->changed();
 }
 
-notes::SaveResult SafeKeeping::save()
+recovery::GuardedSave SafeKeeping::save()
 {
     QString toDo = m_shown.toDo();
-    const recovery::GuardedSave saved
+    recovery::GuardedSave saved
         = m_guard->save(*m_shown.notes, toDo, m_shown.geometry(), platform::today());
     if (saved.merged)
         show(toDo, nullptr);
     m_changedElsewhereBar->setVisible(m_guard->changedElsewhere());
+    return saved;
+}
+
+void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+{
     if (!saved.backupError.isEmpty()) {
         QMessageBox::warning(m_shown.window, kProgramName,
             QStringLiteral("The daily backup of the data file could not be made in \"%1\": %2\n\n"
@@ -205,7 +209,6 @@ notes::SaveResult SafeKeeping::save()
     }
     if (saved.merged && saved.result.ok)
         QMessageBox::information(m_shown.window, kProgramName, mergedMessage(saved));
-    return saved.result;
 }
 
 void SafeKeeping::discardChanges()

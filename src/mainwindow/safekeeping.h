@@ -50,18 +50,21 @@ public:
     // Before the file is read: takes the lock, asking when another copy of the program holds
     // it. False when the answer is No: the program ends without touching anything.
     bool lockOrAsk();
-    // After the file was read (`bytes` empty when there was none): remembers it as the base
-    // of a merge, then offers the recovery of a run that did not end properly.
-    void fileRead(const QByteArray &bytes);
+    // After the file was read, with its stamp: remembers it as the base of a merge, then
+    // offers the recovery of a run that did not end properly. Changes before count as none.
+    void fileRead(const recovery::FileStamp &stamp);
 
     // An unsaved change (typing in either editor, an annual event added or removed).
     void changed();
     bool hasUnsavedChanges() const { return m_guard->hasUnsavedChanges(); }
 
     // Writes the data file through the guard: the day's backup, the merge with a copy changed
-    // elsewhere (shown, and its days that kept both texts listed), then the file. The result
-    // is the save's; the caller tells a failure as before.
-    notes::SaveResult save();
+    // elsewhere (shown at once), then the file. The caller tells a failure as before, and then
+    // the rest with tellAbout().
+    recovery::GuardedSave save();
+    // The messages of a Save: the backup that failed, the merge and its days that kept both
+    // texts.
+    void tellAbout(const recovery::GuardedSave &saved);
     // No at closing: the changes are given up and the recovery file removed.
     void discardChanges();
     // True when the window may close without its question: the program is ending by a signal,
@@ -96,6 +99,7 @@ private:
     QAction *m_openBackupsFolder = nullptr;
     // While the window is given a state that is not typing (a reload, a merge, a recovery).
     bool m_showing = false;
+    bool m_fileRead = false;
     bool m_ending = false;
     bool m_sessionAnswered = false;
 };

@@ -4,8 +4,8 @@
 #include "mainwindow/mainwindow.h"
 #include "modaldriver.h"
 #include "notes/notetable.h"
-#include "platform/clock.h"
 #include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -66,6 +66,8 @@ protected:
 
     MainWindow &start(const QStringList &arguments = {})
     {
+        // The window before closes first: two at once on one file would be asked about it.
+        window.reset();
         window = std::make_unique<MainWindow>(arguments.isEmpty() ? QStringList{path} : arguments);
         return *window;
     }
@@ -73,8 +75,14 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::BulletedTextEdit *dayEditor() { return child<platform::BulletedTextEdit>("dayEditor"); }
-    platform::BulletedTextEdit *toDoEditor() { return child<platform::BulletedTextEdit>("todoEditor"); }
+    platform::BulletedTextEdit *dayEditor()
+    {
+        return child<platform::BulletedTextEdit>("dayEditor");
+    }
+    platform::BulletedTextEdit *toDoEditor()
+    {
+        return child<platform::BulletedTextEdit>("todoEditor");
+    }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString caption(const char *label) { return child<QLabel>(label)->text(); }
     const QString *note(int month, int day, int year)
@@ -141,7 +149,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
     {
         const char *name, *caption, *shortcut;
     } items[] = {{"saveAction", "&Save", "Ctrl+S"}, {"printAction", "&Print...", "Ctrl+P"},
-        {"exitAction", "E&xit", ""}, {"referenceAction", "&Dendra Calendar Reference...", ""},
+        {"openBackupsFolderAction", "Open &Backups Folder", ""}, {"exitAction", "E&xit", ""},
+        {"referenceAction", "&Dendra Calendar Reference...", ""},
         {"aboutAction", "&About Dendra Calendar...", ""}};
     for (const auto &item : items) {
         auto *action = child<QAction>(item.name);
@@ -153,6 +162,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
     const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
     const auto print = calendar.indexOf(child<QAction>("printAction"));
     EXPECT_EQ(calendar.value(print + 1), child<QAction>("savePdfAction"));
+    EXPECT_TRUE(calendar.contains(child<QAction>("openBackupsFolderAction")));
 }
 
 TEST_F(MainWindowTest, PrintOpensThePrintDialogModally)
@@ -318,7 +328,8 @@ TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
+        auto *text
+            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });

@@ -115,7 +115,7 @@ TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Yes, &seen);
-    keeping->fileRead(f.fileBytes);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
 
     EXPECT_EQ(seen.title, QStringLiteral("Recover Unsaved Changes"));
     EXPECT_EQ(seen.text,
@@ -128,7 +128,7 @@ TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
     EXPECT_TRUE(keeping->hasUnsavedChanges());
     EXPECT_EQ(readFile(f.dataFile), f.fileBytes); // untouched until the next Save
 
-    ASSERT_TRUE(keeping->save().ok);
+    ASSERT_TRUE(keeping->save().result.ok);
     EXPECT_TRUE(readFile(f.dataFile).contains("typed before the crash"));
     keeping->guard().waitForWrites();
     EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
@@ -141,7 +141,7 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     {
         auto keeping = f.start();
         answerNextMessageBox(QMessageBox::No);
-        keeping->fileRead(f.fileBytes);
+        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
         EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
         EXPECT_FALSE(keeping->hasUnsavedChanges());
         EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
@@ -155,7 +155,7 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->fileRead(f.fileBytes);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
     EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be read"))) << seen.text.toStdString();
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
@@ -172,7 +172,7 @@ TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(f.fileBytes);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
     replaceOnDisk(f, "changed elsewhere", QStringLiteral("eggs"));
     keeping->guard().checkNow(); // as when the window becomes active
     EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("changed elsewhere"));
@@ -187,7 +187,7 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     f.window.resize(400, 150);
     f.window.show();
     auto keeping = f.start();
-    keeping->fileRead(f.fileBytes);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
     const QSize size = f.window.size();
     f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
     f.notes.setCell(9, 23, 2002, QStringLiteral("mine only"));
@@ -199,10 +199,12 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.window.size(), size) << "the line widened the window";
 
+    const recovery::GuardedSave saved = keeping->save();
+    ASSERT_TRUE(saved.result.ok);
+    EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    ASSERT_TRUE(keeping->save().ok);
-    EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
+    keeping->tellAbout(saved);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("\nSeptember 22, 2002")))
         << seen.text.toStdString();
     EXPECT_FALSE(seen.text.contains(QStringLiteral("September 23"))) << seen.text.toStdString();
@@ -223,12 +225,14 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     auto keeping = f.start();
-    keeping->fileRead(f.fileBytes);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
     f.notes.setCell(9, 22, 2002, QStringLiteral("saved anyway"));
     keeping->changed();
+    const recovery::GuardedSave saved = keeping->save();
+    ASSERT_TRUE(saved.result.ok);
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    ASSERT_TRUE(keeping->save().ok);
+    keeping->tellAbout(saved);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
 }
@@ -237,7 +241,7 @@ TEST(SafeKeeping, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(f.fileBytes);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
     f.notes.setCell(9, 22, 2002, QStringLiteral("unsaved at the signal"));
     keeping->changed();
     // A question open when the signal comes: its No must not give the changes up.
