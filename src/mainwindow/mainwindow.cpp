@@ -142,7 +142,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
             m_todoEditor->setStoredText(*header->toDo);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
-    m_safeKeeping->fileRead(m_calendar.loadedStamp());
+    m_safeKeeping->fileRead(m_calendar.loadedStamp(), m_calendar.takeLoadedBytes());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 

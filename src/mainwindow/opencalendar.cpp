@@ -19,9 +19,7 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
 std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
-    m_loadedStamp = file.status == notes::LoadStatus::Loaded
-        ? recovery::stampOf(m_dataFilePath, file.bytes)
-        : recovery::stampOf(m_dataFilePath);
+    m_loadedStamp = recovery::stampOf(m_dataFilePath);
     if (file.status == notes::LoadStatus::Unreadable) {
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
@@ -35,6 +33,7 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     }
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
+    m_loadedBytes = file.bytes;
     return notes::readDataFile(file.bytes, m_notes);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -27,8 +28,10 @@ public:
     // file gives an empty calendar silently. A file that exists but cannot be read is reported
     // over `window`, and the first save asks before it replaces that file.
     std::optional<notes::DataFileHeader> load(QWidget *window);
-    // The file as load() found it, to tell a change made elsewhere since.
+    // The file as load() found it, to tell a change made elsewhere since: its size and time,
+    // and its bytes, which the first call hands over (empty when none were read).
     const recovery::FileStamp &loadedStamp() const { return m_loadedStamp; }
+    QByteArray takeLoadedBytes() { return std::exchange(m_loadedBytes, {}); }
 
     // Writes the data file with `write` while `window` waits. False when nothing was written:
     // the user kept a file that was unreadable at start-up, or the save failed and the user
@@ -46,6 +49,7 @@ private:
     bool m_askBeforeReplacing = false;
     QString m_unreadableReason;
     recovery::FileStamp m_loadedStamp;
+    QByteArray m_loadedBytes;
 };
 
 } // namespace mainwindow

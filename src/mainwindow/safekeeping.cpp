@@ -130,9 +130,10 @@ bool SafeKeeping::lockOrAsk()
     return true;
 }
 
-void SafeKeeping::fileRead(const recovery::FileStamp &stamp)
+void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 {
     m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp);
+    m_guard->hashInBackground(std::move(bytes));
     m_fileRead = true;
     offerRecovery();
 }

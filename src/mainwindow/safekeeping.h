@@ -50,9 +50,10 @@ public:
     // Before the file is read: takes the lock, asking when another copy of the program holds
     // it. False when the answer is No: the program ends without touching anything.
     bool lockOrAsk();
-    // After the file was read, with its stamp: remembers it as the base of a merge, then
-    // offers the recovery of a run that did not end properly. Changes before count as none.
-    void fileRead(const recovery::FileStamp &stamp);
+    // After the file was read, with its stamp and bytes (empty when none were read):
+    // remembers it as the base of a merge, then offers the recovery of a run that did not end
+    // properly. Changes before count as none.
+    void fileRead(const recovery::FileStamp &stamp, QByteArray bytes);
 
     // An unsaved change (typing in either editor, an annual event added or removed).
     void changed();

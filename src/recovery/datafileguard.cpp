@@ -73,6 +73,25 @@ void DataFileGuard::remember(
     watch();
 }
 
+void DataFileGuard::hashInBackground(QByteArray bytes)
+{
+    const FileStamp stamp = m_stamp;
+    if (!stamp.exists || stamp.hash || bytes.size() != stamp.size)
+        return;
+    m_hashing.start([this, bytes = std::move(bytes), stamp] {
+        const size_t hash = contentHash(bytes);
+        QMetaObject::invokeMethod(
+            this,
+            [this, stamp, hash] {
+                // Only for the file as it was read: a Save or a read since has its own stamp.
+                if (!m_stamp.hash && m_stamp.size == stamp.size
+                    && m_stamp.modified == stamp.modified)
+                    m_stamp.hash = hash;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void DataFileGuard::changed()
 {
     m_unsaved = true;

@@ -64,6 +64,10 @@ public:
     // The file as the program read it: the base of the next merge, and what to compare the
     // file on disk with. The stamp comes from stampOf() on the bytes read.
     void remember(const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp);
+    // The hash of the bytes just read, for a stamp taken without it, computed on a thread of
+    // its own so that start-up does not wait for it. Until it is there, a file touched but not
+    // changed counts as changed.
+    void hashInBackground(QByteArray bytes);
 
     // Something unsaved changed (typing, an annual event): the recovery file follows.
     void changed();
@@ -73,8 +77,12 @@ public:
     // For ending by a signal or with the session: the recovery file written at once when
     // anything is unsaved.
     notes::SaveResult writeRecoveryNow();
-    // Waits for recovery writes in progress (at the end of the program, and in tests).
-    void waitForWrites() { m_writer.waitForWrites(); }
+    // Waits for recovery writes and the hash in progress (at the end of the program, in tests).
+    void waitForWrites()
+    {
+        m_writer.waitForWrites();
+        m_hashing.waitForDone();
+    }
 
     // Save: the file merged first when it changed elsewhere, the day's backup, then the file
     // replaced. On success the changes count as saved and the recovery file is removed.
@@ -110,6 +118,8 @@ private:
     bool m_unsaved = false;
     bool m_changedElsewhere = false;
     bool m_backupFailureTold = false;
+    // Last, so that it is gone, its work done, before anything that work touches.
+    QThreadPool m_hashing;
 };
 
 } // namespace recovery

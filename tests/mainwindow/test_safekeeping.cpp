@@ -115,7 +115,7 @@ TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Yes, &seen);
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
 
     EXPECT_EQ(seen.title, QStringLiteral("Recover Unsaved Changes"));
     EXPECT_EQ(seen.text,
@@ -141,7 +141,7 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     {
         auto keeping = f.start();
         answerNextMessageBox(QMessageBox::No);
-        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
         EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
         EXPECT_FALSE(keeping->hasUnsavedChanges());
         EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
@@ -155,7 +155,7 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be read"))) << seen.text.toStdString();
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
@@ -172,7 +172,7 @@ TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     replaceOnDisk(f, "changed elsewhere", QStringLiteral("eggs"));
     keeping->guard().checkNow(); // as when the window becomes active
     EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("changed elsewhere"));
@@ -187,7 +187,7 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     f.window.resize(400, 150);
     f.window.show();
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     const QSize size = f.window.size();
     f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
     f.notes.setCell(9, 23, 2002, QStringLiteral("mine only"));
@@ -225,7 +225,7 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     f.notes.setCell(9, 22, 2002, QStringLiteral("saved anyway"));
     keeping->changed();
     const recovery::GuardedSave saved = keeping->save();
@@ -241,7 +241,7 @@ TEST(SafeKeeping, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes));
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     f.notes.setCell(9, 22, 2002, QStringLiteral("unsaved at the signal"));
     keeping->changed();
     // A question open when the signal comes: its No must not give the changes up.

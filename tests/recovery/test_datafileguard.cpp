@@ -176,6 +176,33 @@ TEST(DataFileGuard, TheWatchSeesAFileReplacedElsewhereTimeAfterTime)
     EXPECT_FALSE(seen.wait(300));
 }
 
+TEST(DataFileGuard, TheHashOfTheFileAsReadComesLaterAndTellsATouchFromAChange)
+{
+    GuardFixture f;
+    const QByteArray bytes = readFile(f.dataFile);
+    QSignalSpy seen(f.guard.get(), &recovery::DataFileGuard::changedOnDisk);
+    const auto touch = [&](int seconds) {
+        QFile file(f.dataFile);
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(
+                QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime);
+    };
+    // Read without the hash: a touch looks like a change.
+    f.guard->remember(f.state.notes, f.state.toDo, recovery::stampOf(f.dataFile));
+    ASSERT_TRUE(touch(60));
+    f.guard->checkNow();
+    EXPECT_EQ(seen.count(), 1);
+
+    // With the hash worked out in the background, the next touch is seen for what it is.
+    f.guard->remember(f.state.notes, f.state.toDo, recovery::stampOf(f.dataFile));
+    f.guard->hashInBackground(bytes);
+    f.guard->waitForWrites();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(touch(120));
+    f.guard->checkNow();
+    EXPECT_EQ(seen.count(), 1);
+}
+
 TEST(DataFileGuard, RecoveryWrittenAtOnceOfferedAtTheNextStartAndSetAside)
 {
     GuardFixture f;
