@@ -8,12 +8,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <cstdio>
@@ -26,6 +28,8 @@ const QString kProgramName = QStringLiteral("Dendra Calendar");
 const QString kRecoverTitle = QStringLiteral("Recover Unsaved Changes");
 // The longest list of days in the message after a merge; the rest are counted.
 constexpr int kDaysListed = 20;
+// When the lock is taken after start-up: once the window has been drawn.
+constexpr std::chrono::milliseconds kLockDelay{300};
 
 QString timeText(const QDateTime &time)
 {
@@ -113,6 +117,21 @@ recovery::CalendarState SafeKeeping::state() const
 }
 
 bool SafeKeeping::lockOrAsk()
+{
+    // Taking the lock waits for the disk (the lock file is synced), some milliseconds or more:
+    // when there is no lock file to ask about, it is taken once the window is up. Should a
+    // copy started at the same moment have taken it first, the question comes then.
+    if (!QFileInfo::exists(recovery::DataFileLock::lockPath(m_guard->dataFile()))) {
+        QTimer::singleShot(kLockDelay, this, [this] {
+            if (!takeLock())
+                QCoreApplication::exit(0);
+        });
+        return true;
+    }
+    return takeLock();
+}
+
+bool SafeKeeping::takeLock()
 {
     if (m_guard->lock() != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program

@@ -48,7 +48,8 @@ public:
     ~SafeKeeping() override;
 
     // Before the file is read: takes the lock, asking when another copy of the program holds
-    // it. False when the answer is No: the program ends without touching anything.
+    // it. False when the answer is No: the program ends without touching anything. With no
+    // lock file there, the lock is taken a moment later, when the window is up.
     bool lockOrAsk();
     // After the file was read, with its stamp and bytes (empty when none were read):
     // remembers it as the base of a merge, then offers the recovery of a run that did not end
@@ -84,6 +85,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool takeLock();
     recovery::CalendarState state() const;
     void offerRecovery();
     void show(const QString &toDo, const notes::DataFileHeader *geometry);

@@ -92,6 +92,7 @@ def test_two_copies_on_one_file(exe):
         first = Program(x, exe, [path], workdir)
         programs.append(first)
         first_main = first.wait_main()
+        harness.wait_until(lambda: os.path.exists(path + ".lock"), 5, "the first copy's lock")
 
         second = Program(x, exe, [path], workdir)
         programs.append(second)

@@ -201,6 +201,8 @@ TEST_F(MainWindowSafetyTest, AFailingBackupFolderDoesNotStopTheSave)
 TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
 {
     start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFileInfo::exists(path + QStringLiteral(".lock")); }, 3000));
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::No, &seen);
     MainWindow second(QStringList{path});

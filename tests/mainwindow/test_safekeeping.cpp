@@ -77,6 +77,9 @@ TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
     Fixture f;
     auto first = f.start();
     ASSERT_TRUE(first->lockOrAsk());
+    // Taken once the window is up, there being no lock file yet.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(f.dataFile + QStringLiteral(".lock")); }, 3000));
 
     auto second = f.start(); // a second copy of the program on the same file
     ModalSeen seen;
