@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 
 namespace recovery {
 
@@ -78,7 +79,7 @@ void DataFileGuard::hashInBackground(QByteArray bytes)
     const FileStamp stamp = m_stamp;
     if (!stamp.exists || stamp.hash || bytes.size() != stamp.size)
         return;
-    m_hashing.start([this, bytes = std::move(bytes), stamp] {
+    m_background.start([this, bytes = std::move(bytes), stamp] {
         const size_t hash = contentHash(bytes);
         QMetaObject::invokeMethod(
             this,
@@ -115,16 +116,13 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
     const std::optional<notes::WindowGeometry> &geometry, const QDate &today)
 {
     GuardedSave outcome;
-    const ChangeCheck disk = checkDisk();
-    if (disk.change == DiskChange::Unreadable) {
-        outcome.result.error = disk.error;
+    OtherCopy theirs;
+    const DiskChange disk = otherCopy(theirs, outcome.result.error);
+    if (disk == DiskChange::Unreadable)
         return outcome;
-    }
-    if (disk.change == DiskChange::Changed) {
-        notes::NoteTable theirs;
-        const notes::DataFileHeader header = notes::readDataFile(disk.bytes, theirs);
-        const QString theirToDo = header.toDo.value_or(QString());
-        MergeResult merged = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs, theirToDo});
+    if (disk == DiskChange::Changed) {
+        MergeResult merged
+            = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs.notes, theirs.toDo});
         notes = std::move(merged.notes);
         toDo = std::move(merged.toDo);
         outcome.merged = true;
@@ -132,9 +130,9 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
         outcome.toDoKeptBoth = merged.toDoKeptBoth;
         // What is shown now holds the other copy: should this Save fail, the next one merges
         // against that copy, not again against the old base.
-        m_base = std::move(theirs);
-        m_baseToDo = theirToDo;
-        m_stamp = disk.stamp;
+        m_base = std::move(theirs.notes);
+        m_baseToDo = theirs.toDo;
+        m_stamp = theirs.stamp;
     }
     const BackupResult backup
         = backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile);
@@ -155,6 +153,42 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
     return outcome;
 }
 
+void DataFileGuard::readInBackground(QByteArray bytes, const FileStamp &stamp)
+{
+    m_background.start([this, bytes = std::move(bytes), stamp] {
+        auto copy = std::make_shared<OtherCopy>();
+        copy->stamp = stamp;
+        copy->toDo = notes::readDataFile(bytes, copy->notes).toDo.value_or(QString());
+        const std::lock_guard lock(m_readEarlyMutex);
+        m_readEarly = std::move(copy);
+    });
+}
+
+DiskChange DataFileGuard::otherCopy(OtherCopy &other, QString &error)
+{
+    m_background.waitForDone(); // a read begun is sooner done than one begun now
+    std::shared_ptr<OtherCopy> early;
+    {
+        const std::lock_guard lock(m_readEarlyMutex);
+        early = std::exchange(m_readEarly, nullptr);
+    }
+    if (early) {
+        const FileStamp now = stampOf(m_dataFile);
+        if (now.exists && now.size == early->stamp.size && now.modified == early->stamp.modified) {
+            other = std::move(*early);
+            return DiskChange::Changed;
+        }
+    }
+    const ChangeCheck disk = checkDisk();
+    if (disk.change == DiskChange::Unreadable)
+        error = disk.error;
+    if (disk.change != DiskChange::Changed)
+        return disk.change;
+    other.toDo = notes::readDataFile(disk.bytes, other.notes).toDo.value_or(QString());
+    other.stamp = disk.stamp;
+    return DiskChange::Changed;
+}
+
 void DataFileGuard::checkNow()
 {
     watch();
@@ -167,6 +201,8 @@ void DataFileGuard::checkNow()
         return; // a file gone is written again at the next Save
     if (m_unsaved) {
         m_changedElsewhere = true;
+        // Read now, off this thread, the next Save needs only to merge.
+        readInBackground(check.bytes, check.stamp);
     } else if (!check.stamp.hash) {
         check.stamp.hash = contentHash(check.bytes); // for the file read again
     }

@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <memory>
+#include <mutex>
 
 namespace recovery {
 
@@ -81,7 +83,7 @@ public:
     void waitForWrites()
     {
         m_writer.waitForWrites();
-        m_hashing.waitForDone();
+        m_background.waitForDone();
     }
 
     // Save: the file merged first when it changed elsewhere, the day's backup, then the file
@@ -104,7 +106,18 @@ signals:
     void recoveryWriteFailed(const QString &error);
 
 private:
+    // The copy on disk, as read and parsed.
+    struct OtherCopy
+    {
+        FileStamp stamp;
+        notes::NoteTable notes;
+        QString toDo;
+    };
     void watch();
+    void readInBackground(QByteArray bytes, const FileStamp &stamp);
+    // The copy on disk when it is not the one remembered: read in the background when the
+    // change was seen, if the file is still as it was then, else read now.
+    DiskChange otherCopy(OtherCopy &other, QString &error);
 
     QString m_dataFile;
     GuardFolders m_folders;
@@ -118,8 +131,11 @@ private:
     bool m_unsaved = false;
     bool m_changedElsewhere = false;
     bool m_backupFailureTold = false;
+    // The other copy, read in the background while changes wait for the next Save.
+    std::shared_ptr<OtherCopy> m_readEarly;
+    std::mutex m_readEarlyMutex;
     // Last, so that it is gone, its work done, before anything that work touches.
-    QThreadPool m_hashing;
+    QThreadPool m_background;
 };
 
 } // namespace recovery

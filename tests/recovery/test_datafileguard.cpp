@@ -124,6 +124,27 @@ TEST(DataFileGuard, AFileChangedElsewhereIsMergedAtSave)
     EXPECT_FALSE(next.merged);
 }
 
+TEST(DataFileGuard, AFileChangedAgainAfterItWasSeenIsMergedAsItIsAtSave)
+{
+    GuardFixture f;
+    f.type(9, 22, 2002, "mine");
+    recovery::CalendarState other = f.state;
+    other.notes.setCell(9, 23, 2002, QStringLiteral("first change there"));
+    ASSERT_TRUE(notes::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+    f.guard->checkNow(); // seen, and read in the background
+    ASSERT_TRUE(f.guard->changedElsewhere());
+    other.notes.setCell(9, 24, 2002, QStringLiteral("second change there"));
+    ASSERT_TRUE(notes::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+
+    const recovery::GuardedSave saved = f.save();
+    ASSERT_TRUE(saved.result.ok) << saved.result.error.toStdString();
+    EXPECT_TRUE(saved.merged);
+    EXPECT_EQ(f.state.notes.text(9, 22, 2002), QStringLiteral("mine"));
+    EXPECT_EQ(f.state.notes.text(9, 23, 2002), QStringLiteral("first change there"));
+    EXPECT_EQ(f.state.notes.text(9, 24, 2002), QStringLiteral("second change there"));
+    EXPECT_EQ(readFile(f.dataFile), GuardFixture::fileOf(f.state));
+}
+
 TEST(DataFileGuard, AFileThatCannotBeReadAtSaveFailsTheSave)
 {
     GuardFixture f;
