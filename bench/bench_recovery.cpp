@@ -4,10 +4,13 @@
 // and as a whole Save that finds the file changed, against a plain Save; the change check.
 #include "fullstore.h"
 #include "notes/datafile.h"
+#include "recovery/backups.h"
 #include "recovery/changecheck.h"
+#include "recovery/datafileguard.h"
 #include "recovery/merge.h"
 #include "recovery/recoveryfile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,8 +101,8 @@ void BM_MergeFullStores(benchmark::State &state)
     }
 }
 
-// A Save that finds the file changed elsewhere: the check reads the other copy, the reader
-// parses it, the merge and the save of the result.
+// A Save that finds the file changed elsewhere, the change not seen before: the check reads
+// the other copy, the reader parses it, the merge and the save of the result.
 void BM_SaveWithMerge(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -120,6 +123,41 @@ void BM_SaveWithMerge(benchmark::State &state)
             {fullStore(), kToDo}, {mine, kToDo}, {theirs, header.toDo.value_or(QString())});
         if (!notes::saveDataFile(path, r.notes, r.toDo, kGeometry).ok)
             state.SkipWithError("save failed");
+    }
+    fileCounters(state, theirFile.size());
+}
+
+// The program's Save when the change elsewhere was seen before it (by the watch of the file or
+// the window's activation) and read in the background then: the merge and the save.
+void BM_GuardedSaveOfAChangeSeen(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    const notes::NoteTable mine = changedStore(0, QStringLiteral(" (here)"));
+    const QByteArray theirFile
+        = notes::writeDataFile(changedStore(50, QStringLiteral(" (there)")), kToDo, kGeometry);
+    recovery::DataFileGuard guard(path, [] { return recovery::CalendarState(); },
+        {dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")), path});
+    const QDate today(2026, 12, 22);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!notes::saveDataFile(path, fullStore(), kToDo, kGeometry).ok
+            || !notes::saveDataFile(dir.filePath(QStringLiteral("other.cal")), theirFile).ok)
+            state.SkipWithError("the files could not be written");
+        // Today's backup is made before the first iteration's Save; a Save's own cost here.
+        recovery::backUpBeforeSave(path, guard.folders().backups, today, path);
+        guard.remember(fullStore(), kToDo, recovery::stampOf(path));
+        guard.changed();
+        QFile::remove(path);
+        QFile::rename(dir.filePath(QStringLiteral("other.cal")), path);
+        guard.checkNow();
+        guard.waitForWrites();
+        notes::NoteTable notes = mine;
+        QString toDo = kToDo;
+        state.ResumeTiming();
+        const recovery::GuardedSave saved = guard.save(notes, toDo, kGeometry, today);
+        if (!saved.result.ok || !saved.merged)
+            state.SkipWithError("the Save did not merge");
     }
     fileCounters(state, theirFile.size());
 }
@@ -166,7 +204,16 @@ BENCHMARK(BM_WriteRecoveryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeFullStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWithMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardedSaveOfAChangeSeen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeCheckUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeCheckTouched)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The guard's watch of the file and its threads want an application object.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
