@@ -142,7 +142,7 @@ bool SafeKeeping::takeLock()
             .arg(holder.pid)
             .arg(holder.host),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || m_ending)
         return false;
     // The recovery file by the data file's name is the other copy's: this one keeps its own.
     m_guard->useRecoveryFileOfThisProcess();
@@ -177,6 +177,8 @@ void SafeKeeping::offerRecovery()
                        "%1?")
             .arg(timeText(recovered.written)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (m_ending)
+        return; // a question cut short by a signal: the file is offered again next time
     if (answer != QMessageBox::Yes) {
         if (!m_guard->declineRecovery(now)) {
             QMessageBox::warning(m_shown.window, kRecoverTitle,
@@ -204,8 +206,10 @@ void SafeKeeping::show(const QString &toDo, const notes::DataFileHeader *geometr
 
 void SafeKeeping::changed()
 {
-    if (m_fileRead && !m_showing)
-        m_guard->changed();
+    if (!m_fileRead || m_showing)
+        return;
+    m_guard->changed();
+    m_sessionAnswered = false; // the session's end was called off: the next close asks again
 }
 
 recovery::GuardedSave SafeKeeping::save()
@@ -271,8 +275,10 @@ void SafeKeeping::endBySignal(int signalNumber)
             "written: %s\n",
             signalNumber, qPrintable(written.error));
     }
-    // Every event loop ends, a question's too, and with them the program.
+    // Every event loop ends, a question's too, and with them the program; during start-up
+    // the main loop is not running yet, and ends as soon as it is.
     QCoreApplication::exit(0);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 
 void SafeKeeping::commitData(QSessionManager &manager)

@@ -240,7 +240,15 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
 }
 
-TEST(SafeKeeping, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
+// After QCoreApplication::exit() no new event loop runs until the application's own loop has
+// run and ended, as the program's does; so the tests after one go on as usual.
+void endExit()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+TEST(SafeKeepingSignals, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
 {
     Fixture f;
     auto keeping = f.start();
@@ -259,8 +267,23 @@ TEST(SafeKeeping, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
         = recovery::readRecoveryFile(keeping->guard().recoveryPath(), f.dataFile);
     ASSERT_EQ(r.status, recovery::RecoveryStatus::Read);
     EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("unsaved at the signal"));
+    endExit();
 }
-// No test may follow this one in the same process: after QCoreApplication::exit() no new
-// event loop runs. ctest runs each test in a process of its own.
+
+TEST(SafeKeepingSignals, ASignalDuringTheRecoveryQuestionKeepsTheRecoveryFile)
+{
+    Fixture f;
+    writeRecovery(f, "typed before the crash");
+    const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
+    const QByteArray before = readFile(path);
+    auto keeping = f.start();
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    EXPECT_TRUE(keeping->closesWithoutAsking());
+    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).isEmpty());
+    endExit();
+}
 
 } // namespace
