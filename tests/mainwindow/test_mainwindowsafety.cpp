@@ -10,12 +10,15 @@
 #include "recovery/folders.h"
 #include "recovery/recoveryfile.h"
 
+#include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using testing_support::answerNextMessageBox;
@@ -211,6 +214,28 @@ TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
     EXPECT_EQ(readAll(path), kFile);
 }
 
+// Takes the URLs that QDesktopServices would hand to the file manager.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManager)
+{
+    start();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(recovery::backupFolder()));
+    EXPECT_TRUE(QFileInfo(recovery::backupFolder()).isDir()) << "made, to be shown at all";
+}
+
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
 {
     ASSERT_TRUE(notes::saveDataFile(path, bytes).ok);
@@ -246,3 +271,5 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
 }
 
 } // namespace
+
+#include "test_mainwindowsafety.moc"
