@@ -2,7 +2,9 @@
 #include "exchange/exchangecommands.h"
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
+#include "find/findandgo.h"
 #include "platform/bulletedtextedit.h"
+#include "safekeeping.h"
 
 #include <QFileInfo>
 
@@ -23,5 +25,7 @@ void MainWindow::importNotes()
             // New notes show at once: their days in the grid, the selected one in its editor.
             m_monthGrid->redraw();
             refreshSelectedDay();
+            m_findAndGo->notesChanged();
+            m_safeKeeping->changed();
         });
 }
