@@ -108,7 +108,7 @@ void DataFileGuard::discardChanges()
 notes::SaveResult DataFileGuard::writeRecoveryNow()
 {
     if (!m_unsaved)
-        return {true, {}};
+        return {true, {}, {}};
     return m_writer.writeNow();
 }
 
