@@ -17,10 +17,10 @@
 #include "platform/twips.h"
 #include "printing/printcommands.h"
 #include "undo/notechangecommand.h"
+#include "safekeeping.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -130,6 +130,20 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createPanes();
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
+        mainwindow::ShownCalendar{this, &m_calendar.notes(),
+            [this] { return m_todoEditor->storedText(); },
+            [this](const QString &toDo) { m_todoEditor->setStoredText(toDo); },
+            [this] { return geometryToStore(); },
+            [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
+            [this] {
+                refreshSelectedDay();
+                m_monthGrid->redraw();
+                if (m_findAndGo)
+                    m_findAndGo->notesChanged();
+            }},
+        m_calendar.dataFilePath());
+    m_safeKeeping->maybeClose = [this] { return maybeClose(); };
     createActions();
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
@@ -138,12 +152,17 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centreOnScreen();
     keepBulleted(*m_dayEditor);
     keepBulleted(*m_todoEditor);
+    if (!m_safeKeeping->lockOrAsk()) {
+        m_declinedToOpen = true;
+        return;
+    }
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
             m_todoEditor->setStoredText(*header->toDo);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
+    m_safeKeeping->fileRead(m_calendar.loadedStamp(), m_calendar.takeLoadedBytes());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
@@ -190,8 +209,10 @@ void MainWindow::createPanes()
     connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
         &MainWindow::storeDayNote);
     connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingDayNote)
+        if (!m_loadingDayNote) {
             keepBulleted(*m_todoEditor);
+            m_safeKeeping->changed();
+        }
     });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
@@ -232,6 +253,8 @@ void MainWindow::createActions()
         &QAction::triggered, this, &MainWindow::exportNotes);
     connect(addMenuAction(calendar, "importAction", QStringLiteral("&Import...")),
         &QAction::triggered, this, &MainWindow::importNotes);
+    calendar->addSeparator();
+    calendar->addAction(m_safeKeeping->openBackupsFolderAction());
     calendar->addSeparator();
     connect(addMenuAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered,
         this, &QWidget::close);
@@ -300,20 +323,29 @@ void MainWindow::storeDayNote()
         return;
     m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
     keepBulleted(*m_dayEditor);
+    m_safeKeeping->changed();
 }
 
 bool MainWindow::save()
 {
-    if (!m_calendar.save(this, m_todoEditor->storedText(), geometryToStore()))
-        return false;
-    m_undoStack->setClean();
-    return true;
+    recovery::GuardedSave saved;
+    const bool ok = m_calendar.save(this, [&] {
+        saved = m_safeKeeping->save();
+        return saved.result;
+    });
+    if (ok)
+        m_undoStack->setClean();
+    m_safeKeeping->tellAbout(saved);
+    return ok;
 }
 
 bool MainWindow::maybeClose()
 {
+    if (m_safeKeeping->closesWithoutAsking())
+        return true;
     if (mainwindow::OpenCalendar::askToSaveChanges(this))
         return save(); // a failed save keeps the window open
+    m_safeKeeping->discardChanges();
     return true;
 }
 
@@ -359,6 +391,7 @@ void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool
     m_monthGrid->redraw();
     refreshSelectedDay();
     m_findAndGo->notesChanged();
+    m_safeKeeping->changed();
     const QString skipped = undo::skippedDaysMessage(command, undone);
     if (skipped.isEmpty())
         return;
@@ -378,8 +411,7 @@ void MainWindow::print()
 
 void MainWindow::saveMonthAsPdf()
 {
-    m_printCommands.saveMonthAsPdf(
-        this, selectedDate(), m_calendar.notes(), QFileInfo(dataFilePath()).absolutePath());
+    m_printCommands.saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::layOutPanes()

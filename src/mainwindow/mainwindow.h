@@ -33,6 +33,10 @@ namespace grid {
 class MonthGrid;
 }
 
+namespace mainwindow {
+class SafeKeeping;
+}
+
 namespace platform {
 class BulletedTextEdit;
 }
@@ -52,6 +56,9 @@ public:
     const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
     const notes::NoteTable &notes() const { return m_calendar.notes(); }
     QDate selectedDate() const;
+    // The data file is open in another copy of the program and the user chose not to open it
+    // here: the program ends without touching anything.
+    bool declinedToOpen() const { return m_declinedToOpen; }
 
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
@@ -112,6 +119,9 @@ private:
     printing::PrintCommands m_printCommands;
     // The last export choice and folder, kept while the program runs.
     exchange::ExchangeSession m_exchangeSession;
+    // The lock, the recovery file, backups and the merge at Save, the ends by signal.
+    std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;
     QFrame *m_dayPane = nullptr;

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <exception>
 
 namespace printing {
@@ -52,7 +54,7 @@ bool writeMonthPdf(
 }
 
 void PrintCommands::saveMonthAsPdf(
-    QWidget *parent, QDate selectedDate, const notes::NoteTable &notes, const QString &folder)
+    QWidget *parent, QDate selectedDate, const notes::NoteTable &notes)
 {
     const QString title = monthTitle(selectedDate);
     QMessageBox ask(QMessageBox::Question, kSaveTitle,
@@ -70,6 +72,9 @@ void PrintCommands::saveMonthAsPdf(
         return;
     const bool notesToo = ask.clickedButton() == withNotes;
 
+    const QString folder = m_lastPdfFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : m_lastPdfFolder;
     QFileDialog save(parent, kSaveTitle, QDir(folder).filePath(defaultPdfFileName(selectedDate)),
         QStringLiteral("PDF files (*.pdf)"));
     save.setObjectName(QStringLiteral("savePdf"));
@@ -79,6 +84,7 @@ void PrintCommands::saveMonthAsPdf(
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
     const QString path = save.selectedFiles().constFirst();
+    m_lastPdfFolder = QFileInfo(path).absolutePath();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = writeMonthPdf(path, selectedDate, notes, notesToo);

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace printing {
 
-// The commands with what they keep while the program runs: the printer chosen in the dialog.
+// The commands with what they keep while the program runs: the printer chosen in the dialog
+// and the folder of the last PDF saved.
 class PrintCommands
 {
 public:
@@ -26,13 +27,14 @@ public:
     void showPrintDialog(QWidget *parent, QDate selectedDate, const notes::NoteTable &notes);
 
     // "Save Month as PD&F...": asks whether the notes go with the month, then for a file name
-    // (by default "<Month> <Year>.pdf" in folder), and writes the page that printing makes.
-    // Reports a file that cannot be written; the user can cancel either question.
-    void saveMonthAsPdf(
-        QWidget *parent, QDate selectedDate, const notes::NoteTable &notes, const QString &folder);
+    // (by default "<Month> <Year>.pdf" in the folder of the last PDF saved, at first in the
+    // user's Documents folder), and writes the page that printing makes. Reports a file that
+    // cannot be written; the user can cancel either question.
+    void saveMonthAsPdf(QWidget *parent, QDate selectedDate, const notes::NoteTable &notes);
 
 private:
     PrinterChoice m_printers;
+    QString m_lastPdfFolder;
 };
 
 // "September 2002.pdf" for any day of September 2002.

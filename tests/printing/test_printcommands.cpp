@@ -1,5 +1,6 @@
 // Saving the month as PDF: the default file name, the page written with notes and blank, the
-// two questions of the menu command, and a file that cannot be written.
+// two questions of the menu command and the folder it offers, and a file that cannot be
+// written.
 #include "pdftext.h"
 #include "printing/printcommands.h"
 #include "support/modaldriver.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,31 +69,62 @@ TEST(SaveMonthAsPdf, WritesOneLandscapePageWithNotesOrBlank)
         EXPECT_FALSE(blankText.contains(QLatin1String(word))) << word;
 }
 
-TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInTheGivenFolder)
+// The first save offers the user's Documents folder (in a home of the test's own); every later
+// one the folder of the last PDF saved.
+TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
 {
-    QTemporaryDir dir;
-    const notes::NoteTable notes = septemberNotes();
-    whenModal<QMessageBox>([&](QMessageBox *ask) {
-        auto *blank = ask->findChild<QPushButton *>(QStringLiteral("blank"));
-        ASSERT_TRUE(blank);
-        whenModal<QFileDialog>(
-            [&](QFileDialog *save) {
-                EXPECT_EQ(
-                    QDir(save->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-                const auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                ASSERT_TRUE(name);
-                EXPECT_EQ(name->text(), u"September 2002.pdf");
-                static_cast<QDialog *>(save)->accept(); // QFileDialog's own accept()
-            },
-            {.besides = ask});
-        blank->click();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", oldConfigHome);
     });
-    printing::PrintCommands().saveMonthAsPdf(nullptr, QDate(2002, 9, 22), notes, dir.path());
-    const QString path = dir.filePath(QStringLiteral("September 2002.pdf"));
+    const QString documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+
+    QTemporaryDir chosen;
+    const notes::NoteTable notes = septemberNotes();
+    printing::PrintCommands commands;
+    const auto saveBlankAs = [&](const QString &offered, const QString &path) {
+        whenModal<QMessageBox>([&](QMessageBox *ask) {
+            auto *blank = ask->findChild<QPushButton *>(QStringLiteral("blank"));
+            ASSERT_TRUE(blank);
+            whenModal<QFileDialog>(
+                [&](QFileDialog *save) {
+                    EXPECT_EQ(
+                        QDir(save->directory()).canonicalPath(), QDir(offered).canonicalPath());
+                    auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    ASSERT_TRUE(name);
+                    EXPECT_EQ(name->text(), u"September 2002.pdf");
+                    // Typed, not selectFile(): that races with the dialog reading its folder.
+                    name->setText(path);
+                    static_cast<QDialog *>(save)->accept(); // QFileDialog's own accept()
+                },
+                {.besides = ask});
+            blank->click();
+        });
+        commands.saveMonthAsPdf(nullptr, QDate(2002, 9, 22), notes);
+    };
+
+    const QString path = QDir(chosen.path()).filePath(QStringLiteral("September 2002.pdf"));
+    saveBlankAs(documents, path);
     ASSERT_TRUE(QFile::exists(path));
     if (popplerInstalled()) {
         EXPECT_FALSE(pdfText(path).contains(u"Dentist")) << "the blank calendar was asked for";
     }
+    // Moved away, so that the second dialog, offered the same name in that folder, asks no
+    // question about replacing it.
+    ASSERT_TRUE(QFile::rename(path, QDir(chosen.path()).filePath(QStringLiteral("first.pdf"))));
+    const QString again = QDir(chosen.path()).filePath(QStringLiteral("again.pdf"));
+    saveBlankAs(chosen.path(), again);
+    EXPECT_TRUE(QFile::exists(again));
+    EXPECT_TRUE(QDir(documents).isEmpty());
 }
 
 TEST(SaveMonthAsPdf, ReportsAFileThatCannotBeWritten)
