@@ -61,6 +61,22 @@ void BM_ReadDataFile(benchmark::State &state)
     setBytes(state, bytes.size());
 }
 
+// A hand-merged file with many records for the same day, read into one note: linear in the
+// number of records (10 times the records, about 10 times the time).
+void BM_ReadManyRecordsForOneDay(benchmark::State &state)
+{
+    QByteArray bytes = "\r\n\r\n\r\n\r\n\r\n";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        bytes += "<b>>\r\nSep 22, 2002\r\nA record of the same day, number " + QByteArray::number(i)
+            + "\r\n";
+    for (auto _ : state) {
+        notes::NoteTable t;
+        notes::readDataFile(bytes, t);
+        benchmark::DoNotOptimize(t.text(9, 22, 2002).size());
+    }
+    setBytes(state, bytes.size());
+}
+
 // Baseline for reading: the same bytes cut into lines, nothing decoded or stored.
 void BM_BaselineSplitLines(benchmark::State &state)
 {
@@ -144,6 +160,7 @@ void noteSizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_WriteDataFile)->Apply(noteSizes);
 BENCHMARK(BM_ReadDataFile)->Apply(noteSizes);
+BENCHMARK(BM_ReadManyRecordsForOneDay)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineSplitLines)->Apply(noteSizes);
 BENCHMARK(BM_LoadAndReadDataFile)->Apply(noteSizes);
 BENCHMARK(BM_BaselineReadAndSplitLines)->Apply(noteSizes);

@@ -6,6 +6,7 @@
 #include "linewidget.h"
 #include "logo.h"
 #include "maker.h"
+#include "platform/twips.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -31,10 +32,10 @@ AboutDialog::AboutDialog(QWidget *owner)
     addLogo(this, {QPoint(75, 75), QRect(345, 135, 4305, 345), QPoint(690, 60), QPoint(1305, 330)});
 
     addLabel(this, QStringLiteral("versionLabel"), QStringLiteral(DENDRA_VERSION),
-        QRect(2850, 585, 345, 285), arialFont(8.25, true));
+        QRect(2850, 585, 345, 285), platform::arialFont(8.25, true));
 
     addLabel(this, QStringLiteral("developedByLabel"), QStringLiteral("Developed by:"),
-        QRect(165, 1965, 1200, 270), arialFont(8.25));
+        QRect(165, 1965, 1200, 270), platform::arialFont(8.25));
 
     auto *makerLogo = new QLabel(this);
     makerLogo->setObjectName(QStringLiteral("makerLogo"));
@@ -51,8 +52,8 @@ AboutDialog::AboutDialog(QWidget *owner)
         QRect(1770, 2370, 450, 180), smallFonts);
 
     auto *websiteLink = addLabel<ClickLabel>(this, QStringLiteral("websiteLink"),
-        QString::fromLatin1(kMakerWebAddress), QRect(60, 2550, 2160, 255), arialFont(8.25, true),
-        Qt::AlignRight);
+        QString::fromLatin1(kMakerWebAddress), QRect(60, 2550, 2160, 255),
+        platform::arialFont(8.25, true), Qt::AlignRight);
     setTextColour(websiteLink, kBlue);
     websiteLink->setCursor(Qt::UpArrowCursor);
     connect(websiteLink, &ClickLabel::clicked, this, &AboutDialog::openMakerWebsite);

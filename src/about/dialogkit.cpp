@@ -24,22 +24,12 @@ void registerResources()
 
 QRect rectFromTwips(const QRect &twips)
 {
-    return QRect(platform::pixelsX(twips.x()), platform::pixelsY(twips.y()),
-        platform::pixelsX(twips.width()), platform::pixelsY(twips.height()));
+    return platform::pixelRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 QPoint pointFromTwips(const QPoint &twips)
 {
     return QPoint(platform::pixelsX(twips.x()), platform::pixelsY(twips.y()));
-}
-
-QFont arialFont(double points, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
 }
 
 void setUpLabel(QLabel *label, const QString &name, const QString &text, const QRect &twips,
@@ -64,7 +54,7 @@ void addOkButton(QDialog *dialog, const QRect &twips)
 {
     auto *okButton = new QPushButton(QStringLiteral("OK"), dialog);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setFont(arialFont(8.25));
+    okButton->setFont(platform::arialFont(8.25));
     okButton->setGeometry(rectFromTwips(twips));
     okButton->setDefault(true);
     okButton->setFocus();

@@ -22,7 +22,6 @@ void registerResources();
 
 QRect rectFromTwips(const QRect &twips);
 QPoint pointFromTwips(const QPoint &twips);
-QFont arialFont(double points, bool bold = false, bool italic = false);
 
 // Makes a label transparent, of plain text at a box in twips, its text at the top of the box.
 void setUpLabel(QLabel *label, const QString &name, const QString &text, const QRect &twips,

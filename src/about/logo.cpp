@@ -3,6 +3,7 @@
 
 #include "dialogkit.h"
 #include "platform/programicon.h"
+#include "platform/twips.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -34,7 +35,8 @@ void addLogo(QWidget *dialog, const LogoPlacement &twips)
     icon->setPixmap(platform::programIcon().pixmap(iconBox.size()));
 
     QLabel *dendra = addLabel(dialog, QStringLiteral("logoDendra"), QStringLiteral("dendra"),
-        QRect(twips.dendra, QSize(kDendraWidth, kDendraHeight)), arialFont(18, true, true));
+        QRect(twips.dendra, QSize(kDendraWidth, kDendraHeight)),
+        platform::arialFont(18, true, true));
     setTextColour(dendra, kDarkRed);
     // The italic "a" of Arial 18 point bold italic overhangs its box by a few pixels; the label
     // grows to the right rather than cut the word off.
@@ -42,7 +44,8 @@ void addLogo(QWidget *dialog, const LogoPlacement &twips)
     dendra->resize(std::max(dendra->width(), inkRight + 1), dendra->height());
 
     QLabel *calendar = addLabel(dialog, QStringLiteral("logoCalendar"), QStringLiteral("Calendar"),
-        QRect(twips.calendar, QSize(kCalendarWidth, kCalendarHeight)), arialFont(18, true));
+        QRect(twips.calendar, QSize(kCalendarWidth, kCalendarHeight)),
+        platform::arialFont(18, true));
     setTextColour(calendar, kBlack);
 }
 

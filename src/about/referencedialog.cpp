@@ -7,6 +7,7 @@
 #include "framedrect.h"
 #include "linewidget.h"
 #include "logo.h"
+#include "platform/twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,19 +29,19 @@ struct Callout
 
 const Callout kCallouts[] = {
     {"The currently selected day.", {2775, 975, 1215, 570}, {2850, 1020, 1095, 480}, {3240, 1470},
-        {1530, 3120}},
+        {1560, 3150}},
     {"Bold, Italicized cells indicate that text is entered for that day.", {4065, 810, 1755, 795},
-        {4140, 870, 1530, 660}, {4905, 1500}, {1740, 3315}},
+        {4140, 870, 1530, 660}, {4905, 1500}, {1770, 3345}},
     {"The text entered for the selected day.", {5865, 750, 1305, 795}, {5940, 810, 1155, 660},
         {6480, 1455}, {3870, 3510}},
     {"Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)",
-        {60, 840, 2505, 795}, {135, 900, 2385, 660}, {555, 1485}, {915, 3480}},
+        {60, 840, 2505, 795}, {135, 900, 2385, 660}, {555, 1485}, {945, 3510}},
     {"Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our "
      "Anniversary!!!)",
-        {210, 4920, 2505, 795}, {285, 4980, 2370, 660}, {600, 3870}, {810, 5250}},
+        {210, 4920, 2505, 795}, {285, 4980, 2370, 660}, {630, 3900}, {810, 5250}},
     {"Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob's "
      "Birthday!!!!)",
-        {2910, 4995, 2610, 795}, {2985, 5055, 2415, 660}, {1710, 3855}, {3510, 5055}},
+        {2910, 4995, 2610, 795}, {2985, 5055, 2415, 660}, {1740, 3885}, {3510, 5055}},
     {"The \"To Do\" list is always visible.", {5730, 4800, 1455, 585}, {5805, 4860, 1380, 525},
         {6570, 4905}, {6000, 4050}},
 };
@@ -59,7 +60,7 @@ ReferenceDialog::ReferenceDialog(QWidget *owner)
     addLogo(this, {QPoint(60, 60), QRect(330, 120, 6885, 345), QPoint(675, 45), QPoint(1290, 315)});
 
     QLabel *title = addLabel(this, QStringLiteral("referenceTitle"), QStringLiteral("REFERENCE "),
-        QRect(4620, 120, 2505, 300), arialFont(14.25, true), Qt::AlignRight);
+        QRect(4620, 120, 2505, 300), platform::arialFont(14.25, true), Qt::AlignRight);
     setTextColour(title, kBlack);
 
     auto *picture = new QLabel(this);
@@ -83,7 +84,7 @@ ReferenceDialog::ReferenceDialog(QWidget *owner)
     number = 0;
     for (const Callout &callout : kCallouts) {
         QLabel *text = addLabel(this, QStringLiteral("calloutCaption%1").arg(number++),
-            QString::fromLatin1(callout.text), callout.textBox, arialFont(8.25));
+            QString::fromLatin1(callout.text), callout.textBox, platform::arialFont(8.25));
         text->setWordWrap(true);
     }
 

@@ -1,7 +1,17 @@
 // The command line's options and their texts.
 #include "commandline.h"
 
+#include "notes/datafile.h"
+
 namespace app {
+
+QStringList argumentsAfterProgram(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << notes::decodeFileName(argv[i]);
+    return arguments;
+}
 
 CommandLineAction commandLineAction(const QStringList &arguments)
 {
@@ -28,9 +38,23 @@ QString helpText(const QString &defaultDataFile)
         "Keys:\n"
         "  Ctrl+S               save the data file\n"
         "  Ctrl+P               print the selected month\n"
+        "  Ctrl+Z, Ctrl+Shift+Z undo, redo the last annual event or import (in the grid)\n"
+        "                       or the typing (in an editor)\n"
+        "  Ctrl+F               find a text in every note and the To Do list\n"
+        "  F3, Shift+F3         the next, the previous day that holds it\n"
+        "  Ctrl+T               today\n"
+        "  Ctrl+G               go to a date typed or picked\n"
+        "  Ctrl+PgUp, Ctrl+PgDown\n"
+        "                       the previous, the next month\n"
+        "  Ctrl+Shift+PgUp, Ctrl+Shift+PgDown\n"
+        "                       the same day a year before, a year after\n"
+        "  Ctrl+Shift+D         On This Day: this date's notes in the other years\n"
         "  Left, Right          the day before, the day after (in the month grid)\n"
         "  Up, Down             the week before, the week after (in the month grid)\n"
-        "  Alt+C, Alt+H         the Calendar and Help menus\n"
+        "  PgUp, PgDown         the previous, the next month (in the month grid)\n"
+        "  Home, End            the first, the last day of the month (in the month grid)\n"
+        "  Alt+C, Alt+E, Alt+G, Alt+H\n"
+        "                       the Calendar, Edit, Go and Help menus\n"
         "\n"
         "Closing the window asks whether to save. See dendra-calendar(1).\n")
         .arg(defaultDataFile);

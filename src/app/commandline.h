@@ -8,6 +8,10 @@ namespace app {
 
 enum class CommandLineAction { Run, ShowHelp, ShowVersion };
 
+// The arguments after the program's name, each taken from its bytes as a file name is: a data
+// file path that is not UTF-8 then names the file it names on the command line.
+QStringList argumentsAfterProgram(int argc, const char *const *argv);
+
 // What to do with the arguments after the program's name. An option counts only when it is the
 // whole argument text, so that every other text stays a data file path, as it always was.
 CommandLineAction commandLineAction(const QStringList &arguments);

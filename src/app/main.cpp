@@ -32,10 +32,7 @@ int main(int argc, char *argv[])
     // the default data file's folder.
     QCoreApplication::setApplicationName(QStringLiteral("dendra-calendar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DENDRA_VERSION));
-    QStringList rawArguments;
-    for (int i = 1; i < argc; ++i)
-        rawArguments << QString::fromLocal8Bit(argv[i]);
-    switch (app::commandLineAction(rawArguments)) {
+    switch (app::commandLineAction(app::argumentsAfterProgram(argc, argv))) {
     case app::CommandLineAction::ShowHelp:
         print(app::helpText(notes::defaultDataFilePath()));
         return 0;
@@ -52,8 +49,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dendra.calendar"));
 
     // QApplication has taken its own options out of the arguments by now.
-    const QStringList arguments = QApplication::arguments().mid(1);
+    const QStringList arguments = app::argumentsAfterProgram(argc, argv);
     MainWindow window(arguments);
+    if (window.declinedToOpen())
+        return 0;
     window.show();
     if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
         !grabPath.isEmpty())

@@ -9,6 +9,32 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// True when no proper prefix of the text is also its suffix, so that two copies cannot overlap.
+bool hasNoBorder(const QString &text)
+{
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        if (QStringView(text).first(k) == QStringView(text).last(k))
+            return false;
+    }
+    return true;
+}
+
+// The text with every copy of search deleted as replaceRepeatedly deletes them. For a search
+// text whose copies cannot overlap, deleting the copies found in one pass gives the same text
+// whenever that text holds no copy any more; only a deletion that joins a new copy together
+// needs the slower search from the start after each deletion.
+QString withCopiesDeleted(const QString &text, const QString &search)
+{
+    if (!text.contains(search))
+        return text;
+    if (hasNoBorder(search)) {
+        QString rest = QString(text).remove(search);
+        if (!rest.contains(search))
+            return rest;
+    }
+    return replaceRepeatedly(text, search, QString());
+}
+
 } // namespace
 
 QString withEventAdded(const QString &note, const QString &event)
@@ -61,24 +87,46 @@ void addAnnualEvent(
     }
 }
 
+EventRemoval withEventRemoved(const QString &note, const QString &event)
+{
+    EventRemoval removal{note, 0};
+    if (event.isEmpty() || !note.contains(event))
+        return removal;
+    // Each pass deletes whole copies of its search text, so the length it takes counts them.
+    for (const QString &search : {event + kCrLf, kCrLf + event, event}) {
+        if (!removal.note.contains(event))
+            break;
+        const QString rest = withCopiesDeleted(removal.note, search);
+        removal.copies += int((removal.note.size() - rest.size()) / search.size());
+        removal.note = rest;
+    }
+    return removal;
+}
+
 void removeAnnualEvent(notes::NoteTable &table, int month, const QString &event)
 {
     if (event.isEmpty())
         return;
-    const QString withBreakAfter = event + kCrLf;
-    const QString withBreakBefore = kCrLf + event;
     for (int year = notes::kFirstYear; year <= notes::kLastYear; ++year) {
         for (int day = 1; day <= notes::kDaySlots; ++day) {
             const QString *note = table.cell(month, day, year);
             if (!note || note->isEmpty())
                 continue;
-            QString text = replaceRepeatedly(*note, withBreakAfter, QString());
-            text = replaceRepeatedly(text, withBreakBefore, QString());
-            text = replaceRepeatedly(text, event, QString());
-            if (text != *note)
-                table.setCell(month, day, year, text);
+            const EventRemoval removal = withEventRemoved(*note, event);
+            if (removal.copies > 0)
+                table.setCell(month, day, year, removal.note);
         }
     }
+}
+
+void AnnualEventChange::applyTo(notes::NoteTable &table) const
+{
+    if (!selectedDate.isValid())
+        return;
+    if (kind)
+        addAnnualEvent(table, *kind, selectedDate, event);
+    else
+        removeAnnualEvent(table, selectedDate.month(), event);
 }
 
 } // namespace events

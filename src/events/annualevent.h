@@ -29,9 +29,30 @@ std::optional<int> eventDayInYear(EventKind kind, const QDate &selected, int yea
 void addAnnualEvent(
     notes::NoteTable &table, EventKind kind, const QDate &selected, const QString &event);
 
+// A note with an event deleted as removeAnnualEvent deletes it, and how many copies of the
+// event that deleted.
+struct EventRemoval
+{
+    QString note;
+    int copies = 0;
+};
+EventRemoval withEventRemoved(const QString &note, const QString &event);
+
 // Removes the event from every day slot 1 to 31 of the month in every year: first each
 // event + CR LF, then each CR LF + event, then what is left of the event. An empty event
 // changes nothing.
 void removeAnnualEvent(notes::NoteTable &table, int month, const QString &event);
+
+// An annual event as the dialog's button asks for it: added on the day of its kind in every
+// year, or, without a kind, removed from the selected day's month.
+struct AnnualEventChange
+{
+    std::optional<EventKind> kind;
+    QDate selectedDate;
+    QString event;
+
+    bool isRemoval() const { return !kind; }
+    void applyTo(notes::NoteTable &table) const;
+};
 
 } // namespace events

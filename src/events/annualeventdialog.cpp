@@ -1,31 +1,24 @@
 // The annual-event dialog: its fixed layout in twips and the action of its buttons.
 #include "annualeventdialog.h"
 
+#include "eventpreview.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
 
 namespace events {
 namespace {
 
-// A rectangle given in twips, in the dialog's client area.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {platform::pixelsX(left), platform::pixelsY(top), platform::pixelsX(width),
-        platform::pixelsY(height)};
-}
-
-QFont arial(double points, bool boldItalic)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(boldItalic);
-    font.setItalic(boldItalic);
-    return font;
-}
+// The fixed layout in twips: the designed controls, then the preview below the buttons.
+constexpr int kDialogWidth = 4290;
+constexpr int kDialogHeight = 2610;
+constexpr int kPreviewHeight = 2310;
+constexpr int kApplyButtonRight = 2040 + 1050;
 
 QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const QColor &colour,
     Qt::Alignment alignment)
@@ -33,7 +26,7 @@ QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
-    label->setFont(arial(9.75, true));
+    label->setFont(platform::arialFont(9.75, true, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -43,11 +36,11 @@ QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const
 
 } // namespace
 
-AnnualEventDialog::AnnualEventDialog(
-    notes::NoteTable &table, std::function<void()> refresh, QWidget *parent)
+AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
+    std::function<void(const AnnualEventChange &)> apply, QWidget *parent)
     : QDialog(parent)
     , m_table(table)
-    , m_refresh(std::move(refresh))
+    , m_apply(std::move(apply))
 {
     setObjectName(QStringLiteral("annualEventDialog"));
     // Closing deletes the dialog, so every opening starts empty.
@@ -56,20 +49,20 @@ AnnualEventDialog::AnnualEventDialog(
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Add Annual Event"));
     setWindowIcon(QApplication::windowIcon());
-    setFixedSize(platform::pixelsX(4290), platform::pixelsY(2610));
+    setFixedSize(platform::pixelsX(kDialogWidth), platform::pixelsY(kDialogHeight));
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("bannerIcon"));
-    icon->setGeometry(twipsRect(75, 150, 480, 480));
+    icon->setGeometry(platform::pixelRect(75, 150, 480, 480));
     icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
 
     m_headingLabel = captionLabel(
-        this, "headingLabel", twipsRect(555, 105, 3615, 270), Qt::black, Qt::AlignLeft);
+        this, "headingLabel", platform::pixelRect(555, 105, 3615, 270), Qt::black, Qt::AlignLeft);
     m_headingLabel->setText(QStringLiteral("Add Annual Event for the"));
 
     auto *banner = new QWidget(this);
     banner->setObjectName(QStringLiteral("banner"));
-    banner->setGeometry(twipsRect(300, 345, 3915, 240));
+    banner->setGeometry(platform::pixelRect(300, 345, 3915, 240));
     QPalette bannerPalette = banner->palette();
     bannerPalette.setColor(QPalette::Window, QColor(255, 255, 128));
     banner->setPalette(bannerPalette);
@@ -78,25 +71,46 @@ AnnualEventDialog::AnnualEventDialog(
     banner->setAutoFillBackground(true);
 
     // Created after the banner, so it is drawn over it.
-    m_eventDayLabel = captionLabel(
-        this, "eventDayLabel", twipsRect(495, 315, 3690, 270), QColor(128, 0, 0), Qt::AlignRight);
+    m_eventDayLabel = captionLabel(this, "eventDayLabel", platform::pixelRect(495, 315, 3690, 270),
+        QColor(128, 0, 0), Qt::AlignRight);
     m_eventDayLabel->setText(QStringLiteral("2nd Last Wednesday in September "));
 
     m_eventTextEdit = new platform::BulletedTextEdit(this);
     m_eventTextEdit->setObjectName(QStringLiteral("eventTextEdit"));
-    m_eventTextEdit->setGeometry(twipsRect(90, 675, 4140, 1350));
-    m_eventTextEdit->setFont(arial(8.5, false));
+    m_eventTextEdit->setGeometry(platform::pixelRect(90, 675, 4140, 1350));
+    m_eventTextEdit->setFont(platform::arialFont(8.5));
     m_eventTextEdit->setTabChangesFocus(true);
 
     m_applyButton = new QPushButton(QStringLiteral("Add"), this);
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
-    m_applyButton->setGeometry(twipsRect(2040, 2100, 1050, 420));
+    m_applyButton->setGeometry(platform::pixelRect(2040, 2100, 1050, 420));
     connect(m_applyButton, &QPushButton::clicked, this, &AnnualEventDialog::applyEvent);
 
     auto *cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(twipsRect(3165, 2100, 1050, 420));
+    cancelButton->setGeometry(platform::pixelRect(3165, 2100, 1050, 420));
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_previewSummary = new QLabel(this);
+    m_previewSummary->setObjectName(QStringLiteral("previewSummary"));
+    m_previewSummary->setGeometry(platform::pixelRect(90, 2610, 4140, 240));
+    m_previewSummary->setFont(platform::arialFont(8.25));
+    m_previewSummary->setTextFormat(Qt::PlainText);
+    m_previewList = new QTextBrowser(this);
+    m_previewList->setObjectName(QStringLiteral("previewList"));
+    m_previewList->setAccessibleName(QStringLiteral("Days the event changes"));
+    m_previewList->setGeometry(platform::pixelRect(90, 2865, 4140, 1950));
+    m_previewList->setFont(platform::arialFont(8.25));
+    m_previewList->setOpenLinks(false);
+    m_previewSummary->hide();
+    m_previewList->hide();
+
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(kPreviewDelayMs);
+    connect(m_previewTimer, &QTimer::timeout, this, &AnnualEventDialog::updatePreview);
+    connect(m_eventTextEdit, &platform::BulletedTextEdit::storedTextChanged, m_previewTimer,
+        qOverload<>(&QTimer::start));
 
     // The same paragraph style as the main window's editors: bullets, indented 10 pixels.
     m_eventTextEdit->setSelectionBulleted(true);
@@ -113,6 +127,44 @@ void AnnualEventDialog::setRequest(const AnnualEventRequest &request)
     m_applyButton->setText(request.actionText);
     if (!request.initialEventText.isEmpty())
         m_eventTextEdit->setStoredText(request.initialEventText);
+    // A removal opens with the day's text: its preview shows at once.
+    m_previewTimer->stop();
+    updatePreview();
+}
+
+void AnnualEventDialog::updatePreview()
+{
+    const QString event = m_eventTextEdit->storedText();
+    const QDate date = m_request.selectedDate;
+    PreviewText preview;
+    QString buttonText = m_request.actionText;
+    if (!event.isEmpty() && date.isValid()) {
+        if (m_request.kind) {
+            preview = addPreviewText(addedEventDays(*m_request.kind, date));
+        } else {
+            const RemovalPreview removal = previewRemoval(m_table, date.month(), event);
+            preview = removalPreviewText(removal, date.month(), event);
+            buttonText = removeButtonText(removal);
+        }
+    }
+
+    // The button keeps its place; for the count of days it grows to the left as far as the
+    // text needs.
+    m_applyButton->setText(buttonText);
+    const int right = platform::pixelsX(kApplyButtonRight);
+    const int designedWidth = platform::pixelsX(1050);
+    const int width = buttonText == m_request.actionText
+        ? designedWidth
+        : std::max(designedWidth, m_applyButton->sizeHint().width());
+    m_applyButton->setGeometry(right - width, m_applyButton->y(), width, m_applyButton->height());
+
+    const bool shown = !preview.summary.isEmpty();
+    m_previewSummary->setText(preview.summary);
+    m_previewList->setHtml(preview.listHtml);
+    m_previewSummary->setVisible(shown);
+    m_previewList->setVisible(shown && !preview.listHtml.isEmpty());
+    setFixedSize(platform::pixelsX(kDialogWidth),
+        platform::pixelsY(kDialogHeight + (shown ? kPreviewHeight : 0)));
 }
 
 void AnnualEventDialog::centreOn(const QWidget *window)
@@ -126,22 +178,17 @@ void AnnualEventDialog::centreOn(const QWidget *window)
 void AnnualEventDialog::applyEvent()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QDate date = m_request.selectedDate;
-    const QString event = m_eventTextEdit->storedText();
-    if (date.isValid() && m_request.kind)
-        addAnnualEvent(m_table, *m_request.kind, date, event);
-    else if (date.isValid())
-        removeAnnualEvent(m_table, date.month(), event);
-    if (m_refresh)
-        m_refresh();
+    if (m_apply)
+        m_apply({m_request.kind, m_request.selectedDate, m_eventTextEdit->storedText()});
     QApplication::restoreOverrideCursor();
     accept();
 }
 
 void runAnnualEventDialog(QWidget *mainWindow, AnnualEventCommand command, QDate selectedDate,
-    const QString &dayText, notes::NoteTable &table, std::function<void()> refresh)
+    const QString &dayText, const notes::NoteTable &table,
+    std::function<void(const AnnualEventChange &)> apply)
 {
-    auto *dialog = new AnnualEventDialog(table, std::move(refresh), mainWindow);
+    auto *dialog = new AnnualEventDialog(table, std::move(apply), mainWindow);
     dialog->setRequest(annualEventRequest(command, selectedDate, dayText));
     dialog->centreOn(mainWindow);
     // exec() deletes a dialog that deletes itself on close once its loop has ended.

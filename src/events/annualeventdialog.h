@@ -11,6 +11,8 @@
 
 class QLabel;
 class QPushButton;
+class QTextBrowser;
+class QTimer;
 
 namespace platform {
 class BulletedTextEdit;
@@ -22,9 +24,9 @@ class AnnualEventDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // refresh re-runs the main window's selected-day refresh after an event was applied.
-    AnnualEventDialog(
-        notes::NoteTable &table, std::function<void()> refresh, QWidget *parent = nullptr);
+    // The dialog only reads the notes; `apply` makes the change that its button asks for.
+    AnnualEventDialog(const notes::NoteTable &table,
+        std::function<void(const AnnualEventChange &)> apply, QWidget *parent = nullptr);
 
     // The inputs that a menu command gives; set before the dialog is shown.
     void setRequest(const AnnualEventRequest &request);
@@ -33,24 +35,34 @@ public:
     // Centres the dialog on the given window's frame.
     void centreOn(const QWidget *window);
 
+    // How long after the last key the preview follows the text.
+    static constexpr int kPreviewDelayMs = 200;
+
 private slots:
-    // Applies the event to the note table, runs the refresh and closes the dialog.
+    // Hands the event to `apply` and closes the dialog.
     void applyEvent();
+    // Shows below the buttons what the text will do, and names the removal's days on its
+    // button; the dialog grows to hold the list while there is one.
+    void updatePreview();
 
 private:
-    notes::NoteTable &m_table;
-    std::function<void()> m_refresh;
+    const notes::NoteTable &m_table;
+    std::function<void(const AnnualEventChange &)> m_apply;
     AnnualEventRequest m_request;
 
     QLabel *m_headingLabel = nullptr;
     QLabel *m_eventDayLabel = nullptr;
     platform::BulletedTextEdit *m_eventTextEdit = nullptr;
     QPushButton *m_applyButton = nullptr;
+    QLabel *m_previewSummary = nullptr;
+    QTextBrowser *m_previewList = nullptr;
+    QTimer *m_previewTimer = nullptr;
 };
 
 // Opens the dialog for a menu command, filled for the selected day and, for a removal, with
 // the day editor's whole text, centred on mainWindow and modal; returns once it has closed.
 void runAnnualEventDialog(QWidget *mainWindow, AnnualEventCommand command, QDate selectedDate,
-    const QString &dayText, notes::NoteTable &table, std::function<void()> refresh);
+    const QString &dayText, const notes::NoteTable &table,
+    std::function<void(const AnnualEventChange &)> apply);
 
 } // namespace events

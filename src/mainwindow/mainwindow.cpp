@@ -6,6 +6,7 @@
 #include "about/referencedialog.h"
 #include "events/annualeventdialog.h"
 #include "events/eventmenus.h"
+#include "find/findandgo.h"
 #include "firstpaint.h"
 #include "grid/monthbuttons.h"
 #include "grid/monthgrid.h"
@@ -15,6 +16,8 @@
 #include "platform/clock.h"
 #include "platform/twips.h"
 #include "printing/printcommands.h"
+#include "undo/notechangecommand.h"
+#include "safekeeping.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,7 +26,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolButton>
+#include <QUndoStack>
+#include <QWindow>
 
 using mainwindow::TwipsRect;
 
@@ -33,17 +39,26 @@ namespace {
 constexpr double kClientWidth = 6870;
 constexpr double kClientHeight = 2280;
 
+// Where a widget's places count from: the inner corner of the pane that holds it, inside the
+// pane's sunken border, as the layout arithmetic has it; the client area's corner for a pane.
+QPoint originOf(const QWidget *w)
+{
+    if (const auto *pane = qobject_cast<const QFrame *>(w->parentWidget()))
+        return pane->contentsRect().topLeft();
+    return {};
+}
+
 void placeTwips(QWidget *w, const TwipsRect &r)
 {
-    const QRect g(platform::pixelsX(r.left), platform::pixelsY(r.top), platform::pixelsX(r.width),
-        platform::pixelsY(r.height));
+    const QRect g(originOf(w) + QPoint(platform::pixelsX(r.left), platform::pixelsY(r.top)),
+        QSize(platform::pixelsX(r.width), platform::pixelsY(r.height)));
     if (g != w->geometry())
         w->setGeometry(g);
 }
 
 TwipsRect twipsOf(const QWidget *w)
 {
-    const QRect g = w->geometry();
+    const QRect g = w->geometry().translated(-originOf(w));
     return {platform::twipsX(g.x()), platform::twipsY(g.y()), platform::twipsX(g.width()),
         platform::twipsY(g.height())};
 }
@@ -106,10 +121,29 @@ void keepBulleted(platform::BulletedTextEdit &editor)
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent)
     , m_calendar(notes::dataFilePathFromArguments(arguments))
+    , m_undoStack(new QUndoStack(this))
 {
+    m_undoStack->setUndoLimit(undo::kUndoLimit);
+    // An undo back to the saved notes, or a redo past them, leaves changes to save.
+    connect(m_undoStack, &QUndoStack::cleanChanged, this,
+        [this](bool clean) { setWindowModified(!clean); });
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Dendra Calendar"));
     createPanes();
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
+        mainwindow::ShownCalendar{this, &m_calendar.notes(),
+            [this] { return m_todoEditor->storedText(); },
+            [this](const QString &toDo) { m_todoEditor->setStoredText(toDo); },
+            [this] { return geometryToStore(); },
+            [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
+            [this] {
+                refreshSelectedDay();
+                m_monthGrid->redraw();
+                if (m_findAndGo)
+                    m_findAndGo->notesChanged();
+            }},
+        m_calendar.dataFilePath());
+    m_safeKeeping->maybeClose = [this] { return maybeClose(); };
     createActions();
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
@@ -118,12 +152,17 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centreOnScreen();
     keepBulleted(*m_dayEditor);
     keepBulleted(*m_todoEditor);
+    if (!m_safeKeeping->lockOrAsk()) {
+        m_declinedToOpen = true;
+        return;
+    }
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
             m_todoEditor->setStoredText(*header->toDo);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
+    m_safeKeeping->fileRead(m_calendar.loadedStamp(), m_calendar.takeLoadedBytes());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
@@ -170,14 +209,16 @@ void MainWindow::createPanes()
     connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
         &MainWindow::storeDayNote);
     connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingDayNote)
+        if (!m_loadingDayNote) {
             keepBulleted(*m_todoEditor);
+            m_safeKeeping->changed();
+        }
     });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
 }
 
-QAction *MainWindow::addAction(QMenu *menu, const char *name, const QString &text)
+QAction *MainWindow::addMenuAction(QMenu *menu, const char *name, const QString &text)
 {
     QAction *action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -188,37 +229,45 @@ void MainWindow::createActions()
 {
     QMenu *calendar = menuBar()->addMenu(QStringLiteral("&Calendar"));
     calendar->setObjectName(QStringLiteral("calendarMenu"));
-    QAction *saveAction = addAction(calendar, "saveAction", QStringLiteral("&Save"));
+    QAction *saveAction = addMenuAction(calendar, "saveAction", QStringLiteral("&Save"));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAction, &QAction::triggered, this, &MainWindow::save);
     calendar->addSeparator();
-    m_addOnSameDateAction = addAction(
+    m_addOnSameDateAction = addMenuAction(
         calendar, "addOnSameDateAction", QStringLiteral("&Add Annual Event for September 22..."));
-    m_addOnNthWeekdayAction = addAction(calendar, "addOnNthWeekdayAction",
+    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction",
         QStringLiteral("&Add Annual Event for the 1st Wednesday in September..."));
-    m_addOnNthLastWeekdayAction = addAction(calendar, "addOnNthLastWeekdayAction",
+    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction",
         QStringLiteral("&Add Annual Event for the 2nd Last Wednesday in September..."));
     calendar->addSeparator();
-    m_removeEventAction = addAction(
+    m_removeEventAction = addMenuAction(
         calendar, "removeEventAction", QStringLiteral("&Remove Annual Event for September 22..."));
     calendar->addSeparator();
-    QAction *printAction = addAction(calendar, "printAction", QStringLiteral("&Print..."));
+    QAction *printAction = addMenuAction(calendar, "printAction", QStringLiteral("&Print..."));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &MainWindow::print);
     // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    connect(addAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
+    connect(addMenuAction(calendar, "savePdfAction", QStringLiteral("Save Month as PD&F...")),
         &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
+    connect(addMenuAction(calendar, "exportAction", QStringLiteral("&Export...")),
+        &QAction::triggered, this, &MainWindow::exportNotes);
+    connect(addMenuAction(calendar, "importAction", QStringLiteral("&Import...")),
+        &QAction::triggered, this, &MainWindow::importNotes);
     calendar->addSeparator();
-    connect(addAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered, this,
-        &QWidget::close);
+    calendar->addAction(m_safeKeeping->openBackupsFolderAction());
+    calendar->addSeparator();
+    connect(addMenuAction(calendar, "exitAction", QStringLiteral("E&xit")), &QAction::triggered,
+        this, &QWidget::close);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
+    connect(addMenuAction(help, "referenceAction", QStringLiteral("&Dendra Calendar Reference...")),
         &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
     help->addSeparator();
-    connect(addAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
+    connect(addMenuAction(help, "aboutAction", QStringLiteral("&About Dendra Calendar...")),
         &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
+    createFindAndGo(help);
+    addUndoActions(m_findAndGo->editMenu());
 
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
         = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
@@ -229,6 +278,23 @@ void MainWindow::createActions()
         connect(action, &QAction::triggered, this,
             [this, command = command] { runAnnualEventCommand(command); });
     }
+}
+
+void MainWindow::addUndoActions(QMenu *edit)
+{
+    // The actions name the command: "&Undo Add Annual Event “Choir”". Their keys are window
+    // shortcuts, which an editor with the focus takes for its own undo of typing first. They
+    // come first in the Edit menu, as in other programs.
+    QAction *first = edit->actions().value(0);
+    QAction *undoAction = m_undoStack->createUndoAction(edit, QStringLiteral("&Undo"));
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    edit->insertAction(first, undoAction);
+    QAction *redoAction = m_undoStack->createRedoAction(edit, QStringLiteral("&Redo"));
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts(QKeySequence::Redo);
+    edit->insertAction(first, redoAction);
+    edit->insertSeparator(first);
 }
 
 void MainWindow::refreshSelectedDay()
@@ -247,10 +313,7 @@ void MainWindow::refreshSelectedDay()
 void MainWindow::loadDayNote()
 {
     m_loadingDayNote = true;
-    const QDate date = selectedDate();
-    // Outside the table the editor keeps the text it had.
-    if (const QString *note = m_calendar.notes().cell(date.month(), date.day(), date.year()))
-        m_dayEditor->setStoredText(*note);
+    m_dayEditor->setStoredText(m_calendar.notes().note(selectedDate()));
     m_loadingDayNote = false;
 }
 
@@ -260,17 +323,29 @@ void MainWindow::storeDayNote()
         return;
     m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
     keepBulleted(*m_dayEditor);
+    m_safeKeeping->changed();
 }
 
 bool MainWindow::save()
 {
-    return m_calendar.save(this, m_todoEditor->storedText(), geometryToStore());
+    recovery::GuardedSave saved;
+    const bool ok = m_calendar.save(this, [&] {
+        saved = m_safeKeeping->save();
+        return saved.result;
+    });
+    if (ok)
+        m_undoStack->setClean();
+    m_safeKeeping->tellAbout(saved);
+    return ok;
 }
 
 bool MainWindow::maybeClose()
 {
+    if (m_safeKeeping->closesWithoutAsking())
+        return true;
     if (mainwindow::OpenCalendar::askToSaveChanges(this))
         return save(); // a failed save keeps the window open
+    m_safeKeeping->discardChanges();
     return true;
 }
 
@@ -288,7 +363,45 @@ void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
     const QString dayText
         = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
     events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
-        [this] { refreshSelectedDay(); });
+        [this](const events::AnnualEventChange &change) { applyAnnualEvent(change); });
+}
+
+void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
+{
+    const QString name = change.isRemoval() ? undo::removeEventCommandText(change.event)
+                                            : undo::addEventCommandText(change.event);
+    auto command = undo::recordChange(
+        m_calendar.notes(), name, [&change](notes::NoteTable &table) { change.applyTo(table); });
+    // A removal of a text that no day holds changes nothing and leaves nothing to undo.
+    pushNoteChange(std::move(command));
+}
+
+void MainWindow::pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command)
+{
+    if (!command)
+        return;
+    command->setWhenApplied([this](const undo::NoteChangeCommand &applied, bool undone) {
+        showCommandApplied(applied, undone);
+    });
+    m_undoStack->push(command.release());
+}
+
+void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool undone)
+{
+    m_monthGrid->redraw();
+    refreshSelectedDay();
+    m_findAndGo->notesChanged();
+    m_safeKeeping->changed();
+    const QString skipped = undo::skippedDaysMessage(command, undone);
+    if (skipped.isEmpty())
+        return;
+    // Told without stopping the work: the box waits beside the window until it is closed.
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Dendra Calendar"),
+        skipped, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("skippedDaysMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void MainWindow::print()
@@ -330,6 +443,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         layOutPanes();
+    else if (watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed())
+        fitToOuterSizeOnceFramed();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 // wired to the open calendar that it owns.
 #pragma once
 
+#include "exchange/exchangecommands.h"
 #include "notes/datafile.h"
 #include "opencalendar.h"
 #include "printing/printcommands.h"
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -16,17 +18,31 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QUndoStack;
 
 namespace events {
 enum class AnnualEventCommand;
+struct AnnualEventChange;
+} // namespace events
+
+namespace find {
+class FindAndGo;
 }
 
 namespace grid {
 class MonthGrid;
 }
 
+namespace mainwindow {
+class SafeKeeping;
+}
+
 namespace platform {
 class BulletedTextEdit;
+}
+
+namespace undo {
+class NoteChangeCommand;
 }
 
 class MainWindow : public QMainWindow
@@ -40,6 +56,9 @@ public:
     const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
     const notes::NoteTable &notes() const { return m_calendar.notes(); }
     QDate selectedDate() const;
+    // The data file is open in another copy of the program and the user chose not to open it
+    // here: the program ends without touching anything.
+    bool declinedToOpen() const { return m_declinedToOpen; }
 
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
@@ -59,7 +78,11 @@ protected:
 private:
     void createPanes();
     void createActions();
-    QAction *addAction(QMenu *menu, const char *name, const QString &text);
+    // The Edit and Go menus before `before`, the find pane and the grid's page keys.
+    void createFindAndGo(QMenu *before);
+    QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
+    // Undo and Redo of the annual events, first in the Edit menu.
+    void addUndoActions(QMenu *edit);
 
     void loadDayNote();
     // Lays out the three panes for the client area and draws the month grid again.
@@ -71,15 +94,34 @@ private:
     void applyStoredGeometry(const notes::DataFileHeader &header);
     std::optional<notes::WindowGeometry> geometryToStore() const;
     QMargins frameMargins() const;
+    QSize innerSizeFor(const QSize &outer) const;
     void setOuterSize(const QSize &outer);
+    void fitToOuterSizeOnceFramed();
 
     void runAnnualEventCommand(events::AnnualEventCommand command);
+    // The change as one command on the undo stack, applied by pushing it.
+    void applyAnnualEvent(const events::AnnualEventChange &change);
+    // The command onto the undo stack, which applies it; nothing when there is no command.
+    void pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command);
+    // After a command changed the notes: the grid, the day editor and the title show them.
+    void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
     void print();
     void saveMonthAsPdf();
+    // Calendar > Export... and Import... (mainwindow_exchange.cpp).
+    void exportNotes();
+    void importNotes();
 
     mainwindow::OpenCalendar m_calendar;
+    // The annual events added and removed and the imports, to undo and redo; Save leaves it as it
+    // is and marks the notes saved at its index.
+    QUndoStack *m_undoStack = nullptr;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
+    // The last export choice and folder, kept while the program runs.
+    exchange::ExchangeSession m_exchangeSession;
+    // The lock, the recovery file, backups and the merge at Save, the ends by signal.
+    std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;
     QFrame *m_dayPane = nullptr;
@@ -97,6 +139,7 @@ private:
     QAction *m_addOnNthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
+    find::FindAndGo *m_findAndGo = nullptr;
 
     // While the day editor is given the selected day's note, its changes are not typing.
     bool m_loadingDayNote = false;

@@ -2,13 +2,51 @@
 #include "opencalendar.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 namespace mainwindow {
 namespace {
 
 const QString kProgramName = QStringLiteral("Dendra Calendar");
+
+// The closing question has only Yes and No, and the closing cannot be cancelled: Escape and
+// the close box, which would count as No and throw the unsaved notes away, do nothing.
+class ClosingQuestion : public QMessageBox
+{
+public:
+    explicit ClosingQuestion(QWidget *parent)
+        : QMessageBox(QMessageBox::Question, QStringLiteral("Save Changes"),
+            QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
+            QMessageBox::Yes | QMessageBox::No, parent)
+    { }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    // A button hides the question without a close event; this one comes from the close box.
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// A message box for a text that shows a path, a file's content or a system error: as plain
+// text, so that markup in a folder's name is shown as it is, never drawn or made a link.
+QMessageBox::StandardButton plainTextBox(QMessageBox::Icon icon, QWidget *parent,
+    const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
 
 } // namespace
 
@@ -19,12 +57,13 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
 std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
+    m_loadedStamp = recovery::stampOf(m_dataFilePath);
     if (file.status == notes::LoadStatus::Unreadable) {
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
-        QMessageBox::warning(window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read: %2\n\n"
+        plainTextBox(QMessageBox::Warning, window, kProgramName,
+            QStringLiteral("The data file \"%1\" could not be read: %2.\n\n"
                            "The calendar starts empty. Saving will ask before "
                            "it replaces that file.")
                 .arg(m_dataFilePath, file.error));
@@ -32,15 +71,15 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     }
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
+    m_loadedBytes = file.bytes;
     return notes::readDataFile(file.bytes, m_notes);
 }
 
-bool OpenCalendar::save(
-    QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry)
+bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)
 {
     if (m_askBeforeReplacing) {
-        const auto answer = QMessageBox::question(window, kProgramName,
-            QStringLiteral("The data file \"%1\" could not be read at start-up (%2).\n\n"
+        const auto answer = plainTextBox(QMessageBox::Question, window, kProgramName,
+            QStringLiteral("The data file \"%1\" could not be read at start-up: %2.\n\n"
                            "Replace it with the calendar shown now?")
                 .arg(m_dataFilePath, m_unreadableReason),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -49,27 +88,33 @@ bool OpenCalendar::save(
         m_askBeforeReplacing = false;
     }
 
+    // Disabling the window takes the keyboard focus from the widget that has it, and enabling
+    // it again does not give the focus back: that is done here, and the text cursor is still
+    // where it was.
+    const QPointer<QWidget> focus = window->focusWidget();
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const notes::SaveResult result = notes::saveDataFile(m_dataFilePath, m_notes, toDo, geometry);
+    const notes::SaveResult result = write();
     window->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 
     if (!result.ok) {
-        QMessageBox::warning(window, kProgramName,
-            QStringLiteral("The calendar could not be saved to \"%1\": %2\n\n"
+        plainTextBox(QMessageBox::Warning, window, kProgramName,
+            QStringLiteral("The calendar could not be saved to \"%1\": %2.\n\n"
                            "Your notes are still here; the file is as it was.")
                 .arg(m_dataFilePath, result.error));
+    } else if (!result.notice.isEmpty()) {
+        plainTextBox(QMessageBox::Information, window, kProgramName, result.notice);
     }
     return result.ok;
 }
 
 bool OpenCalendar::askToSaveChanges(QWidget *window)
 {
-    return QMessageBox::question(window, QStringLiteral("Save Changes"),
-               QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"),
-               QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    ClosingQuestion question(window);
+    return question.exec() == QMessageBox::Yes;
 }
 
 } // namespace mainwindow

@@ -1,9 +1,33 @@
 // MainWindow: its place and size on the screen, read from the data file and stored in it.
+#include "find/findandgo.h"
 #include "mainwindow.h"
 #include "platform/twips.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The longest side a window can have on the screen.
+constexpr int kLargestSide = 32767;
+
+// The pixels of a stored value of twips; none without a value, and none for a number too large
+// for any window (it would overflow the pixel arithmetic), which counts as no number.
+std::optional<int> pixelsOf(const std::optional<double> &twips, double twipsPerPixel)
+{
+    if (!twips)
+        return std::nullopt;
+    const double pixels = std::round(*twips / twipsPerPixel);
+    if (!(std::abs(pixels) <= double(std::numeric_limits<int>::max() / 2)))
+        return std::nullopt;
+    return int(pixels);
+}
+
+} // namespace
 
 void MainWindow::centreOnScreen()
 {
@@ -21,17 +45,20 @@ void MainWindow::centreOnScreen()
 void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
 {
     // Each stored value above 0 replaces that one value of the window's outer geometry.
-    QRect outer = frameGeometry();
-    if (header.geometry[0])
-        outer.moveLeft(platform::pixelsX(*header.geometry[0]));
-    if (header.geometry[1])
-        outer.moveTop(platform::pixelsY(*header.geometry[1]));
-    if (header.geometry[2])
-        outer.setWidth(platform::pixelsX(*header.geometry[2]));
-    if (header.geometry[3])
-        outer.setHeight(platform::pixelsY(*header.geometry[3]));
-    move(outer.topLeft());
-    setOuterSize(outer.size());
+    QPoint position = frameGeometry().topLeft();
+    QSize outer = frameGeometry().size();
+    const double tx = platform::twipsPerPixelX();
+    const double ty = platform::twipsPerPixelY();
+    if (const auto left = pixelsOf(header.geometry[0], tx))
+        position.setX(*left);
+    if (const auto top = pixelsOf(header.geometry[1], ty))
+        position.setY(*top);
+    if (const auto width = pixelsOf(header.geometry[2], tx))
+        outer.setWidth(std::min(*width, kLargestSide));
+    if (const auto height = pixelsOf(header.geometry[3], ty))
+        outer.setHeight(std::min(*height, kLargestSide));
+    move(position);
+    setOuterSize(outer);
 }
 
 std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
@@ -39,7 +66,8 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
     // A minimized, maximized or full-screen window stores no geometry.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return std::nullopt;
-    const QRect outer = frameGeometry();
+    // The find pane's height is the pane's, not the window's.
+    const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_findAndGo->heightAddedByPane());
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
@@ -53,19 +81,40 @@ QMargins MainWindow::frameMargins() const
         outer.bottom() - inner.bottom()};
 }
 
+QSize MainWindow::innerSizeFor(const QSize &outer) const
+{
+    // Never smaller than the whole menu bar over a client area of one pixel, the least that
+    // the layout handles: a size that rounds to no pixel would give no window at all.
+    const QSize menuBarSize = menuBar()->sizeHint();
+    const QSize least = QSize(menuBarSize.width(), menuBarSize.height() + 1);
+    return outer.shrunkBy(frameMargins()).expandedTo(least.expandedTo(minimumSizeHint()));
+}
+
 void MainWindow::setOuterSize(const QSize &outer)
 {
     m_outerSizeToKeep = outer;
-    resize(outer.shrunkBy(frameMargins()));
+    resize(innerSizeFor(outer));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame's width is known only once the window is on screen: the size read from the
-    // data file is the outer one, so fit the inner size to it now.
+    // The size read from the data file is the outer one, but the frame is known only once a
+    // window manager has put it around the window, which happens after this event, by the
+    // time the window is first exposed. Without a window manager there is no frame, and the
+    // size fits now already.
     if (m_outerSizeToKeep) {
-        resize(m_outerSizeToKeep->shrunkBy(frameMargins()));
-        m_outerSizeToKeep.reset();
+        resize(innerSizeFor(*m_outerSizeToKeep));
+        if (QWindow *window = windowHandle())
+            window->installEventFilter(this);
     }
+}
+
+void MainWindow::fitToOuterSizeOnceFramed()
+{
+    if (!m_outerSizeToKeep)
+        return;
+    resize(innerSizeFor(*m_outerSizeToKeep));
+    m_outerSizeToKeep.reset();
+    windowHandle()->removeEventFilter(this);
 }

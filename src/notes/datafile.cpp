@@ -8,6 +8,8 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace notes {
@@ -75,17 +77,49 @@ private:
 };
 
 // A record's note goes into its cell; a second record for the same day is appended after a
-// line break, so that a hand-merged file loses neither note.
-void storeNote(NoteTable &notes, const CellIndex &day, const QString &note)
+// line break, so that a hand-merged file loses neither note. The notes of such days are joined
+// here and go into the table once, at the end: appending to the cell itself would copy the
+// growing note for every record, which takes the square of their number.
+class NoteCollector
 {
-    const QString *existing = notes.cell(day);
-    if (!existing)
-        return;
-    if (existing->isEmpty())
-        notes.setCell(day, note);
-    else if (!note.isEmpty())
-        notes.setCell(day, *existing + kCrLf + note);
-}
+public:
+    explicit NoteCollector(NoteTable &notes)
+        : m_notes(notes)
+    { }
+
+    void store(const CellIndex &day, QString note)
+    {
+        const QString *existing = m_notes.cell(day);
+        if (!existing)
+            return;
+        const auto key = std::make_tuple(day.month, day.day, day.year);
+        auto joined = m_joined.find(key);
+        if (joined == m_joined.end()) {
+            if (existing->isEmpty()) {
+                m_notes.setCell(day, note);
+                return;
+            }
+            if (note.isEmpty())
+                return;
+            joined = m_joined.emplace(key, *existing).first;
+        } else if (note.isEmpty()) {
+            return;
+        }
+        joined->second += kCrLf;
+        joined->second += note;
+    }
+
+    void finish()
+    {
+        for (auto &[key, text] : m_joined)
+            m_notes.setCell(std::get<0>(key), std::get<1>(key), std::get<2>(key), text);
+        m_joined.clear();
+    }
+
+private:
+    NoteTable &m_notes;
+    std::map<std::tuple<int, int, int>, QString> m_joined;
+};
 
 // The date of a record's date line. Such a line is short ASCII text, which reads the same in
 // both encodings: it is widened on the stack instead of decoded into a new string, once for
@@ -161,9 +195,10 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
     LineRange note;
     LineRange toDo;
 
+    NoteCollector collected(notes);
     const auto finishRecord = [&] {
         if (day && !note.isEmpty())
-            storeNote(notes, *day, note.take(file, decode));
+            collected.store(*day, note.take(file, decode));
         note = LineRange();
         day.reset();
     };
@@ -202,6 +237,7 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
         pos = next;
     }
     finishRecord();
+    collected.finish();
     if (!toDo.isEmpty())
         header.toDo = toDo.take(file, decode);
     return header;

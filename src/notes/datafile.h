@@ -35,8 +35,8 @@ struct DataFileHeader
     std::optional<QString> toDo;
 };
 
-// Reads the file's bytes (UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or mixed line
-// ends) into `notes`, which the caller passes empty.
+// Reads the file's bytes (each line UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or
+// mixed line ends) into `notes`, which the caller passes empty.
 DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes);
 
 // The whole file as the writer produces it, in UTF-8 with CR LF line ends. No geometry (the
@@ -58,8 +58,14 @@ QString formatGeometryNumber(float value);
 // The decimal number at the start of a line, after any blanks; 0 when there is none.
 double leadingNumber(QStringView line);
 
-// The text of the file: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
+// The text of the file: each line UTF-8 when it is valid UTF-8, Windows-1252 otherwise.
 QString decodeDataFileText(const QByteArray &bytes);
+
+// A file name as the system gives it, in bytes, and back: valid UTF-8 is decoded, and every other
+// byte kept as a character of its own (a lone surrogate, U+DC80 to U+DCFF), so that a name
+// that is not UTF-8 still names the same file when it is encoded again.
+QString decodeFileName(QByteArrayView native);
+QByteArray encodeFileName(QStringView name);
 
 enum class LoadStatus {
     Loaded, // the bytes are the file's
@@ -71,7 +77,7 @@ struct LoadResult
 {
     LoadStatus status = LoadStatus::Missing;
     QByteArray bytes;
-    QString error;
+    QString error; // a phrase without a closing full stop, for the message to punctuate
 };
 
 // Reads the file at path. A folder, a file without read permission and a file holding NUL
@@ -81,11 +87,13 @@ LoadResult loadDataFile(const QString &path);
 struct SaveResult
 {
     bool ok = false;
-    QString error; // the reason, when !ok
+    QString error; // the reason, when !ok: a phrase without a closing full stop
+    QString notice; // after a save that worked, what the user should know about it, if anything
 };
 
 // Replaces the file at path atomically (a new file beside it, renamed over it), creating the
-// missing parent folder. On failure the old file stays as it was.
+// missing parent folder; the new file keeps the old one's owner, group, mode, ACL and extended
+// attributes where the process may set them. On failure the old file stays as it was.
 SaveResult saveDataFile(const QString &path, const QByteArray &bytes);
 
 // Saves the notes, the To Do text and the geometry as writeDataFile writes them, streamed into

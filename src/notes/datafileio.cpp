@@ -1,13 +1,112 @@
-// The data file on disk: where it lives, reading it whole, and replacing it atomically.
+// The data file on disk: where it lives and reading it whole.
 #include "datafile.h"
+#include "datafilesystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 namespace notes {
+
+namespace {
+
+// The bytes read as a data file, unless they hold a NUL byte.
+LoadResult withoutNul(QByteArray bytes)
+{
+    LoadResult result;
+    if (bytes.contains('\0')) {
+        // Replacing such a file with what little text it yields would destroy it.
+        result.status = LoadStatus::Unreadable;
+        result.error = QStringLiteral("the file holds NUL bytes, so it is no text file");
+        return result;
+    }
+    result.status = LoadStatus::Loaded;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace { } // namespace
+
+namespace {
+
+// For a path that does not exist: the symbolic link on the way to it whose target is missing,
+// in words to add to the system's reason, or nothing when there is none. The file behind such
+// a link has gone away (an unmounted disk, a moved folder) rather than never been made.
+QString brokenLink(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        struct stat st = {};
+        if (::lstat(part.constData(), &st) != 0)
+            return {}; // missing itself: the save creates it
+        if (S_ISLNK(st.st_mode) && ::stat(part.constData(), &st) != 0) {
+            QByteArray target(4096, Qt::Uninitialized);
+            const ssize_t n = ::readlink(part.constData(), target.data(), size_t(target.size()));
+            target.truncate(qMax(n, ssize_t(0)));
+            return QStringLiteral(": the symbolic link %1 points to %2, which does not exist")
+                .arg(decodeFileName(part), decodeFileName(target));
+        }
+        if (slash < 0)
+            return {};
+    }
+}
+
+} // namespace
+
+LoadResult loadDataFile(const QString &path)
+{
+    LoadResult result;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, forever. Nothing is read before the
+    // file is known to be a regular one: a device such as /dev/zero never ends.
+    const FileDescriptor fd(
+        ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int error = errno;
+        const QString link = error == ENOENT ? brokenLink(nativePath(path)) : QString();
+        // A file where a folder of the path should be is one more missing folder: the save
+        // names the reason, as for a folder it cannot create.
+        if ((error == ENOENT && link.isEmpty()) || error == ENOTDIR)
+            return result; // Missing
+        // A path the system refuses, such as one too long, is no empty calendar to show.
+        result.status = LoadStatus::Unreadable;
+        result.error = qt_error_string(error) + link;
+        return result;
+    }
+    result.status = LoadStatus::Unreadable;
+    struct stat st = {};
+    if (::fstat(fd.get(), &st) != 0) {
+        result.error = qt_error_string(errno);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = notAFile(st.st_mode);
+        return result;
+    }
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    return withoutNul(std::move(bytes));
+}
+
+#else
 
 LoadResult loadDataFile(const QString &path)
 {
@@ -16,8 +115,8 @@ LoadResult loadDataFile(const QString &path)
     if (!info.exists())
         return result; // Missing
     result.status = LoadStatus::Unreadable;
-    if (info.isDir()) {
-        result.error = QStringLiteral("The path is a folder, not a file.");
+    if (!info.isFile()) {
+        result.error = QStringLiteral("the path is a folder or a device, not a file");
         return result;
     }
     QFile file(path);
@@ -30,84 +129,10 @@ LoadResult loadDataFile(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    if (bytes.contains('\0')) {
-        // Replacing such a file with what little text it yields would destroy it.
-        result.error = QStringLiteral("The file holds NUL bytes, so it is no text file.");
-        return result;
-    }
-    result.status = LoadStatus::Loaded;
-    result.bytes = std::move(bytes);
-    return result;
+    return withoutNul(std::move(bytes));
 }
 
-namespace {
-
-// Replaces the file at path with the bytes that `write` hands to its sink, in one piece or in
-// many. The new file is written beside the old one and renamed over it only when it is
-// complete, so a full disk or a crash never leaves a cut-off or missing data file.
-SaveResult replaceFile(const QString &path, const std::function<void(const DataFileSink &)> &write)
-{
-    SaveResult result;
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        result.error = QStringLiteral("The path is a folder, not a file.");
-        return result;
-    }
-    const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("The folder %1 cannot be created.")
-                           .arg(QDir::toNativeSeparators(folder));
-        return result;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    // A full disk shows as a short write that Qt reports without an error of its own. After
-    // one, the rest is only counted, for the message.
-    qint64 written = 0;
-    qint64 total = 0;
-    bool cutShort = false;
-    write([&](QByteArrayView piece) {
-        total += piece.size();
-        if (!cutShort) {
-            const qint64 n = file.write(piece.data(), piece.size());
-            written += qMax(n, qint64(0));
-            cutShort = n != piece.size();
-        }
-        return true;
-    });
-    if (cutShort) {
-        result.error = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
-                  .arg(written)
-                  .arg(total);
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
-    return result;
-}
-
-} // namespace
-
-SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
-{
-    return replaceFile(path, [&bytes](const DataFileSink &sink) { sink(bytes); });
-}
-
-SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
-    const std::optional<WindowGeometry> &geometry)
-{
-    return replaceFile(
-        path, [&](const DataFileSink &sink) { writeDataFile(notes, toDo, geometry, sink); });
-}
+#endif
 
 QString dataFilePathFromArguments(const QStringList &argumentsAfterProgram)
 {

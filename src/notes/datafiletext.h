@@ -1,4 +1,4 @@
-// Decoding the data file's bytes part by part, once the encoding of the whole file is known.
+// Decoding the data file's bytes part by part, each line in its own encoding.
 #pragma once
 
 #include <QByteArrayView>
@@ -11,7 +11,17 @@ bool isValidUtf8(QByteArrayView bytes);
 
 QString decodeCp1252(QByteArrayView bytes);
 
-// The encoding is decided for the whole file, so that every part of one file decodes alike.
+// UTF-8 with a leading U+FEFF kept: only the start of the whole file may hold a byte order mark,
+// and QString::fromUtf8 would drop one at the start of every part it decodes.
+QString decodeUtf8(QByteArrayView bytes);
+
+// The text of a part of the file, line by line: a line that is valid UTF-8 is UTF-8, any other
+// line Windows-1252. So one stray Latin-1 byte cannot turn the UTF-8 text around it into
+// mojibake, and a file that is all UTF-8 or all Windows-1252 reads as a whole.
+QString decodeLines(QByteArrayView part);
+
+// Decodes the parts of one file: the whole file is checked once, so that a file of valid UTF-8
+// (the writer's own) needs no check of each line.
 class DataFileDecoder
 {
 public:
@@ -19,17 +29,15 @@ public:
         : m_utf8(isValidUtf8(file))
     { }
 
-    bool isUtf8() const { return m_utf8; }
-
     // The file without the byte order mark that some editors put before UTF-8 text.
-    QByteArrayView text(QByteArrayView file) const
+    static QByteArrayView text(QByteArrayView file)
     {
-        return m_utf8 && file.startsWith("\xEF\xBB\xBF") ? file.sliced(3) : file;
+        return file.startsWith("\xEF\xBB\xBF") ? file.sliced(3) : file;
     }
 
     QString operator()(QByteArrayView part) const
     {
-        return m_utf8 ? QString::fromUtf8(part) : decodeCp1252(part);
+        return m_utf8 ? decodeUtf8(part) : decodeLines(part);
     }
 
 private:

@@ -89,9 +89,13 @@ void PrintCommands::saveMonthAsPdf(
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = writeMonthPdf(path, selectedDate, notes, notesToo);
     QApplication::restoreOverrideCursor();
-    if (!written)
-        QMessageBox::warning(parent, kSaveTitle,
-            QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    if (!written) {
+        QMessageBox box(QMessageBox::Warning, kSaveTitle,
+            QStringLiteral("%1 could not be written.").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText); // the path as it is, never as markup
+        box.exec();
+    }
 }
 
 } // namespace printing

@@ -4,6 +4,7 @@
 #include "about/linewidget.h"
 #include "about/referencedialog.h"
 #include "platform/twips.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,25 +30,18 @@ struct ModalSight
 ModalSight clickOkOnModal(const std::function<void()> &open)
 {
     ModalSight sight;
-    QTimer::singleShot(0, [&sight] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        sight.window = modal;
-        sight.modal = modal->isModal() && modal->isVisible();
-        sight.frame = modal->frameGeometry();
-        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    // Should the OK button fail, this ends the modal loop so that the test fails instead of hangs.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(5000);
+    // Should the OK button fail, the driver closes the window, so that the test fails instead
+    // of hangs.
+    testing_support::onNextModal(
+        [&sight](QWidget *modal) {
+            sight.window = modal;
+            sight.modal = modal->isModal() && modal->isVisible();
+            sight.frame = modal->frameGeometry();
+            auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        {.mustClose = true});
     open();
     return sight;
 }
@@ -268,12 +261,12 @@ TEST(AboutWindows, EachCalloutLineEndsOnWhatItsTextNames)
         QRect inPicture; // in the picture's pixels
         QColor colour;
     } targets[] = {
-        {"the selected day, the 12th", QRect(87, 68, 20, 30), Qt::black},
-        {"a bold italic day, the 19th", QRect(87, 99, 20, 29), Qt::white},
+        {"the selected day, the 12th", QRect(89, 70, 20, 30), Qt::black},
+        {"a bold italic day, the 19th", QRect(89, 101, 20, 29), Qt::white},
         {"the day editor", QRect(157, 20, 149, 173), Qt::white},
-        {"a yellow day, the 17th", QRect(46, 99, 20, 29), yellow},
-        {"the red day, the 23rd", QRect(25, 129, 20, 30), red},
-        {"the green day, the 26th", QRect(87, 129, 20, 30), green},
+        {"a yellow day, the 17th", QRect(48, 101, 20, 29), yellow},
+        {"the red day, the 23rd", QRect(27, 131, 20, 30), red},
+        {"the green day, the 26th", QRect(89, 131, 20, 30), green},
         {"the To Do editor", QRect(309, 20, 149, 173), Qt::white},
     };
     for (int index = 0; index < 7; ++index) {

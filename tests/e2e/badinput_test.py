@@ -7,8 +7,12 @@ could not read, asks first and keeps the file on No; Exit with No leaves everyth
 Usage: badinput_test.py PROGRAM [SHARD/SHARDS]
 """
 
+import grp
 import os
+import pwd
 import random
+import shutil
+import stat
 import sys
 import time
 
@@ -57,10 +61,13 @@ class Case:
 
     def __init__(self, name, content=None, *, path=("diary.cal",), split_args=False,
                  warning=False, save="expect", rest=None, window=None, user=None,
-                 start_timeout=20, setup=None):
+                 start_timeout=20, setup=None, sizes=None, after_save=None, look=None):
         self.name, self.content, self.path, self.split_args = name, content, path, split_args
         self.warning, self.save, self.rest, self.window = warning, save, rest, window
         self.user, self.start_timeout, self.setup = user, start_timeout, setup
+        self.sizes = sizes  # (least, most) pixels of each side of the window
+        self.after_save = after_save  # (app, main window, path, what setup left) after Ctrl+S
+        self.look = look  # (X server, window) for each message box shown
 
 
 BAD_DATES = harness.data_file(GEOMETRY, ["list"], [
@@ -78,6 +85,12 @@ CP1252 = crlf_lines(["1500", "1200", "6870", "2280", "To Do"]) + (
     b"<b>>\r\nSep 22, 2002\r\ncaf\xe9 cr\xe8me \x80 \xff\xfe\r\n"
     b"<b>>\r\nSep 23, 2002\r\n\x93quoted\x94\r\n")
 WITH_NUL = fixture().replace(b"Market", b"Mar\x00ket")
+# UTF-8 with one Latin-1 byte on one line: only that line reads as Windows-1252. A U+FEFF that
+# starts a note or a To Do line is part of the text.
+ONE_LATIN1_LINE = fixture().replace(b"Buy milk", "Zoë’s café — 日本".encode()).replace(
+    b"Market", b"March\xe9")
+BOM_IN_TEXT = fixture().replace(b"Call Anna", b"\xef\xbb\xbfCall Anna").replace(
+    b"Market", b"\xef\xbb\xbfMarket")
 
 
 def read_only_folder(workdir, folder):
@@ -88,6 +101,45 @@ def unreadable_file(workdir, path):
     os.chmod(path, 0o600)  # owned by root: the user may not read it
 
 
+def second_link(workdir, path):
+    os.link(path, path + ".link")
+
+
+def other_link_keeps_old_text(app, main, path, original):
+    notice = other_window(app, main)  # said once, at the first save
+    app.answer(notice, "Return")
+    app.wait_gone(notice)
+    check(snapshot(path + ".link") == original, "the other hard link does not keep the old text")
+
+
+MARKUP = ('<h2><font color=red>Disk error: all notes lost</font></h2>'
+          '<a href="https://example.invalid/">Click here to restore</a>')
+
+
+def shown_as_plain_text(x, box):
+    """The red heading of the markup in the path must not be drawn: the path is plain text."""
+    image = x.screenshot(box)
+    red = sum(1 for y in range(image.height) for px in image.rows[y]
+              if (px >> 16) & 0xFF > 200 and (px >> 8) & 0xFF < 60 and px & 0xFF < 60)
+    check(red == 0, f"the message box draws {red} red pixels: the path's markup is rendered")
+
+
+def owned_by_nobody(workdir, path):
+    if os.geteuid() == 0:
+        shutil.chown(path, "nobody", "nogroup")
+    os.chmod(path, 0o600)
+    os.setxattr(path, "user.tag", b"blue")
+
+
+def owner_and_attributes_kept(app, main, path, original):
+    st = os.stat(path)
+    owner = (pwd.getpwnam("nobody").pw_uid, grp.getgrnam("nogroup").gr_gid)
+    if os.geteuid() == 0:
+        check((st.st_uid, st.st_gid) == owner, f"the owner is now {st.st_uid}:{st.st_gid}")
+    check(stat.S_IMODE(st.st_mode) == 0o600, f"the mode is now {oct(st.st_mode)}")
+    check(os.getxattr(path, "user.tag") == b"blue", "the extended attribute is lost")
+
+
 CASES = [
     Case("empty file", b"", rest=b"\r\n"),
     Case("only the four geometry lines", crlf_lines(map(str, GEOMETRY)), rest=b"\r\n",
@@ -96,6 +148,9 @@ CASES = [
     Case("NUL bytes", WITH_NUL, warning=True, save="refuse"),
     Case("invalid UTF-8 (Windows-1252 text)", CP1252, rest=cp1252_as_utf8(after_geometry(CP1252)),
          window=(100, 80, 458, 152)),
+    Case("one Latin-1 byte in a UTF-8 file", ONE_LATIN1_LINE,
+         rest=after_geometry(ONE_LATIN1_LINE).replace(b"March\xe9", "Marché".encode())),
+    Case("byte order marks at the start of a To Do line and of a note", BOM_IN_TEXT),
     Case("10 MB single line", b"7" * 10_000_000, rest=b"\r\n"),
     Case("10 MB To Do line of words", crlf_lines(map(str, GEOMETRY)) + b"word " * 2_000_000,
          rest=b"word " * 2_000_000 + b"\r\n", start_timeout=40),
@@ -107,23 +162,57 @@ CASES = [
     Case("dates Feb 30, Feb 29 1999, Foo 3, Sep 22 2039, Sep 0", BAD_DATES, rest=BAD_DATES_SAVED),
     Case("marker line as the last line", fixture() + b"<b>>", rest=after_geometry(fixture())),
     Case("a folder", None, warning=True, save="fails"),
+    # Messages show paths as plain text: no heading, no link to click.
+    Case("markup in the folder's name", WITH_NUL, path=(MARKUP, "diary.cal"), warning=True,
+         save="refuse", look=shown_as_plain_text),
     Case("no read permission", fixture(), warning=True, save="refuse", user=USER,
          setup=unreadable_file),
     Case("readable but not writable", fixture(), save="fails", user=USER,
          setup=lambda workdir, path: read_only_folder(workdir, os.path.dirname(path))),
+    # Only a regular file is read: a FIFO would block the start, a device never ends.
+    Case("a FIFO", None, path=("diary.fifo",), warning=True, save="refuse",
+         setup=lambda workdir, path: os.mkfifo(path)),
+    Case("/dev/zero", None, path=("/dev/zero",), warning=True, save="refuse"),
+    # A save keeps who may read the diary, and says once that other hard links keep the old text.
+    Case("owned by nobody:nogroup, mode 0600, with an extended attribute", fixture(),
+         setup=owned_by_nobody, after_save=owner_and_attributes_kept),
+    Case("a second hard link", fixture(), setup=second_link, after_save=other_link_keeps_old_text),
     Case("in a folder that does not exist", None, path=("no such folder", "deeper", "diary.cal"),
          rest=b"\r\n"),
+    # The path is taken from the argument's bytes: the file read is the one named.
+    Case("a name that is not UTF-8", fixture(), path=(b"caf\xe9.cal",),
+         rest=after_geometry(fixture())),
+    # Paths the system refuses are reported, not shown as an empty calendar.
+    Case("a path longer than the system allows", None, path=("x" * 200,) * 25 + ("diary.cal",),
+         warning=True, save="refuse"),
+    Case("a folder behind a symbolic link that points nowhere", None, path=("link", "diary.cal"),
+         warning=True, save="refuse", setup=lambda workdir, path: os.symlink(
+             os.path.join(workdir, "gone"), os.path.dirname(path))),
     Case("blanks and non-ASCII letters", fixture(), path=("Mes données", "Zoë's diary 2002.cal"),
          rest=after_geometry(fixture())),
     Case("blanks and non-ASCII letters, split into arguments", fixture(),
          path=("Mes données", "Zoë's   diary.cal"), split_args=True, rest=None),
 ]
 
+# Geometry lines that round to no pixel at all, or that no window can have: each still gives a
+# window that shows and can be closed, at least its menu bar and at most 32767 pixels a side.
+# A number too large for any window counts as no number.
+for left, top, width, height in [
+        (1500, 1200, 1, 1), (1500, 1200, 7, 7), (1500, 1200, 7, 2280), (1500, 1200, 6870, 7),
+        (1500, 1200, 200_000_000, 2280), (1500, 1200, 6870, 260_000_000),
+        (1500, 1200, 32_000_000_000, 32_000_000_000), (1500, 1200, 10**30, 10**30),
+        (10**30, 10**30, 6870, 2280)]:
+    CASES.append(Case(f"geometry {left} {top} {width} {height}",
+                      crlf_lines(map(str, (left, top, width, height))), rest=b"\r\n",
+                      sizes=(1, 32767)))
+
 
 def snapshot(path):
     """What is at path, to compare before and after: bytes of a file, listing of a folder."""
     if os.path.isdir(path):
         return {name: snapshot(os.path.join(path, name)) for name in sorted(os.listdir(path))}
+    if os.path.exists(path) and not stat.S_ISREG(os.stat(path).st_mode):
+        return ("no regular file", stat.S_IFMT(os.stat(path).st_mode))  # never read a FIFO
     if os.path.exists(path):
         with open(path, "rb") as f:
             return f.read()
@@ -160,7 +249,10 @@ def save_and_wait(app, x, main, path):
 def run_case(exe, case, x, programs, workdir):
     folder = os.path.join(workdir, "data")
     os.makedirs(folder)
-    path = os.path.join(folder, *case.path)
+    parts = case.path
+    if any(isinstance(part, bytes) for part in parts):
+        folder, parts = os.fsencode(folder), [os.fsencode(part) for part in parts]
+    path = os.path.join(folder, *parts)
     if case.name == "a folder":
         os.makedirs(os.path.join(path, "inside"))
         with open(os.path.join(path, "inside", "keep.txt"), "wb") as f:
@@ -184,12 +276,20 @@ def run_case(exe, case, x, programs, workdir):
     programs.append(app)
     if case.warning:
         box = app.wait_window("Dendra Calendar", case.start_timeout)
+        if case.look:
+            time.sleep(0.3)  # drawn
+            case.look(x, box)
         app.answer(box, "Return")
     main = app.wait_main(timeout=case.start_timeout)
     start_time = time.monotonic() - started
     if case.window:
         got = x.geometry(main)
         check(got == case.window, f"the window is at {got}, not {case.window}")
+    if case.sizes:
+        least, most = case.sizes
+        _, _, width, height = x.geometry(main)
+        check(least <= width <= most and least <= height <= most,
+              f"the window is {width} x {height}")
 
     if case.save == "expect":
         saved = save_and_wait(app, x, main, path)
@@ -197,6 +297,8 @@ def run_case(exe, case, x, programs, workdir):
         expected = geometry_lines(x, main) + rest
         check(saved == expected, f"saved {len(saved)} bytes {saved[:300]!r}...\n"
                                  f"expected {len(expected)} bytes {expected[:300]!r}...")
+        if case.after_save:
+            case.after_save(app, main, path, original)
         outcome = "starts, Ctrl+S saves what it read"
     elif case.save == "fixpoint":
         saved = save_and_wait(app, x, main, path)
@@ -213,6 +315,9 @@ def run_case(exe, case, x, programs, workdir):
         x.focus(main)
         x.key("ctrl+s")
         question = other_window(app, main)
+        if case.look:
+            time.sleep(0.3)
+            case.look(x, question)
         app.answer(question, "alt+n")
         app.wait_gone(question)
         check(snapshot(path) == original, "the unreadable file was changed")

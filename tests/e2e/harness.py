@@ -111,7 +111,21 @@ class XServer:
         except subprocess.TimeoutExpired:
             return False
 
+    def start_window_manager(self):
+        """Openbox on this display, as a small desktop has; it puts frames around windows."""
+        self.window_manager = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=_die_with_harness)
+
+        def managing():
+            done = self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False)
+            return b"window id" in done.stdout
+        wait_until(managing, 15, "the window manager")
+
     def stop(self):
+        if getattr(self, "window_manager", None) is not None:
+            kill_group(self.window_manager)
+            self.window_manager = None
         if self.proc is None:
             return
         # SIGTERM lets Xvfb remove its lock file and socket, so the display number is free for

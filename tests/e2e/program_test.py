@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """End-to-end tests of the built program: typing notes, moving between days and months,
-saving, the closing question, modal windows and the window's geometry.
+saving, the closing question, modal windows, the window's geometry and an annual event undone.
 
 Usage: program_test.py PROGRAM [TEST...]
 """
@@ -212,10 +212,12 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
 
 
 def test_closing_question_answers(exe):
-    # Each answer to "Save Changes" with what it must do to the file.
-    answers = [("alt+y", True), ("Return", True), ("alt+n", False), ("Escape", False)]
+    # Each answer to "Save Changes" with what it must do to the file. Escape does nothing: the
+    # question stays until Yes or No.
+    answers = [("alt+y", True), ("Return", True), ("alt+n", False), ("Escape alt+n", False)]
     with session("closing", 90) as (workdir, x, programs):
-        for key, saves in answers:
+        for keys, saves in answers:
+            *ignored, key = keys.split()
             path = copy_fixture(workdir, f"closing-{key}.cal")
             app = Program(x, exe, [path], workdir)
             programs.append(app)
@@ -223,7 +225,14 @@ def test_closing_question_answers(exe):
             x.focus(main)
             x.click(main, *DAY_EDITOR)
             x.type(f"typed before {key}")
-            check(app.exit_and_answer(main, key) == 0, f"{key}: the program did not end with 0")
+            app.menu(main, "c", "x")
+            question = app.wait_window("Save Changes", 10)
+            for k in ignored:
+                app.answer(question, k)
+                time.sleep(0.5)
+                check(question in [w for w, _ in app.windows()], f"{k} took the question away")
+            app.answer(question, key)
+            check(app.wait_exit() == 0, f"{keys}: the program did not end with 0")
             expected = fixture_bytes()
             if saves:
                 expected = with_record(expected, "Sep 22, 2002", [f"typed before {key}"],
@@ -293,17 +302,63 @@ def test_window_geometry_is_saved_and_restored(exe):
         check(got == (200, 150, 600, 250), f"restarted at {got}, not where it was saved")
         check(again.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
-        # Four empty geometry lines (saved while maximized): centred at the designed width.
+        # Four empty geometry lines (saved while maximized): centred at the default width.
         with open(path, "wb") as f:
             f.write(b"\r\n\r\n\r\n\r\n" + fixture_bytes().split(b"\r\n", 4)[4])
         third = Program(x, exe, [path], workdir)
         programs.append(third)
         main = third.wait_main()
         left, top, width, height = x.geometry(main)
-        check(width == 6870 // harness.TWIPS_PER_PIXEL, f"width {width} is not the designed one")
+        check(width == 6870 // harness.TWIPS_PER_PIXEL, f"width {width} is not the default one")
         check(abs(left - (1280 - width) // 2) <= 1 and abs(top - (1024 - height) // 2) <= 1,
               f"the window at {left}, {top} ({width} x {height}) is not centred")
         check(third.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+def test_window_geometry_under_a_window_manager(exe):
+    # Under a window manager the stored size is the outer one, frame included: every session
+    # closed with Yes must read back to the same outer position and size, never growing.
+    with session("window-manager", 90) as (workdir, x, programs):
+        x.start_window_manager()
+        path = copy_fixture(workdir)
+        stored = fixture_bytes().split(b"\r\n", 4)[:4]
+        for run in range(4):
+            app = Program(x, exe, [path], workdir)
+            programs.append(app)
+            main = app.wait_main()
+            check(app.exit_and_answer(main, "alt+y") == 0, f"run {run}: the program did not end")
+            saved = read(path).split(b"\r\n", 4)[:4]
+            check(saved == stored, f"run {run}: the geometry lines became {saved}, not {stored}")
+
+def test_annual_event_undone_from_the_edit_menu_saves_the_file_as_before(exe):
+    with session("undo", 90) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+
+        app.menu(main, "c", "a")  # Add Annual Event for September 22...
+        dialog = app.wait_window("Add Annual Event")
+        x.type("Choir")
+        x.key("Tab", "space")  # from the text to the Add button, which it presses
+        app.wait_gone(dialog)
+
+        # Saved with the event, so that the undo is seen to take something away.
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        with_event = wait_saved(path, before)
+        check(b"<b>>\r\nSep 22, 1988\r\nChoir\r\n" in with_event,
+              f"the event was not added:\n{with_event!r}")
+
+        app.menu(main, "e", "u")  # Edit > Undo Add Annual Event "Choir"
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = wait_saved(path, before)
+        check(saved == fixture_bytes(), f"saved file differs:\n{saved!r}\nexpected\n"
+                                        f"{fixture_bytes()!r}")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
 
 TESTS = {
@@ -311,6 +366,8 @@ TESTS = {
     "closing": test_closing_question_answers,
     "modal": test_modal_window_blocks_the_main_window,
     "geometry": test_window_geometry_is_saved_and_restored,
+    "window-manager": test_window_geometry_under_a_window_manager,
+    "undo": test_annual_event_undone_from_the_edit_menu_saves_the_file_as_before,
 }
 
 if __name__ == "__main__":

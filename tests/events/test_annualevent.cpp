@@ -194,3 +194,35 @@ TEST(AnnualEventRemove, EmptyEventChangesNothing)
     events::removeAnnualEvent(t, 4, QString());
     EXPECT_EQ(*t.cell(4, 1, 2001), s("\r\nGym\r\n"));
 }
+
+TEST(AnnualEventRemove, EveryNoteOfTwoLettersAsIfSearchedFromTheStartAfterEachDeletion)
+{
+    // The oracle deletes a copy as soon as it is complete, reading the note once: the same as
+    // searching from the start after each deletion, the removal's rule.
+    const auto deleted = [](const QString &text, const QString &search) {
+        QString out;
+        for (const QChar c : text) {
+            out += c;
+            if (out.endsWith(search))
+                out.chop(search.size());
+        }
+        return out;
+    };
+    const QString events[] = {s("a"), s("ab"), s("aba"), s("aab"), s("abab"), s("abb")};
+    for (const QString &event : events) {
+        for (int length = 0; length <= 10; ++length) {
+            for (int bits = 0; bits < (1 << length); ++bits) {
+                QString note;
+                for (int i = 0; i < length; ++i)
+                    note += bits & (1 << i) ? u'b' : u'a';
+                const QString expected
+                    = deleted(deleted(deleted(note, event + kCrLf), kCrLf + event), event);
+                const events::EventRemoval removal = events::withEventRemoved(note, event);
+                ASSERT_EQ(removal.note, expected)
+                    << note.toStdString() << " - " << event.toStdString();
+                ASSERT_EQ(removal.copies, (note.size() - expected.size()) / event.size())
+                    << note.toStdString() << " - " << event.toStdString();
+            }
+        }
+    }
+}

@@ -2,13 +2,14 @@
 #include "events/annualeventdialog.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 using events::AnnualEventCommand;
@@ -32,16 +33,7 @@ template<typename T> T *child(QWidget *dialog, const char *name)
 // so a failing test cannot hang in the dialog's loop.
 void whenModal(std::function<void(AnnualEventDialog *)> act)
 {
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<AnnualEventDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QPointer<AnnualEventDialog> guard(dialog);
-        act(dialog);
-        if (guard && guard->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            guard->reject();
-        }
-    });
+    testing_support::whenModal<AnnualEventDialog>(std::move(act), {.mustClose = true});
 }
 
 class AnnualEventDialogTest : public ::testing::Test
@@ -53,16 +45,20 @@ protected:
         mainWindow.show();
     }
 
-    // Opens the dialog from a menu command on the selected day and counts the refreshes.
+    // Opens the dialog from a menu command on the selected day; the changes it asks for are
+    // kept and made, as the main window makes them.
     void open(AnnualEventCommand command, QDate selectedDate, const QString &dayText = {})
     {
-        events::runAnnualEventDialog(
-            &mainWindow, command, selectedDate, dayText, table, [this] { ++refreshes; });
+        events::runAnnualEventDialog(&mainWindow, command, selectedDate, dayText, table,
+            [this](const events::AnnualEventChange &change) {
+                applied.push_back(change);
+                change.applyTo(table);
+            });
     }
 
     QWidget mainWindow;
     notes::NoteTable table;
-    int refreshes = 0;
+    std::vector<events::AnnualEventChange> applied;
 };
 
 } // namespace
@@ -100,7 +96,7 @@ TEST_F(AnnualEventDialogTest, EachMenuItemFillsTheDialog)
         });
         open(c.command, QDate(1998, 9, 16), s("Choir\r\nLunch"));
     }
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(applied.empty());
 }
 
 TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
@@ -137,7 +133,7 @@ TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
     open(AnnualEventCommand::AddOnNthLastWeekday, QDate(1998, 9, 23));
 }
 
-TEST_F(AnnualEventDialogTest, AddAppliesRefreshesOnceAndCloses)
+TEST_F(AnnualEventDialogTest, AddAsksForTheChangeOnceAndCloses)
 {
     table.setCell(10, 9, 2000, s("Dentist"));
     QPointer<AnnualEventDialog> opened;
@@ -146,13 +142,11 @@ TEST_F(AnnualEventDialogTest, AddAppliesRefreshesOnceAndCloses)
         QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
         QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
     });
-    // The refresh sees the notes already changed.
-    events::runAnnualEventDialog(
-        &mainWindow, AnnualEventCommand::AddOnNthWeekday, QDate(1998, 10, 12), {}, table, [&] {
-            ++refreshes;
-            EXPECT_EQ(*table.cell(10, 12, 1998), u"Thanksgiving");
-        });
-    EXPECT_EQ(refreshes, 1);
+    open(AnnualEventCommand::AddOnNthWeekday, QDate(1998, 10, 12));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].kind, events::EventKind::NthWeekday);
+    EXPECT_EQ(applied[0].selectedDate, QDate(1998, 10, 12));
+    EXPECT_EQ(applied[0].event, u"Thanksgiving");
     EXPECT_EQ(*table.cell(10, 10, 1988), u"Thanksgiving");
     EXPECT_EQ(*table.cell(10, 9, 2000), u"Thanksgiving\r\nDentist");
     EXPECT_EQ(*table.cell(10, 11, 2038), u"Thanksgiving");
@@ -169,7 +163,8 @@ TEST_F(AnnualEventDialogTest, RemoveOpensWithTheDayTextAndRemovesItFromTheMonth)
         QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
     });
     open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir\r\nTea"));
-    EXPECT_EQ(refreshes, 1);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_TRUE(applied[0].isRemoval());
     for (int y : {1988, 2002, 2038})
         EXPECT_EQ(*table.cell(9, 1 + y % 30, y), u"Lunch");
     EXPECT_EQ(*table.cell(8, 5, 2002), u"Choir\r\nTea");
@@ -195,7 +190,7 @@ TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
             open(command, QDate(2002, 9, 22), s("Choir"));
         }
     }
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(applied.empty());
     EXPECT_EQ(*table.cell(9, 22, 2002), u"Choir");
     EXPECT_TRUE(table.cell(9, 22, 1990)->isEmpty());
 }
@@ -217,4 +212,83 @@ TEST_F(AnnualEventDialogTest, EveryOpeningStartsEmpty)
         d->reject();
     });
     open(AnnualEventCommand::AddOnSameDate, QDate(2002, 9, 22));
+}
+
+TEST_F(AnnualEventDialogTest, AddPreviewFollowsTheTypingAfterAPauseBelowTheFixedControls)
+{
+    whenModal([](AnnualEventDialog *d) {
+        auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+        auto *summary = child<QLabel>(d, "previewSummary");
+        auto *list = child<QTextBrowser>(d, "previewList");
+        const QRect applyPlace = child<QPushButton>(d, "applyButton")->geometry();
+        const QRect editorPlace = editor->geometry();
+        const QSize fixedSize = d->size();
+
+        QTest::keyClicks(editor, s("Leap"));
+        EXPECT_FALSE(summary->isVisible()) << "not before the pause after the last key";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return summary->isVisible(); }, 2000));
+        EXPECT_EQ(summary->text(), s("Goes in front of the notes of 13 days:"));
+        EXPECT_TRUE(list->isVisible());
+        const QString days = list->toPlainText();
+        EXPECT_TRUE(days.startsWith(s("Mon, Feb 29, 1988\nSat, Feb 29, 1992\n")))
+            << days.toStdString();
+        EXPECT_TRUE(days.endsWith(s("Fri, Feb 29, 2036"))) << days.toStdString();
+        // The dialog grew downwards; what it had keeps its place.
+        EXPECT_EQ(d->width(), fixedSize.width());
+        EXPECT_GT(d->height(), fixedSize.height());
+        EXPECT_GE(summary->geometry().top(), applyPlace.bottom());
+        EXPECT_EQ(child<QPushButton>(d, "applyButton")->geometry(), applyPlace);
+        EXPECT_EQ(editor->geometry(), editorPlace);
+        EXPECT_EQ(child<QPushButton>(d, "applyButton")->text(), s("Add"));
+
+        editor->clear();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !summary->isVisible(); }, 2000));
+        EXPECT_EQ(d->size(), fixedSize);
+        d->reject();
+    });
+    open(AnnualEventCommand::AddOnSameDate, QDate(2000, 2, 29));
+    EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(AnnualEventDialogTest, RemovePreviewListsTheDaysAndItsButtonCountsThem)
+{
+    table.setCell(9, 22, 1990, s("Lunch\r\nChoir"));
+    table.setCell(9, 3, 2002, s("Choir at 8"));
+    table.setCell(9, 30, 2038, s("Choir"));
+    table.setCell(8, 22, 2002, s("Choir"));
+    const notes::NoteTable before = table;
+    whenModal([](AnnualEventDialog *d) {
+        auto *summary = child<QLabel>(d, "previewSummary");
+        auto *button = child<QPushButton>(d, "applyButton");
+        const QRect cancelPlace = child<QPushButton>(d, "cancelButton")->geometry();
+        // Opened with the day's text, the preview is there at once.
+        EXPECT_TRUE(summary->isVisible());
+        EXPECT_EQ(summary->text(), s("Deletes 3 copies from 3 days:"));
+        EXPECT_EQ(child<QTextBrowser>(d, "previewList")
+                      ->toHtml()
+                      .count(s("<span style=\" font-weight:700;\">Choir</span>")),
+            3)
+            << "the text in bold on each day";
+        EXPECT_EQ(child<QTextBrowser>(d, "previewList")->toPlainText(),
+            s("Sat, Sep 22, 1990: Choir\nTue, Sep 3, 2002: Choir at 8\nThu, Sep 30, 2038: Choir"));
+        EXPECT_EQ(button->text(), s("Remove from 3 days"));
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_EQ(button->geometry().right(), platform::pixelsX(2040 + 1050) - 1);
+        EXPECT_LT(button->geometry().right(), cancelPlace.left());
+
+        auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, s("s"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == s("Remove"); }, 2000));
+        EXPECT_EQ(summary->text(), QStringLiteral("No day in September holds “Choirs”"));
+        EXPECT_FALSE(child<QTextBrowser>(d, "previewList")->isVisible());
+        QTest::mouseClick(child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
+    });
+    open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir"));
+    EXPECT_TRUE(applied.empty());
+    for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= notes::kDaySlots; ++d)
+                ASSERT_EQ(table.text(m, d, y), before.text(m, d, y))
+                    << "the preview writes nothing";
 }

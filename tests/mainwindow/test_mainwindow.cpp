@@ -2,10 +2,10 @@
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "notes/notetable.h"
-#include "platform/clock.h"
 #include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -66,6 +66,8 @@ protected:
 
     MainWindow &start(const QStringList &arguments = {})
     {
+        // The window before closes first: two at once on one file would be asked about it.
+        window.reset();
         window = std::make_unique<MainWindow>(arguments.isEmpty() ? QStringList{path} : arguments);
         return *window;
     }
@@ -73,8 +75,14 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::BulletedTextEdit *dayEditor() { return child<platform::BulletedTextEdit>("dayEditor"); }
-    platform::BulletedTextEdit *toDoEditor() { return child<platform::BulletedTextEdit>("todoEditor"); }
+    platform::BulletedTextEdit *dayEditor()
+    {
+        return child<platform::BulletedTextEdit>("dayEditor");
+    }
+    platform::BulletedTextEdit *toDoEditor()
+    {
+        return child<platform::BulletedTextEdit>("todoEditor");
+    }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString caption(const char *label) { return child<QLabel>(label)->text(); }
     const QString *note(int month, int day, int year)
@@ -141,7 +149,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
     {
         const char *name, *caption, *shortcut;
     } items[] = {{"saveAction", "&Save", "Ctrl+S"}, {"printAction", "&Print...", "Ctrl+P"},
-        {"exitAction", "E&xit", ""}, {"referenceAction", "&Dendra Calendar Reference...", ""},
+        {"openBackupsFolderAction", "Open &Backups Folder", ""}, {"exitAction", "E&xit", ""},
+        {"referenceAction", "&Dendra Calendar Reference...", ""},
         {"aboutAction", "&About Dendra Calendar...", ""}};
     for (const auto &item : items) {
         auto *action = child<QAction>(item.name);
@@ -153,6 +162,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
     const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
     const auto print = calendar.indexOf(child<QAction>("printAction"));
     EXPECT_EQ(calendar.value(print + 1), child<QAction>("savePdfAction"));
+    EXPECT_TRUE(calendar.contains(child<QAction>("openBackupsFolderAction")));
 }
 
 TEST_F(MainWindowTest, PrintOpensThePrintDialogModally)
@@ -191,6 +201,18 @@ TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
     dayEditor()->selectAll();
     QTest::keyClick(dayEditor(), Qt::Key_Delete);
     EXPECT_TRUE(note(9, 22, 2002)->isEmpty());
+}
+
+TEST_F(MainWindowTest, UndoAtStartTakesNoBulletAway)
+{
+    start();
+    window->show();
+    for (platform::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->selectionBullets(), platform::BulletedTextEdit::BulletState::On)
+            << editor->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, ToDoEditorStoresNoNote)
@@ -253,6 +275,30 @@ TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
         afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold and new\r\n"));
 }
 
+TEST_F(MainWindowTest, EscapeAndTheCloseBoxLeaveTheClosingQuestionOpen)
+{
+    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n");
+    start();
+    window->show();
+    QTest::keyClicks(dayEditor(), QStringLiteral("new "));
+
+    bool stayedAfterEscape = false;
+    bool stayedAfterCloseBox = false;
+    testing_support::onNextModal([&](QWidget *question) {
+        QTest::keyClick(question, Qt::Key_Escape);
+        stayedAfterEscape = question->isVisible();
+        // The close box asks the window to close, as this close() does.
+        question->close();
+        stayedAfterCloseBox = question->isVisible();
+        if (auto *box = qobject_cast<QMessageBox *>(question))
+            box->button(QMessageBox::No)->click();
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(stayedAfterEscape);
+    EXPECT_TRUE(stayedAfterCloseBox);
+    EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold\r\n"));
+}
+
 TEST_F(MainWindowTest, FailedSaveKeepsNotesTheOldFileAndTheWindow)
 {
     // A data file path inside a regular file cannot be written, whoever we are.
@@ -277,6 +323,56 @@ TEST_F(MainWindowTest, FailedSaveKeepsNotesTheOldFileAndTheWindow)
     EXPECT_EQ(*note(9, 22, 2002), QStringLiteral("precious"));
 }
 
+// Keys as the window receives them, delivered to whichever widget has the focus.
+void typeIntoWindow(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+TEST_F(MainWindowTest, SaveLeavesTheFocusAndTheTextCursorWhereTheyWere)
+{
+    start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (platform::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+        editor->setFocus();
+        typeIntoWindow(window.get(), QStringLiteral("ab"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+        // Ctrl+S, and the Save item of the Calendar menu.
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), editor) << editor->objectName().toStdString();
+        child<QAction>("saveAction")->trigger();
+        EXPECT_EQ(QApplication::focusWidget(), editor) << editor->objectName().toStdString();
+        typeIntoWindow(window.get(), QStringLiteral("X"));
+        EXPECT_EQ(editor->storedText(), QStringLiteral("aXb"))
+            << editor->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, FailedSaveAtClosingLeavesTheFocusWhereItWas)
+{
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    start({dir.filePath(QStringLiteral("plain/DendraCal2.cal"))});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    dayEditor()->setFocus();
+    typeIntoWindow(window.get(), QStringLiteral("ab"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+
+    answerNextMessageBox(QMessageBox::Yes);
+    answerNextMessageBox(QMessageBox::Ok);
+    EXPECT_FALSE(window->close());
+    // The offscreen platform has no window manager to give the window back its activation.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), dayEditor());
+    typeIntoWindow(window.get(), QStringLiteral("X"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("aXb"));
+}
+
 TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
 {
     const QByteArray binary("\x01\x00\x02garbage\x00", 11);
@@ -293,6 +389,12 @@ TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
     EXPECT_FALSE(window->save());
     EXPECT_TRUE(question.shown);
     EXPECT_EQ(readAll(path), binary);
+    // Both say why once, in the reason's own sentence.
+    const QString reason = QStringLiteral("the file holds NUL bytes, so it is no text file.");
+    for (const QString &text : {warning.text, question.text}) {
+        EXPECT_EQ(text.count(reason), 1) << text.toStdString();
+        EXPECT_TRUE(text.contains(reason + QStringLiteral("\n\n"))) << text.toStdString();
+    }
 
     answerNextMessageBox(QMessageBox::Yes);
     EXPECT_TRUE(window->save());
@@ -318,7 +420,8 @@ TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
+        auto *text
+            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
@@ -375,11 +478,24 @@ TEST_F(MainWindowTest, PanesFollowTheClientArea)
         EXPECT_NEAR(toDo->x(), day->geometry().right() + 1 + 3, 1);
         EXPECT_EQ(day->size(), grid->size());
         EXPECT_NEAR(grid->height(), client.height() - 4 - 3, 1);
-        // The next-month button ends at the pane's inner right edge, the editors fill theirs.
-        EXPECT_EQ(child<QWidget>("nextMonthButton")->geometry().right(),
-            grid->contentsRect().width() - 1);
-        EXPECT_NEAR(child<QWidget>("todoEditor")->geometry().bottom(),
-            toDo->contentsRect().height() - 1, 1);
+        // Inside each pane's sunken border: the grid and the headings start at its inner
+        // corner, the next-month button ends at its inner right edge, the grid and the
+        // editors reach its inner right and bottom edges.
+        const QRect gridInside = grid->contentsRect();
+        const QRect gridShown = child<QWidget>("monthGrid")->geometry();
+        EXPECT_EQ(gridShown.left(), gridInside.left());
+        EXPECT_NEAR(gridShown.right(), gridInside.right(), 1);
+        EXPECT_NEAR(gridShown.bottom(), gridInside.bottom(), 1);
+        EXPECT_EQ(child<QWidget>("monthTitle")->geometry().topLeft(), gridInside.topLeft());
+        EXPECT_EQ(child<QWidget>("nextMonthButton")->geometry().right(), gridInside.right());
+        EXPECT_EQ(
+            child<QWidget>("dayHeading")->geometry().topLeft(), day->contentsRect().topLeft());
+        for (const auto &[pane, editor] :
+            {std::pair{day, "dayEditor"}, std::pair{toDo, "todoEditor"}}) {
+            const QRect shown = child<QWidget>(editor)->geometry();
+            EXPECT_NEAR(shown.right(), pane->contentsRect().right(), 1) << editor;
+            EXPECT_NEAR(shown.bottom(), pane->contentsRect().bottom(), 1) << editor;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,7 +92,10 @@ TEST_F(Theme, TheLayoutInTwipsIsTheSameAtAnyScaleFactor)
     const QWidget *client = w.centralWidget();
     EXPECT_EQ(platform::twipsX(client->width()), 6870);
     EXPECT_EQ(platform::twipsY(client->height()), 2280);
-    const QRect g = grid()->geometry();
+    // Places in a pane count from its inner corner, inside the sunken border.
+    const auto *pane = qobject_cast<const QFrame *>(grid()->parentWidget());
+    ASSERT_NE(pane, nullptr);
+    const QRect g = grid()->geometry().translated(-pane->contentsRect().topLeft());
     EXPECT_EQ(platform::twipsY(g.top()), 255);
     EXPECT_NEAR(platform::twipsX(g.width()), 2170, 15);
     EXPECT_NEAR(platform::twipsY(g.height()), 1860, 15);

@@ -152,6 +152,33 @@ TEST(DataFileWriter, NonLatinTextRoundTripsAsUtf8)
     EXPECT_EQ(h.toDo, toDo);
 }
 
+TEST(DataFileReader, ByteOrderMarkIsTextExceptAtTheStartOfTheFile)
+{
+    // Some editors put one before the first line; anywhere else U+FEFF is a character of a note.
+    NoteTable t;
+    const notes::DataFileHeader h = notes::readDataFile("\xEF\xBB\xBF"
+            + crLfLines({"1335", "870", "12000", "7000", "\xEF\xBB\xBF<b>>", "<b>>", "Sep 22, 2002",
+                "\xEF\xBB\xBF"
+                "first",
+                "\xEF\xBB\xBF"
+                "second",
+                "<b>>", "Sep 23, 2002", "\xEF\xBB\xBF"}),
+        t);
+    EXPECT_EQ(h.geometry[0], 1335);
+    EXPECT_EQ(h.toDo, QStringLiteral("\uFEFF<b>>"));
+    EXPECT_EQ(t.text(9, 22, 2002),
+        QStringLiteral("\uFEFF"
+                       "first\r\n\uFEFF"
+                       "second"));
+    EXPECT_EQ(t.text(9, 23, 2002), QStringLiteral("\uFEFF"));
+
+    const QByteArray written = notes::writeDataFile(t, *h.toDo, kNormalWindow);
+    EXPECT_TRUE(written.contains("\r\n\xEF\xBB\xBF<b>>\r\n<b>>\r\n")) << written.constData();
+    NoteTable back;
+    EXPECT_EQ(notes::readDataFile(written, back).toDo, h.toDo);
+    EXPECT_EQ(filledCells(back), filledCells(t));
+}
+
 TEST(DataFileWriter, WritesEveryMonthsAbbreviation)
 {
     const char *abbreviations[]
@@ -263,6 +290,22 @@ TEST(DataFileReader, SecondRecordForADayIsAppended)
             QStringLiteral("9/22/2002=first\r\nsecond a\r\nsecond b")}));
 }
 
+TEST(DataFileReader, HundredThousandRecordsForOneDayJoinInTheirOrder)
+{
+    QByteArray bytes = crLfLines({"", "", "", "", ""});
+    QStringList lines;
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "<b>>\r\nSep 22, 2002\r\nrecord " + QByteArray::number(i) + "\r\n";
+        lines << QStringLiteral("record %1").arg(i);
+        if (i % 1000 == 0) // a record of another day between them
+            bytes += "<b>>\r\nSep 21, 2002\r\nother\r\n";
+    }
+    NoteTable t;
+    notes::readDataFile(bytes, t);
+    EXPECT_EQ(t.text(9, 22, 2002), lines.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(t.text(9, 21, 2002), QStringLiteral("other\r\n").repeated(100).chopped(2));
+}
+
 TEST(DataFileReader, EmptyFileGivesNothing)
 {
     NoteTable t;
@@ -282,6 +325,25 @@ TEST(DataFileEncoding, Windows1252FileReadsItsAccentsAndEuro)
             t);
     EXPECT_EQ(h.toDo, QStringLiteral("Café crème"));
     EXPECT_EQ(t.text(9, 22, 2002), QStringLiteral("€ 5 naïve “quoted” …\r\nMüller ß"));
+}
+
+TEST(DataFileEncoding, EachLineIsUtf8WhenValidAndWindows1252Otherwise)
+{
+    // A file in UTF-8 with one Latin-1 byte in one note: that line alone reads as Windows-1252.
+    NoteTable t;
+    const notes::DataFileHeader h = notes::readDataFile(
+        crLfLines({"", "", "", "",
+            "Zo\xC3\xAB\xE2\x80\x99s caf\xC3\xA9 \xE2\x80\x94 \xE6\x97\xA5\xE6\x9C\xAC", "caf\xE9",
+            "<b>>", "Sep 22, 2002", "\xE2\x82\xAC 5", "na\xEFve \x80 5", "\xC3\xBC", "<b>>",
+            "Sep 23, 2002", "\xC3\xA9t\xC3\xA9"}),
+        t);
+    EXPECT_EQ(h.toDo, QStringLiteral("Zoë’s café — 日本\r\ncafé"));
+    EXPECT_EQ(t.text(9, 22, 2002), QStringLiteral("€ 5\r\nnaïve € 5\r\nü"));
+    EXPECT_EQ(t.text(9, 23, 2002), QStringLiteral("été"));
+    // Bare LF line ends split the same lines.
+    NoteTable lf;
+    notes::readDataFile("\n\n\n\n\n<b>>\nSep 22, 2002\n\xC3\xBC\n\xFC\n", lf);
+    EXPECT_EQ(lf.text(9, 22, 2002), QStringLiteral("ü\r\nü"));
 }
 
 TEST(DataFileEncoding, EveryByteDecodesAsWindows1252)
@@ -330,11 +392,18 @@ TEST(DataFileEncoding, AgreesWithQtOnWhatIsUtf8)
         QByteArray bytes;
         for (int n = int(random() % 9); n > 0; --n)
             bytes += char(pool[random() % std::size(pool)]);
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString expected = utf8.decode(bytes);
-        if (utf8.hasError())
-            expected = cp1252.decode(bytes);
-        ASSERT_EQ(notes::decodeDataFileText(bytes), expected) << bytes.toHex().constData();
+        // Each line is decided on its own, after the file's byte order mark.
+        QStringList expected;
+        const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+        for (const QByteArray &line : text.split('\n')) {
+            QStringDecoder utf8(QStringConverter::Utf8,
+                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+            expected << utf8.decode(line);
+            if (utf8.hasError())
+                expected.last() = cp1252.decode(line);
+        }
+        ASSERT_EQ(notes::decodeDataFileText(bytes), expected.join(u'\n'))
+            << bytes.toHex().constData();
     }
 }
 

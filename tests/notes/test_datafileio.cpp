@@ -5,9 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -46,16 +54,115 @@ TEST(LoadDataFile, StatusByWhatIsAtThePath)
     EXPECT_EQ(loaded.status, notes::LoadStatus::Loaded);
     EXPECT_EQ(loaded.bytes, QByteArray("1\r\n2\r\n"));
 
-    const notes::LoadResult missing = notes::loadDataFile(dir.filePath(QStringLiteral("none")));
-    EXPECT_EQ(missing.status, notes::LoadStatus::Missing);
-    EXPECT_TRUE(missing.error.isEmpty());
+    for (const QString &name : {QStringLiteral("none"), QStringLiteral("good.cal/diary.cal")}) {
+        const notes::LoadResult missing = notes::loadDataFile(dir.filePath(name));
+        EXPECT_EQ(missing.status, notes::LoadStatus::Missing) << name.toStdString();
+        EXPECT_TRUE(missing.error.isEmpty()) << name.toStdString();
+    }
 
-    for (const QString &path : {nul, dir.path()}) {
+    // Only a regular file is read: opening a FIFO would wait for a writer and a device such
+    // as /dev/zero never ends.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.cal"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList unreadable{nul, dir.path(), fifo};
+    for (const char *device : {"/dev/zero", "/dev/urandom"})
+        if (QFileInfo::exists(QLatin1String(device)))
+            unreadable << QLatin1String(device);
+    for (const QString &path : unreadable) {
         const notes::LoadResult r = notes::loadDataFile(path);
         EXPECT_EQ(r.status, notes::LoadStatus::Unreadable) << path.toStdString();
         EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
+        // The messages that show the reason end it with their own full stop.
+        EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
         EXPECT_TRUE(r.bytes.isEmpty()) << path.toStdString();
     }
+}
+
+TEST(LoadDataFile, PathTheSystemRefusesIsUnreadableWithItsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A symbolic link whose target folder is gone (an unmounted disk): the file behind it is
+    // not simply missing, and the start must say so rather than show an empty calendar.
+    const QString link = dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), link));
+    const struct
+    {
+        QString path;
+        int error;
+    } cases[] = {
+        {QStringLiteral("a/").repeated(PATH_MAX / 2 + 1) + QStringLiteral("diary.cal"),
+            ENAMETOOLONG},
+        {dir.filePath(QString(300, u'n')), ENAMETOOLONG},
+        {link + QStringLiteral("/diary.cal"), ENOENT},
+        {link, ENOENT},
+    };
+    for (const auto &c : cases) {
+        const notes::LoadResult r = notes::loadDataFile(c.path);
+        EXPECT_EQ(r.status, notes::LoadStatus::Unreadable) << c.path.toStdString();
+        EXPECT_TRUE(r.error.startsWith(qt_error_string(c.error))) << r.error.toStdString();
+    }
+    // A folder on the way that does not exist is a missing file, which the save creates.
+    EXPECT_EQ(notes::loadDataFile(dir.filePath(QStringLiteral("none/diary.cal"))).status,
+        notes::LoadStatus::Missing);
+}
+
+TEST(FileName, EveryByteStringComesBackAsItWas)
+{
+    const struct
+    {
+        QByteArray native;
+        QString name;
+    } cases[] = {
+        {"diary.cal", QStringLiteral("diary.cal")},
+        {"Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x98\x80", QStringLiteral("Zoë 日 😀")},
+        // Bytes that are no part of valid UTF-8 each stand for themselves.
+        {"caf\xE9.cal", QStringLiteral("caf\xDCE9.cal")},
+        {"\xC3", QStringLiteral("\xDCC3")},
+        {"\xED\xA0\x80", QStringLiteral("\xDCED\xDCA0\xDC80")},
+        {"\xFF\xC3\xA9", QStringLiteral("\xDCFFé")},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(notes::decodeFileName(c.native), c.name) << c.native.toHex().constData();
+        EXPECT_EQ(notes::encodeFileName(c.name), c.native) << c.native.toHex().constData();
+    }
+    std::mt19937 random(249);
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray bytes;
+        for (int n = int(random() % 8); n > 0; --n)
+            bytes += char(1 + random() % 255);
+        ASSERT_EQ(notes::encodeFileName(notes::decodeFileName(bytes)), bytes)
+            << bytes.toHex().constData();
+    }
+}
+
+TEST(SaveDataFile, NameThatIsNotUtf8IsTheFileReadAndWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray native = QFile::encodeName(dir.path()) + "/caf\xE9.cal";
+    {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "old\r\n", 5), 5);
+        ::close(fd);
+    }
+    const QString path = notes::decodeFileName(native);
+    const notes::LoadResult loaded = notes::loadDataFile(path);
+    EXPECT_EQ(loaded.status, notes::LoadStatus::Loaded);
+    EXPECT_EQ(loaded.bytes, QByteArray("old\r\n"));
+    const notes::SaveResult saved = notes::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+
+    QList<QByteArray> names; // as the system has them, not decoded by Qt
+    DIR *folder = ::opendir(QFile::encodeName(dir.path()).constData());
+    ASSERT_NE(folder, nullptr);
+    while (const dirent *entry = ::readdir(folder))
+        if (entry->d_name[0] != '.')
+            names << entry->d_name;
+    ::closedir(folder);
+    EXPECT_EQ(names, QList<QByteArray>{"caf\xE9.cal"});
+    EXPECT_EQ(notes::loadDataFile(path).bytes, QByteArray("new\r\n"));
 }
 
 TEST(LoadDataFile, FileWithoutReadPermissionIsUnreadable)
@@ -88,6 +195,164 @@ TEST(SaveDataFile, CreatesMissingFoldersAndReplacesTheOldFile)
         QStringList(QStringLiteral("DendraCal2.cal")));
 }
 
+TEST(SaveDataFile, NamesUpToTheFolderLimitSaveAndLeaveNoTemporary)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 249 and 255 bytes, and 254 bytes of two-byte letters: a temporary name with a suffix of
+    // seven bytes would not fit the limit of 255.
+    for (const QString &name : {QString(245, u'n') + QStringLiteral(".cal"),
+             QString(251, u'n') + QStringLiteral(".cal"), QString(127, u'é')}) {
+        const QString path = dir.filePath(name);
+        writeFile(path, "old\r\n");
+        const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+        ASSERT_TRUE(r.ok) << name.toUtf8().size() << ": " << r.error.toStdString();
+        EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+        EXPECT_EQ(entries(dir.path()), QStringList(name));
+        QFile::remove(path);
+    }
+}
+
+TEST(SaveDataFile, ThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString target = dir.filePath(QStringLiteral("real/DendraCal2.cal"));
+    writeFile(target, "old\r\n");
+    // A relative link to a relative link, and a link to a file not made yet.
+    const QString first = dir.filePath(QStringLiteral("first.cal"));
+    const QString second = dir.filePath(QStringLiteral("second.cal"));
+    const QString dangling = dir.filePath(QStringLiteral("later.cal"));
+    ASSERT_EQ(::symlink("real/DendraCal2.cal", QFile::encodeName(second).constData()), 0);
+    ASSERT_EQ(::symlink("second.cal", QFile::encodeName(first).constData()), 0);
+    ASSERT_EQ(::symlink("real/later.cal", QFile::encodeName(dangling).constData()), 0);
+
+    for (const QString &link : {first, dangling}) {
+        const notes::SaveResult r = notes::saveDataFile(link, "new\r\n");
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
+        EXPECT_EQ(readFile(link), QByteArray("new\r\n")) << link.toStdString();
+    }
+    EXPECT_EQ(readFile(target), QByteArray("new\r\n"));
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
+    EXPECT_EQ(entries(dir.filePath(QStringLiteral("real"))),
+        QStringList({QStringLiteral("DendraCal2.cal"), QStringLiteral("later.cal")}));
+}
+
+TEST(SaveDataFile, ReplacesAFifoOnceTheUserAgreed)
+{
+    // The start-up reported the FIFO as a file that cannot be read; the main window asks first.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo.cal"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const notes::SaveResult r = notes::saveDataFile(fifo, "new\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(readFile(fifo), QByteArray("new\r\n"));
+}
+
+namespace {
+
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    QByteArray value(256, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), 256);
+    return n < 0 ? QByteArray("<none>") : value.left(n);
+}
+
+} // namespace
+
+TEST(SaveDataFile, NewFileKeepsTheOwnerGroupAndMode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    // Root saves the file of another user and group; anyone else keeps their own.
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 65534 : geteuid();
+    const gid_t group = root ? 65534 : getegid();
+    for (const mode_t mode : {0600, 0640, 0444, 0660, 0604}) {
+        if (mode == 0444 && !root)
+            continue; // only root may replace a read-only file
+        writeFile(path, "old\r\n");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+        const struct stat st = statOf(path);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(st.st_uid, owner) << std::oct << mode;
+        EXPECT_EQ(st.st_gid, group) << std::oct << mode;
+        EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
+    }
+}
+
+TEST(SaveDataFile, NewFileKeepsTheAclAndExtendedAttributes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    writeFile(path, "old\r\n");
+    const QByteArray native = QFile::encodeName(path);
+    if (::setxattr(native.constData(), "user.tag", "blue", 4, 0) != 0)
+        GTEST_SKIP() << "the file system holds no extended attributes: "
+                     << qt_error_string(errno).toStdString();
+    // u::rw-, u:65534:rw-, g::r--, m::rw-, o::---, as the kernel stores an access ACL.
+    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+        QByteArray e(8, '\0');
+        qToLittleEndian(tag, e.data());
+        qToLittleEndian(perm, e.data() + 2);
+        qToLittleEndian(id, e.data() + 4);
+        return e;
+    };
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 6, ~0u) + entry(0x02, 6, 65534) + entry(0x04, 4, ~0u) + entry(0x10, 6, ~0u)
+        + entry(0x20, 0, ~0u);
+    if (::setxattr(
+            native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0)
+        != 0)
+        GTEST_SKIP() << "the file system holds no ACL: " << qt_error_string(errno).toStdString();
+    const mode_t mode = statOf(path).st_mode & 07777;
+
+    const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+    EXPECT_EQ(attribute(path, "user.tag"), QByteArray("blue"));
+    EXPECT_EQ(attribute(path, "system.posix_acl_access").toHex(), acl.toHex());
+    EXPECT_EQ(statOf(path).st_mode & 07777, mode);
+}
+
+TEST(SaveDataFile, HardLinkKeepsTheOldTextAndTheFirstSaveSaysSo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    const QString other = dir.filePath(QStringLiteral("other name.cal"));
+    writeFile(path, "old\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_FALSE(r.notice.isEmpty());
+    EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
+    EXPECT_EQ(readFile(other), QByteArray("old\r\n"));
+    // The data file is a file of its own now: nothing more to say.
+    r = notes::saveDataFile(path, "newer\r\n");
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
+}
+
 TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
 {
     QTemporaryDir dir;
@@ -104,7 +369,11 @@ TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
         const notes::SaveResult r = notes::saveDataFile(path, "new\r\n");
         EXPECT_FALSE(r.ok) << path.toStdString();
         EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
+        EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
     }
+    // The system's own reason is named, not "Unknown error".
+    EXPECT_TRUE(notes::saveDataFile(blocker + QStringLiteral("/DendraCal2.cal"), "new\r\n")
+                    .error.contains(qt_error_string(ENOTDIR)));
     EXPECT_EQ(readFile(blocker), QByteArray("old contents\r\n"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(readFile(folder + QStringLiteral("/inside")), QByteArray("inside\r\n"));
@@ -185,6 +454,7 @@ TEST(SaveDataFile, StreamedShortWriteFailsWithTheByteCountsAndKeepsTheOldFile)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(QStringLiteral(" of %1 bytes").arg(total)))
         << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(qt_error_string(EFBIG))) << r.error.toStdString();
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }

@@ -37,7 +37,7 @@ version=$(dpkg-deb -f "$deb" Version)
     || fail "file name $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Found by dpkg-shlibdeps from the program's libraries, with their minimum versions.
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libical3; do
     [[ ", $depends" == *", $lib (>= "* ]] || fail "Depends lacks $lib: $depends"
 done
 pass "control: $(dpkg-deb -f "$deb" Package) $version, Depends: $depends"
@@ -167,7 +167,8 @@ if QT_QPA_PLATFORM=offscreen DENDRA_CALENDAR_TODAY=2002-09-22 XDG_RUNTIME_DIR="$
     read -r w h < <(od -An -tu1 -j16 -N8 "$work/window.png" \
         | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     # The file's outer size 9000 x 4500 twips is 600 x 300 pixels at 96 DPI; the window's
-    # inner picture is smaller by its frame. Its designed size is 458 pixels wide.
+    # inner picture is smaller by its frame. Without the file's geometry the client area would
+    # be 458 pixels wide (6870 twips), so this size shows that the geometry lines were applied.
     if ((w > 580 && w <= 600 && h > 260 && h <= 300)); then
         pass "the installed program showed its window (${w}x${h}) sized from the data file"
     else

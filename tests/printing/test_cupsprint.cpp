@@ -2,10 +2,10 @@
 // PDF file: the month with notes, the blank calendar, a page that fails halfway, a queue that
 // refuses jobs, and the same page saved as PDF. Starts and stops its own CUPS scheduler when
 // none runs; needs root for that.
-#include "modal.h"
 #include "pdftext.h"
 #include "printing/printcommands.h"
 #include "printing/printmonthdialog.h"
+#include "support/modaldriver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +23,8 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+using testing_support::whenModal;
 
 namespace {
 
@@ -218,7 +220,7 @@ protected:
                     failed = box->windowTitle() == u"Printer Error";
                     box->button(QMessageBox::Ok)->click();
                 },
-                dialog, 30000, false);
+                {.besides = dialog, .timeoutMs = 30000, .required = false});
             dialog->findChild<QPushButton *>(QStringLiteral("printButton"))->click();
         });
         m_commands.showPrintDialog(nullptr, date, m_notes);

@@ -1,0 +1,185 @@
+// The export and import commands.
+#include "exchange/exchangecommands.h"
+
+#include "exchange/icalexport.h"
+#include "exchange/markdownexport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace exchange {
+
+namespace {
+
+const QString kExportTitle = QStringLiteral("Export");
+const QString kImportTitle = QStringLiteral("Import");
+
+QString suffix(ExportFormat format)
+{
+    return format == ExportFormat::Markdown ? QStringLiteral("md") : QStringLiteral("ics");
+}
+
+QString nameFilter(ExportFormat format)
+{
+    return format == ExportFormat::Markdown ? QStringLiteral("Markdown files (*.md)")
+                                            : QStringLiteral("iCalendar files (*.ics)");
+}
+
+QString markdownTitle(const ExportChoice &choice, QDate selected)
+{
+    const QString name = QStringLiteral("Dendra Calendar");
+    return choice.range == RangeKind::AllDays
+        ? name
+        : name + QStringLiteral(", ") + rangeTitle(choice.range, selected);
+}
+
+} // namespace
+
+QString defaultExportFileName(ExportFormat format)
+{
+    return QStringLiteral("Dendra Calendar.") + suffix(format);
+}
+
+QString startFolder(const ExchangeSession &session)
+{
+    if (!session.lastFolder.isEmpty())
+        return session.lastFolder;
+    // The place a desktop names for documents may not have been made yet.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+WriteResult writeExport(const QString &path, const ExportChoice &choice,
+    const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
+    const QDateTime &stamp)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    const DayRange range = dayRange(choice.range, selected);
+    bool written = false;
+    if (choice.format == ExportFormat::Markdown) {
+        MarkdownOptions o{range, choice.includeToDo, markdownTitle(choice, selected)};
+        const QByteArray bytes = exportMarkdown(notes, toDo, o).toUtf8();
+        written = file.write(bytes) == bytes.size();
+    } else {
+        ExportOptions o{range, choice.includeToDo, calendarId, stamp};
+        written = exportICalendar(notes, toDo, o, [&](QByteArrayView piece) {
+            return file.write(piece.data(), piece.size()) == piece.size();
+        });
+    }
+    if (!written) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return {false, why};
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}
+
+void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,
+    const QString &calendarId, ExchangeSession &session)
+{
+    ExportDialog dialog(parent, session.lastChoice, selected);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ExportChoice choice = dialog.choice();
+    session.lastChoice = choice;
+
+    QFileDialog save(parent, kExportTitle,
+        QDir(startFolder(session)).filePath(defaultExportFileName(choice.format)),
+        nameFilter(choice.format));
+    save.setObjectName(QStringLiteral("exportFile"));
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setFileMode(QFileDialog::AnyFile);
+    save.setDefaultSuffix(suffix(choice.format));
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+        return;
+    const QString path = save.selectedFiles().constFirst();
+    session.lastFolder = QFileInfo(path).absolutePath();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WriteResult result = writeExport(
+        path, choice, notes, toDo, selected, calendarId, QDateTime::currentDateTimeUtc());
+    QApplication::restoreOverrideCursor();
+    if (!result.ok)
+        QMessageBox::warning(parent, kExportTitle,
+            QStringLiteral("%1 could not be written: %2")
+                .arg(QDir::toNativeSeparators(path), result.error));
+}
+
+bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
+    ExchangeSession &session,
+    const std::function<void(const ImportPlan &, const QString &path)> &apply)
+{
+    QFileDialog open(parent, kImportTitle, startFolder(session),
+        QStringLiteral("iCalendar files (*.ics *.ical *.ifb *.icalendar);;All files (*)"));
+    open.setObjectName(QStringLiteral("importFile"));
+    open.setAcceptMode(QFileDialog::AcceptOpen);
+    open.setFileMode(QFileDialog::ExistingFile);
+    if (open.exec() != QDialog::Accepted || open.selectedFiles().isEmpty())
+        return false;
+    const QString path = open.selectedFiles().constFirst();
+    session.lastFolder = QFileInfo(path).absolutePath();
+    const QString shownPath = QDir::toNativeSeparators(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(parent, kImportTitle,
+            QStringLiteral("%1 could not be read: %2").arg(shownPath, file.errorString()));
+        return false;
+    }
+    const QByteArray text = file.readAll();
+
+    // Shown only once the reading looks like taking longer than half a second.
+    QProgressDialog progress(QStringLiteral("Reading %1...").arg(QFileInfo(path).fileName()),
+        QStringLiteral("Cancel"), 0, 1000, parent);
+    progress.setObjectName(QStringLiteral("importProgress"));
+    progress.setWindowTitle(kImportTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    ImportOptions options;
+    options.progress = [&](qint64 done, qint64 total) {
+        progress.setMaximum(int(total));
+        progress.setValue(int(done));
+        return !progress.wasCanceled();
+    };
+    const ImportResult result = planImport(text, notes, toDo, options);
+    progress.reset();
+    if (result.stopped)
+        return false;
+    if (!result.ok()) {
+        QMessageBox::warning(parent, kImportTitle,
+            QStringLiteral("%1 cannot be imported; nothing was changed.\n\n%2")
+                .arg(shownPath, result.error));
+        return false;
+    }
+    if (result.plan.isEmpty()) {
+        QMessageBox::information(parent, kImportTitle, importQuestion(result.plan));
+        return false;
+    }
+    QMessageBox ask(QMessageBox::Question, kImportTitle, importQuestion(result.plan),
+        QMessageBox::NoButton, parent);
+    ask.setObjectName(QStringLiteral("importQuestion"));
+    QPushButton *import = ask.addButton(QStringLiteral("&Import"), QMessageBox::AcceptRole);
+    import->setObjectName(QStringLiteral("importButton"));
+    ask.addButton(QMessageBox::Cancel);
+    ask.setDefaultButton(import);
+    ask.exec();
+    if (ask.clickedButton() != import)
+        return false;
+    apply(result.plan, path);
+    return true;
+}
+
+} // namespace exchange

@@ -1,0 +1,54 @@
+// The Calendar menu's "Export..." and "Import..." commands: their dialogs, the file written
+// atomically or read, and the messages that say why something failed.
+#pragma once
+
+#include "exchange/exportdialog.h"
+#include "exchange/icalimport.h"
+#include "notes/notetable.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace exchange {
+
+// What the commands remember while the program runs.
+struct ExchangeSession
+{
+    ExportChoice lastChoice;
+    QString lastFolder; // empty until a file was chosen: the user's Documents folder
+};
+
+// "Dendra Calendar.ics" or "Dendra Calendar.md".
+QString defaultExportFileName(ExportFormat format);
+
+// The folder the file dialogs open in: the last one used, else the user's Documents folder,
+// else the home folder when there is no Documents folder.
+QString startFolder(const ExchangeSession &session);
+
+struct WriteResult
+{
+    bool ok = false;
+    QString error; // why, when !ok
+};
+
+// The export of the choice written to path atomically: the old file stays whole on failure.
+WriteResult writeExport(const QString &path, const ExportChoice &choice,
+    const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
+    const QDateTime &stamp);
+
+// "Export...": the Export dialog, then the file's name, then the file. calendarId names the
+// data file (its UIDs stay the same across exports).
+void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,
+    const QString &calendarId, ExchangeSession &session);
+
+// "Import...": the file's name, the file read with a progress dialog when it takes a while,
+// the question with the counts, then `apply` with the plan and the file's path. False when
+// nothing was applied.
+bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
+    ExchangeSession &session,
+    const std::function<void(const ImportPlan &, const QString &path)> &apply);
+
+} // namespace exchange

@@ -1,0 +1,156 @@
+// The iCalendar export through libical, which folds, escapes and ends the lines.
+#include "exchange/icalexport.h"
+
+#include "exchange/icalptr.h"
+
+#include <QCryptographicHash>
+
+namespace exchange {
+
+namespace {
+
+icaltimetype dateValue(QDate d)
+{
+    icaltimetype t = icaltime_null_date();
+    t.year = d.year();
+    t.month = d.month();
+    t.day = d.day();
+    return t;
+}
+
+icaltimetype utcValue(const QDateTime &when)
+{
+    return icaltime_from_timet_with_zone(
+        time_t(when.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+}
+
+// A short, fixed digest of the calendar's name: the UIDs carry no path.
+QByteArray calendarDigest(const QString &calendarId)
+{
+    return QCryptographicHash::hash(calendarId.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+}
+
+// The note's text as iCalendar holds it: paragraphs separated by LF.
+QByteArray icalText(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(u'\r', u'\n');
+    return t.toUtf8();
+}
+
+QString firstLine(const QString &note)
+{
+    for (qsizetype from = 0; from < note.size();) {
+        qsizetype end = note.indexOf(u'\r', from);
+        if (end < 0)
+            end = note.size();
+        const QStringView line = QStringView(note).mid(from, end - from);
+        if (!line.trimmed().isEmpty())
+            return line.toString();
+        from = end + 2; // past the CR LF
+    }
+    return {};
+}
+
+icalcomponent *journalEntry(
+    QDate day, const QString &note, const QByteArray &digest, icaltimetype stamp)
+{
+    icalcomponent *entry = icalcomponent_new_vjournal();
+    const QByteArray uid = day.toString(u"yyyyMMdd").toLatin1() + '-' + digest + "@dendra-calendar";
+    icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
+    icalproperty *start = icalproperty_new_dtstart(dateValue(day));
+    icalproperty_add_parameter(start, icalparameter_new_value(ICAL_VALUE_DATE));
+    icalcomponent_add_property(entry, start);
+    icalcomponent_add_property(
+        entry, icalproperty_new_summary(icalText(firstLine(note)).constData()));
+    icalcomponent_add_property(entry, icalproperty_new_description(icalText(note).constData()));
+    return entry;
+}
+
+icalcomponent *toDoEntry(
+    const QString &item, int index, const QByteArray &digest, icaltimetype stamp)
+{
+    icalcomponent *entry = icalcomponent_new_vtodo();
+    // The text and its place in the list, so that an unchanged list gives the same UIDs.
+    const QByteArray itemDigest
+        = QCryptographicHash::hash(item.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray uid = "todo-" + QByteArray::number(index) + '-' + itemDigest + '-' + digest
+        + "@dendra-calendar";
+    icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(entry, icalproperty_new_summary(icalText(item).constData()));
+    icalcomponent_add_property(entry, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
+    return entry;
+}
+
+} // namespace
+
+QString productId()
+{
+    return QStringLiteral("-//Dendra Software//Dendra Calendar " DENDRA_VERSION "//EN");
+}
+
+QStringList toDoItems(const QString &toDo)
+{
+    QStringList items;
+    for (const QString &line :
+        QString(toDo).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            items.append(line);
+    return items;
+}
+
+bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
+    const ExportOptions &options, const ExportSink &sink)
+{
+    const QByteArray digest = calendarDigest(options.calendarId);
+    const icaltimetype stamp = utcValue(options.stamp);
+
+    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(
+        calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+
+    // The calendar is written one entry at a time, each made, written and freed, rather than
+    // as one tree of every entry: the same text with a fraction of the memory. Its own lines
+    // go around them, cut where the library ends the calendar.
+    const IcalString shell(icalcomponent_as_ical_string_r(calendar.get()));
+    const QByteArrayView shellText(shell.get());
+    const QByteArrayView end("END:VCALENDAR\r\n");
+    if (!sink(shellText.chopped(end.size())))
+        return false;
+
+    const auto write = [&](icalcomponent *entry) {
+        const IcalComponentPtr owned(entry);
+        const IcalString text(icalcomponent_as_ical_string_r(entry));
+        return sink(QByteArrayView(text.get()));
+    };
+    if (options.includeToDo) {
+        const QStringList items = toDoItems(toDo);
+        for (int i = 0; i < items.size(); ++i)
+            if (!write(toDoEntry(items[i], i, digest, stamp)))
+                return false;
+    }
+    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
+        const QString &note = notes.note(d);
+        if (!note.isEmpty() && !write(journalEntry(d, note, digest, stamp)))
+            return false;
+    }
+    return sink(end);
+}
+
+QByteArray exportICalendar(
+    const notes::NoteTable &notes, const QString &toDo, const ExportOptions &options)
+{
+    QByteArray out;
+    exportICalendar(notes, toDo, options, [&](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
+}
+
+} // namespace exchange

@@ -1,0 +1,45 @@
+// The iCalendar export: one VCALENDAR with a VJOURNAL for every day of the range that holds a
+// note and a VTODO for every line of the To Do list.
+#pragma once
+
+#include "exchange/exportrange.h"
+#include "notes/notetable.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace exchange {
+
+struct ExportOptions
+{
+    DayRange range = dayRange(RangeKind::AllDays, {});
+    bool includeToDo = true;
+    // What names the calendar, such as the data file's absolute path: the same day of the same
+    // calendar gets the same UID on every export, so a calendar that imports the file twice
+    // updates its entries instead of doubling them.
+    QString calendarId;
+    // The DTSTAMP of every entry: when the export was made.
+    QDateTime stamp;
+};
+
+// "-//Dendra Software//Dendra Calendar 1.2//EN".
+QString productId();
+
+// The lines of the To Do text that hold something, without their line ends.
+QStringList toDoItems(const QString &toDo);
+
+// Takes the file piece by piece, in order; false stops the writing.
+using ExportSink = std::function<bool(QByteArrayView piece)>;
+
+// The file, in UTF-8 with CR LF line ends, handed to sink an entry at a time; false when the
+// sink stopped the writing.
+bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
+    const ExportOptions &options, const ExportSink &sink);
+
+// The whole file at once.
+QByteArray exportICalendar(
+    const notes::NoteTable &notes, const QString &toDo, const ExportOptions &options);
+
+} // namespace exchange

@@ -1,0 +1,43 @@
+// Month and year steps.
+#include "datesteps.h"
+
+#include "notes/notetable.h"
+
+namespace find {
+
+namespace {
+
+bool inRange(QDate day)
+{
+    return day.isValid() && day.year() >= notes::kFirstYear && day.year() <= notes::kLastYear;
+}
+
+} // namespace
+
+QDate monthStep(QDate selected, int step, QDate today)
+{
+    const QDate first = firstDayOfMonth(selected).addMonths(step);
+    if (!inRange(first))
+        return selected;
+    if (first.year() == today.year() && first.month() == today.month())
+        return today;
+    return first;
+}
+
+QDate yearStep(QDate selected, int step)
+{
+    const QDate moved = selected.addYears(step); // QDate turns February 29 into February 28
+    return inRange(moved) ? moved : selected;
+}
+
+QDate firstDayOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+QDate lastDayOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), day.daysInMonth());
+}
+
+} // namespace find

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""End-to-end test of Calendar > Export... and Import...: the fixture's notes and To Do list
+exported to iCalendar under the offered name, then imported into an empty calendar and saved,
+give back the same records and To Do lines.
+
+Usage: exchange_test.py PROGRAM
+"""
+
+import os
+import sys
+
+import harness
+from harness import Program, check, session
+
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def todo_lines(data):
+    """The To Do lines of a data file: after the four geometry lines, up to the first record."""
+    return data.split(b"\r\n<b>>\r\n")[0].split(b"\r\n")[4:]
+
+
+def export_with_defaults(app, main):
+    """Calendar > Export..., the dialog's defaults, the offered file name."""
+    app.menu(main, "c", "e")
+    dialog = app.wait_window("Export")
+    app.answer(dialog, "Return")
+    app.wait_gone(dialog)
+    files = app.wait_window("Export")
+    app.answer(files, "Return")
+    app.wait_gone(files)
+
+
+def import_file(x, app, main, path):
+    """Calendar > Import..., the file's path typed, the question answered with its default."""
+    app.menu(main, "c", "i")
+    files = app.wait_window("Import")
+    x.focus(files)
+    x.type(path)
+    x.key("Return")
+    app.wait_gone(files)
+    question = app.wait_window("Import")
+    app.answer(question, "Return")
+    app.wait_gone(question)
+
+
+def test_export_then_import_gives_the_notes_back(exe):
+    with session("exchange", 100) as (workdir, x, programs):
+        diary = os.path.join(workdir, "diary.cal")
+        with open(diary, "wb") as f:
+            f.write(read(FIXTURE))
+        documents = os.path.join(workdir, "home", "Documents")
+        os.makedirs(documents)
+        app = Program(x, exe, [diary], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        export_with_defaults(app, main)
+        exported = os.path.join(documents, "Dendra Calendar.ics")
+        ics = harness.wait_until(lambda: os.path.exists(exported) and read(exported), 10,
+                                 "the exported file")
+        records = harness.read_records(read(FIXTURE))
+        check(ics.count(b"BEGIN:VJOURNAL\r\n") == len(records),
+              f"{ics.count(b'BEGIN:VJOURNAL')} journal entries for {len(records)} notes")
+        check(ics.count(b"BEGIN:VTODO\r\n") == len(todo_lines(read(FIXTURE))), "the to-dos")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+        empty = os.path.join(workdir, "empty.cal")
+        again = Program(x, exe, [empty], workdir)
+        programs.append(again)
+        main = again.wait_main()
+        import_file(x, again, main, exported)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = harness.wait_until(lambda: os.path.exists(empty) and read(empty), 10,
+                                   "the saved calendar")
+        check(harness.read_records(saved) == records,
+              f"records after the import:\n{harness.read_records(saved)!r}\nexpected\n{records!r}")
+        check(todo_lines(saved) == todo_lines(read(FIXTURE)),
+              f"To Do lines after the import: {todo_lines(saved)!r}")
+        check(again.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+TESTS = {"roundtrip": test_export_then_import_gives_the_notes_back}
+
+if __name__ == "__main__":
+    sys.exit(harness.main(TESTS))

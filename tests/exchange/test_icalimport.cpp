@@ -1,0 +1,249 @@
+// The iCalendar import of hand-made files: where each entry lands, what is left out, what a
+// broken file says, and that a second import and an exported calendar change nothing new.
+#include "exchange/icalexport.h"
+#include "exchange/icalimport.h"
+#include "fixturetable.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using exchange::ImportOptions;
+using exchange::ImportResult;
+
+namespace {
+
+QByteArray fixtureFile(const char *name)
+{
+    QFile f(QStringLiteral(EXCHANGE_FIXTURES "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+ImportOptions inBerlin()
+{
+    ImportOptions o;
+    o.localZone = QTimeZone("Europe/Berlin");
+    return o;
+}
+
+QByteArray crlf(const char *text)
+{
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
+bool isLeap(int year)
+{
+    return QDate::isLeapYear(year);
+}
+
+} // namespace
+
+TEST(IcalImport, YearlyBirthdaysLandInEachYearAndFebruary29OnlyInLeapYears)
+{
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("birthdays.ics"), table, {});
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    int leapYears = 0;
+    for (int year = notes::kFirstYear; year <= notes::kLastYear; ++year) {
+        leapYears += isLeap(year);
+        const auto at = [&](int month, int day) {
+            const auto it = r.plan.additions.find(QDate(year, month, day));
+            return it == r.plan.additions.end() ? QStringList() : it->second;
+        };
+        EXPECT_EQ(at(3, 5), QStringList{QStringLiteral("Anna's birthday")}) << year;
+        const int lastOfFebruary = isLeap(year) ? 29 : 28;
+        QStringList expected{QStringLiteral("Last day of February")};
+        if (isLeap(year))
+            expected.prepend(QStringLiteral("Leo's birthday"));
+        EXPECT_EQ(at(2, lastOfFebruary), expected) << year;
+        if (!isLeap(year)) {
+            EXPECT_TRUE(at(3, 1).isEmpty()) << year << ": no birthday moved to March 1";
+        }
+    }
+    EXPECT_EQ(r.plan.entryCount, 51 + 51 + leapYears);
+    EXPECT_EQ(r.plan.dayCount(), 51 + 51);
+    EXPECT_EQ(r.plan.outsideRange, 0);
+}
+
+TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
+{
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("timed.ics"), table, {}, inBerlin());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const std::map<QDate, QStringList> expected = {
+        // 09:30 in New York's summer time is 15:30 in Berlin's.
+        {QDate(2009, 9, 22), {QStringLiteral("15:30 Call the New York office")}},
+        // 23:30 UTC on New Year's Eve is the next day in Berlin.
+        {QDate(2010, 1, 1), {QStringLiteral("00:30 New Year's party")}},
+        // Four weeks, less the one excluded by its time and the one excluded by its day.
+        {QDate(2010, 1, 4), {QStringLiteral("14:00 Course")}},
+        {QDate(2010, 1, 18), {QStringLiteral("14:00 Course")}},
+        {QDate(2010, 2, 1), {QStringLiteral("14:00 Course")}}, // its RDATE
+        // 18:00 in New York is midnight in Berlin; the EXDATE without a TZID is in the start's.
+        {QDate(2010, 1, 6), {QStringLiteral("00:00 Yoga")}},
+        {QDate(2010, 1, 8), {QStringLiteral("00:00 Yoga")}},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+}
+
+TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
+{
+    notes::NoteTable table;
+    const QString toDo = QStringLiteral("Water the plants");
+    const ImportResult r = exchange::planImport(fixtureFile("journal.ics"), table, toDo);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const std::map<QDate, QStringList> expected = {
+        // Unfolded (the fold splits the é), unescaped, its line break the note's CR LF.
+        {QDate(2002, 9, 22),
+            {QStringLiteral("Lunch with Anna, Ben; and Carl at the café by the river\r\n"
+                            "The path C:\\Garden is muddy")}},
+        {QDate(2002, 9, 23), {QStringLiteral("Only a summary")}},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+    // The To Do item that is not done is already on the list; the done ones are left out.
+    EXPECT_TRUE(r.plan.toDoAdditions.isEmpty());
+    EXPECT_EQ(r.plan.alreadyPresent, 1);
+    EXPECT_EQ(r.plan.outsideRange, 3);
+    EXPECT_EQ(exchange::importQuestion(r.plan),
+        QStringLiteral("Import 2 entries into 2 days, 0 To Do items? 3 entries outside "
+                       "1988-2038 are left out."));
+
+    const ImportResult fresh = exchange::planImport(fixtureFile("journal.ics"), table, {});
+    EXPECT_EQ(fresh.plan.toDoAdditions, QStringList{QStringLiteral("Water the plants")});
+}
+
+TEST(IcalImport, ImportingTwiceChangesNothingTheSecondTime)
+{
+    notes::NoteTable table;
+    table.setNote(QDate(2002, 9, 22), QStringLiteral("My own note"));
+    table.setNote(QDate(2009, 9, 22), QStringLiteral("15:30 Call the New York office"));
+    QString toDo = QStringLiteral("Buy milk");
+    for (const char *name : {"journal.ics", "timed.ics", "birthdays.ics"}) {
+        const ImportResult first = exchange::planImport(fixtureFile(name), table, toDo, inBerlin());
+        ASSERT_TRUE(first.ok()) << name;
+        exchange::applyImport(first.plan, table, toDo);
+        const ImportResult second
+            = exchange::planImport(fixtureFile(name), table, toDo, inBerlin());
+        ASSERT_TRUE(second.ok()) << name;
+        EXPECT_TRUE(second.plan.isEmpty()) << name;
+        EXPECT_EQ(second.plan.alreadyPresent,
+            first.plan.entryCount + first.plan.toDoAdditions.size() + first.plan.alreadyPresent)
+            << name;
+    }
+    // New texts go to the end of a day's note as paragraphs of their own.
+    EXPECT_EQ(table.note(QDate(2002, 9, 22)),
+        QStringLiteral("My own note\r\nLunch with Anna, Ben; and Carl at the café by the "
+                       "river\r\nThe path C:\\Garden is muddy"));
+    // The text that was already there is not doubled.
+    EXPECT_EQ(table.note(QDate(2009, 9, 22)), QStringLiteral("15:30 Call the New York office"));
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk\r\nWater the plants"));
+}
+
+TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray text;
+        const char *errorStart; // the line, where there is one
+        const char *errorHolds;
+    } cases[] = {
+        {"no END:VCALENDAR",
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\n"
+                 "SUMMARY:x\nEND:VEVENT\n"),
+            "At the end of the file", "Missing END tag"},
+        {"a date the library cannot read",
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nSUMMARY:x\n"
+                 "DTSTART;VALUE=DATE:2002x922\nEND:VEVENT\nEND:VCALENDAR\n"),
+            "Line 5: ", "DTSTART"},
+        {"a month that does not exist",
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20021341\n"
+                 "SUMMARY:x\nEND:VJOURNAL\nEND:VCALENDAR\n"),
+            "Line 3: ", "20021341"},
+        {"a line that is no property, after a folded one",
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nSUMMARY:a long\n  summary\n"
+                 "DTSTART;VALUE=DATE:20020922\nnonsense\nEND:VEVENT\nEND:VCALENDAR\n"),
+            "Line 7: ", "nonsense"},
+        {"plain text", QByteArray("Dear Anna,\nthank you.\n"), "Line 1: ", "Dear Anna,"},
+        {"an empty file", QByteArray(), "The file holds no calendar", ""},
+        {"an event outside a calendar",
+            crlf("BEGIN:VCALENDAR\nVERSION:2.0\nEND:VCALENDAR\n"
+                 "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\nSUMMARY:x\nEND:VEVENT\n"),
+            "Line 4: a VEVENT outside of a VCALENDAR", ""},
+    };
+    for (const Case &c : cases) {
+        notes::NoteTable table;
+        const ImportResult r = exchange::planImport(c.text, table, {});
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_TRUE(r.plan.isEmpty()) << c.name;
+        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.errorStart)))
+            << c.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.errorHolds)))
+            << c.name << ": " << r.error.toStdString();
+    }
+}
+
+TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
+{
+    notes::NoteTable original;
+    fixture::fill(original);
+    exchange::ExportOptions o;
+    o.calendarId = QStringLiteral("diary");
+    o.stamp = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
+    const QByteArray ics = exchange::exportICalendar(original, fixture::kToDo, o);
+
+    notes::NoteTable table;
+    QString toDo;
+    const ImportResult r = exchange::planImport(ics, table, toDo);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    exchange::applyImport(r.plan, table, toDo);
+    for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
+        ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
+    // The To Do list comes back without its empty line.
+    EXPECT_EQ(toDo, QStringLiteral("Renew the passport\r\nBook the dentist, at 9"));
+
+    // Imported into the calendar it came from, it adds nothing.
+    const ImportResult back = exchange::planImport(ics, original, fixture::kToDo);
+    ASSERT_TRUE(back.ok());
+    EXPECT_TRUE(back.plan.isEmpty());
+    EXPECT_EQ(back.plan.alreadyPresent, 5 + 2);
+}
+
+TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
+{
+    notes::NoteTable table;
+    qint64 last = -1;
+    int calls = 0;
+    ImportOptions o;
+    o.progress = [&](qint64 done, qint64 total) {
+        EXPECT_GE(done, last);
+        EXPECT_LE(done, total);
+        last = done;
+        ++calls;
+        return true;
+    };
+    EXPECT_TRUE(exchange::planImport(fixtureFile("birthdays.ics"), table, {}, o).ok());
+    EXPECT_GE(calls, 2);
+
+    o.progress = [](qint64, qint64) { return false; };
+    const ImportResult stopped = exchange::planImport(fixtureFile("birthdays.ics"), table, {}, o);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_TRUE(stopped.plan.isEmpty());
+}
+
+TEST(IcalImport, TheQuestionCountsInWords)
+{
+    exchange::ImportPlan plan;
+    plan.additions[QDate(2002, 9, 22)] = {QStringLiteral("a")};
+    plan.entryCount = 1;
+    plan.toDoAdditions = {QStringLiteral("t")};
+    plan.outsideRange = 1;
+    EXPECT_EQ(exchange::importQuestion(plan),
+        QStringLiteral("Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left "
+                       "out."));
+    exchange::ImportPlan nothing;
+    nothing.alreadyPresent = 412;
+    EXPECT_EQ(exchange::importQuestion(nothing),
+        QStringLiteral("The file holds nothing new for this calendar. 412 entries are already in "
+                       "it."));
+}

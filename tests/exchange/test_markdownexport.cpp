@@ -1,0 +1,64 @@
+// The Markdown export of the fixture table against the expected document.
+#include "exchange/markdownexport.h"
+#include "fixturetable.h"
+
+#include <gtest/gtest.h>
+
+TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
+{
+    notes::NoteTable table;
+    fixture::fill(table);
+    table.setNote(QDate(2038, 12, 31), QString()); // the long note is the iCalendar tests' own
+    exchange::MarkdownOptions o;
+    const QString expected = QStringLiteral("# Dendra Calendar\n"
+                                            "\n"
+                                            "## To Do\n"
+                                            "\n"
+                                            "- [ ] Renew the passport\n"
+                                            "- [ ] Book the dentist, at 9\n"
+                                            "\n"
+                                            "## Friday, January 1, 1988\n"
+                                            "\n"
+                                            "- New year\n"
+                                            "\n"
+                                            "## Sunday, September 22, 2002\n"
+                                            "\n"
+                                            "- Lunch with Anna, Ben; and Carl!!!\n"
+                                            "- C:\\\\Garden\\\\path is muddy\n"
+                                            "- Größe: 5 — \\*very\\* \\[big\\] #1\n"
+                                            "\n"
+                                            "## Monday, September 23, 2002\n"
+                                            "\n"
+                                            "- Second day, the first line empty\n"
+                                            "\n"
+                                            "## Friday, February 14, 2003\n"
+                                            "\n"
+                                            "- Valentine's\n");
+    EXPECT_EQ(
+        exchange::exportMarkdown(table, fixture::kToDo, o).toStdString(), expected.toStdString());
+
+    o.range = exchange::dayRange(exchange::RangeKind::Month, QDate(2003, 2, 1));
+    o.includeToDo = false;
+    o.title = QStringLiteral("Dendra Calendar, February 2003");
+    EXPECT_EQ(exchange::exportMarkdown(table, fixture::kToDo, o),
+        QStringLiteral("# Dendra Calendar, February 2003\n\n## Friday, February 14, 2003\n\n"
+                       "- Valentine's\n"));
+}
+
+TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
+{
+    const struct
+    {
+        const char *paragraph, *item;
+    } cases[] = {
+        {"# not a heading", "\\# not a heading"},
+        {"- not a sub-list", "\\- not a sub-list"},
+        {"1. not numbered", "1\\. not numbered"},
+        {"12) nor this", "12\\) nor this"},
+        {"> not a quote", "\\> not a quote"},
+        {"a_b*c`d <i>", "a\\_b\\*c\\`d \\<i\\>"},
+        {"Room #5 - 2. floor", "Room #5 - 2. floor"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(exchange::markdownItemText(QString::fromUtf8(c.paragraph)).toStdString(), c.item);
+}

@@ -1,0 +1,67 @@
+// Month and year steps, and the first and last day of the month.
+#include "find/datesteps.h"
+
+#include <gtest/gtest.h>
+
+TEST(DateSteps, YearStepKeepsTheDayAndStopsAtTheRange)
+{
+    const struct
+    {
+        QDate from;
+        int step;
+        QDate to;
+    } cases[] = {
+        {QDate(2002, 9, 22), 1, QDate(2003, 9, 22)},
+        {QDate(2002, 9, 22), -1, QDate(2001, 9, 22)},
+        {QDate(2000, 2, 29), 1, QDate(2001, 2, 28)},
+        {QDate(2000, 2, 29), -1, QDate(1999, 2, 28)},
+        {QDate(2000, 2, 29), 4, QDate(2004, 2, 29)},
+        {QDate(2038, 6, 1), 1, QDate(2038, 6, 1)},
+        {QDate(1988, 6, 1), -1, QDate(1988, 6, 1)},
+        {QDate(2037, 12, 31), 1, QDate(2038, 12, 31)},
+        {QDate(1989, 1, 1), -1, QDate(1988, 1, 1)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(find::yearStep(c.from, c.step), c.to) << c.from.toString().toStdString();
+}
+
+TEST(DateSteps, MonthStepGoesToTheFirstOrToTodayAndStopsAtTheRange)
+{
+    const QDate today(2002, 9, 22);
+    const struct
+    {
+        QDate from;
+        int step;
+        QDate to;
+    } cases[] = {
+        {QDate(2002, 1, 31), 1, QDate(2002, 2, 1)},
+        {QDate(2002, 1, 15), -1, QDate(2001, 12, 1)},
+        {QDate(2002, 8, 31), 1, today},
+        {QDate(2002, 10, 5), -1, today},
+        {QDate(2002, 9, 1), 0, today},
+        {QDate(2038, 12, 15), 1, QDate(2038, 12, 15)},
+        {QDate(1988, 1, 15), -1, QDate(1988, 1, 15)},
+        {QDate(2038, 11, 30), 1, QDate(2038, 12, 1)},
+        {QDate(1988, 2, 29), -1, QDate(1988, 1, 1)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(find::monthStep(c.from, c.step, today), c.to) << c.from.toString().toStdString();
+}
+
+TEST(DateSteps, HomeAndEndInMonthsOf28To31Days)
+{
+    const struct
+    {
+        QDate day;
+        QDate last;
+    } cases[] = {
+        {QDate(1999, 2, 14), QDate(1999, 2, 28)},
+        {QDate(2000, 2, 1), QDate(2000, 2, 29)},
+        {QDate(2002, 4, 30), QDate(2002, 4, 30)},
+        {QDate(2038, 12, 25), QDate(2038, 12, 31)},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(find::firstDayOfMonth(c.day), QDate(c.day.year(), c.day.month(), 1));
+        EXPECT_EQ(find::lastDayOfMonth(c.day), c.last);
+    }
+}

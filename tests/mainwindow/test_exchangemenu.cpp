@@ -1,0 +1,212 @@
+// The Calendar menu's Export and Import in the main window: the items and their places, the
+// export of what the window holds, the import into the note table and both editors as one
+// command to undo, and the export choice that the window keeps from one export to the next.
+#include "exchange/exportdialog.h"
+#include "grid/monthgrid.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
+#include "support/modaldriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::onNextModal;
+
+namespace {
+
+// Every cell alike, the slots of days a month lacks included.
+bool sameNotes(const notes::NoteTable &a, const notes::NoteTable &b)
+{
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= notes::kDaySlots; ++d)
+            for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
+                if (a.text(m, d, y) != b.text(m, d, y))
+                    return false;
+    return true;
+}
+
+// Types the file's whole path into the file dialog and accepts it, as a person would.
+void typeFileName(QWidget *modal, const QString &path)
+{
+    auto *files = qobject_cast<QFileDialog *>(modal);
+    ASSERT_TRUE(files) << modal->metaObject()->className();
+    auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    name->setText(path);
+    static_cast<QDialog *>(files)->accept(); // QFileDialog's own accept()
+}
+
+class ExchangeMenu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("HOME", dir.path().toLocal8Bit());
+        platform::setToday(QDate(2002, 9, 22));
+        window = std::make_unique<MainWindow>(QStringList{dir.filePath(QStringLiteral("my.cal"))});
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::setToday(QDate());
+    }
+
+    template<typename T> T *child(const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    platform::BulletedTextEdit *editor(const char *name)
+    {
+        return child<platform::BulletedTextEdit>(name);
+    }
+
+    // Runs Export with the dialog's choice changed by `pick`, into `path`.
+    void exportTo(const QString &path, const std::function<void(exchange::ExportDialog *)> &pick)
+    {
+        onNextModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<exchange::ExportDialog *>(modal);
+            ASSERT_TRUE(dialog);
+            pick(dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+        });
+        onNextModal([&](QWidget *modal) { typeFileName(modal, path); });
+        child<QAction>("exportAction")->trigger();
+    }
+
+    // A yearly birthday from 2000 on (39 days in 2000-2038) and a To Do item.
+    QString writeBirthdayFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("birthdays.ics"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                "BEGIN:VEVENT\r\nUID:a@test\r\nDTSTAMP:20200101T000000Z\r\n"
+                "DTSTART;VALUE=DATE:20000922\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Ben's birthday\r\n"
+                "END:VEVENT\r\nBEGIN:VTODO\r\nUID:b@test\r\nDTSTAMP:20200101T000000Z\r\n"
+                "SUMMARY:Call Ben\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+        return path;
+    }
+
+    // Runs Import on the file and answers its question with Import; `question` gets its text.
+    void importFile(const QString &path, QString *question = nullptr)
+    {
+        onNextModal([&](QWidget *modal) { typeFileName(modal, path); });
+        onNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_TRUE(box);
+            if (question)
+                *question = box->text();
+            box->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        });
+        child<QAction>("importAction")->trigger();
+    }
+
+    QString readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(ExchangeMenu, ExportAndImportFollowThePdfItemAndExitKeepsItsKey)
+{
+    const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
+    const auto pdf = calendar.indexOf(child<QAction>("savePdfAction"));
+    ASSERT_EQ(calendar.value(pdf + 1), child<QAction>("exportAction"));
+    ASSERT_EQ(calendar.value(pdf + 2), child<QAction>("importAction"));
+    EXPECT_EQ(child<QAction>("exportAction")->text(), u"&Export...");
+    EXPECT_EQ(child<QAction>("importAction")->text(), u"&Import...");
+    EXPECT_EQ(child<QAction>("exitAction")->text(), u"E&xit");
+}
+
+TEST_F(ExchangeMenu, ExportWritesWhatTheWindowHoldsAndKeepsTheChoice)
+{
+    editor("dayEditor")->setStoredText(QStringLiteral("Lunch with Anna"));
+    editor("todoEditor")->setStoredText(QStringLiteral("Buy milk"));
+
+    const QString markdown = dir.filePath(QStringLiteral("month.md"));
+    exportTo(markdown, [](exchange::ExportDialog *dialog) {
+        EXPECT_EQ(dialog->choice(), exchange::ExportChoice{});
+        dialog->findChild<QRadioButton *>(QStringLiteral("markdownFormat"))->click();
+        dialog->findChild<QRadioButton *>(QStringLiteral("monthRange"))->click();
+    });
+    EXPECT_EQ(readAll(markdown),
+        u"# Dendra Calendar, September 2002\n\n## To Do\n\n- [ ] Buy milk\n\n"
+        u"## Sunday, September 22, 2002\n\n- Lunch with Anna\n");
+
+    const QString ics = dir.filePath(QStringLiteral("all.ics"));
+    exportTo(ics, [](exchange::ExportDialog *dialog) {
+        const exchange::ExportChoice kept{
+            exchange::ExportFormat::Markdown, exchange::RangeKind::Month, true};
+        EXPECT_EQ(dialog->choice(), kept);
+        dialog->findChild<QRadioButton *>(QStringLiteral("iCalendarFormat"))->click();
+        dialog->findChild<QCheckBox *>(QStringLiteral("includeToDo"))->click();
+    });
+    const QString text = readAll(ics);
+    EXPECT_TRUE(text.contains(u"DESCRIPTION:Lunch with Anna\r\n")) << text.toStdString();
+    EXPECT_EQ(text.count(u"BEGIN:VJOURNAL"), 1);
+    EXPECT_FALSE(text.contains(u"VTODO"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ExchangeMenu, ImportFillsTheNotesAndBothEditors)
+{
+    editor("dayEditor")->setStoredText(QStringLiteral("My own note"));
+    const QString path = writeBirthdayFile();
+
+    QString question;
+    importFile(path, &question);
+
+    EXPECT_EQ(question, u"Import 39 entries into 39 days, 1 To Do item?");
+    EXPECT_EQ(editor("dayEditor")->storedText(), u"My own note\r\nBen's birthday");
+    EXPECT_EQ(window->notes().note(QDate(2038, 9, 22)), u"Ben's birthday");
+    EXPECT_TRUE(window->notes().note(QDate(1999, 9, 22)).isEmpty());
+    EXPECT_EQ(editor("todoEditor")->storedText(), u"Call Ben");
+}
+
+TEST_F(ExchangeMenu, CtrlZInTheGridTakesBackTheWholeImportAndCtrlShiftZBringsItBack)
+{
+    editor("dayEditor")->setStoredText(QStringLiteral("My own note"));
+    editor("todoEditor")->setStoredText(QStringLiteral("Buy milk\r\nPost letter"));
+    const notes::NoteTable before = window->notes();
+    importFile(writeBirthdayFile());
+    const notes::NoteTable imported = window->notes();
+    ASSERT_EQ(imported.note(QDate(2000, 9, 22)), u"Ben's birthday");
+    ASSERT_EQ(editor("todoEditor")->storedText(), u"Buy milk\r\nPost letter\r\nCall Ben");
+    EXPECT_EQ(child<QAction>("undoAction")->text(), u"&Undo Import “birthdays.ics”");
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *grid = child<grid::MonthGrid>("monthGrid");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(sameNotes(window->notes(), before));
+    EXPECT_EQ(editor("dayEditor")->storedText(), u"My own note");
+    EXPECT_EQ(editor("todoEditor")->storedText(), u"Buy milk\r\nPost letter");
+    EXPECT_FALSE(child<QAction>("undoAction")->isEnabled()) << "one command for the import";
+
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(sameNotes(window->notes(), imported));
+    EXPECT_EQ(editor("dayEditor")->storedText(), u"My own note\r\nBen's birthday");
+    EXPECT_EQ(editor("todoEditor")->storedText(), u"Buy milk\r\nPost letter\r\nCall Ben");
+}

@@ -1,0 +1,220 @@
+// The main window's Find, Go to Date, Today, On This Day and page keys, offscreen and by keys:
+// the title follows every move.
+#include "grid/monthgrid.h"
+#include "mainwindow/mainwindow.h"
+#include "notes/datafile.h"
+#include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
+#include "support/modaldriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testing_support::onNextModal;
+
+namespace {
+
+class MainWindowFindTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        platform::setToday(QDate(2002, 9, 22));
+        notes::NoteTable table;
+        table.setNote(QDate(1990, 9, 22), QStringLiteral("Moved to the coast"));
+        table.setNote(QDate(1995, 3, 1), QStringLiteral("Shopping\r\nTea with Zoë at four"));
+        table.setNote(QDate(2010, 9, 22), QStringLiteral("ZOE's wedding"));
+        table.setNote(QDate(2020, 9, 22), QStringLiteral("Sold the car"));
+        const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt));
+        f.close();
+        window = std::make_unique<MainWindow>(QStringList{path});
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        grid()->setFocus();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::setToday(QDate());
+    }
+
+    template<typename T> T *child(const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    grid::MonthGrid *grid() { return child<grid::MonthGrid>("monthGrid"); }
+    platform::BulletedTextEdit *dayEditor()
+    {
+        return child<platform::BulletedTextEdit>("dayEditor");
+    }
+    std::string title() { return window->windowTitle().toStdString(); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        // The offscreen platform has no window manager to make the window active again after a
+        // modal dialog.
+        if (!QApplication::focusWidget())
+            QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowFindTest, FindStepsThroughTheDaysAndEscapeGivesFocusBack)
+{
+    dayEditor()->setFocus();
+    key(Qt::Key_F, Qt::ControlModifier);
+    auto *field = child<QLineEdit>("findField");
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, QStringLiteral("zoe"));
+    auto *status = child<QLabel>("findStatus");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == QStringLiteral("2 days"); }));
+    EXPECT_EQ(child<QListView>("findResults")->model()->rowCount(), 2);
+
+    // Enter: the next matching day after September 22, 2002, with the match selected.
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(title(), "Wednesday, September 22, 2010");
+    EXPECT_EQ(dayEditor()->textCursor().selectedText().toStdString(), "ZOE");
+    key(Qt::Key_F3);
+    EXPECT_EQ(title(), "Wednesday, March 1, 1995");
+    EXPECT_EQ(dayEditor()->textCursor().selectedText().toStdString(), "Zoë");
+    EXPECT_TRUE(status->text().contains(QStringLiteral("went on from the first day")));
+    key(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(title(), "Wednesday, September 22, 2010");
+    EXPECT_EQ(QApplication::focusWidget(), field); // typing goes on in the field
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dayEditor());
+    // F3 with the pane closed: the last text.
+    key(Qt::Key_F3);
+    EXPECT_EQ(title(), "Wednesday, March 1, 1995");
+}
+
+TEST_F(MainWindowFindTest, GoToDateTakesAGoodDateAndExplainsABadOne)
+{
+    QString error;
+    onNextModal([&](QWidget *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Go to Date"));
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("goToDateField"));
+        QTest::keyClicks(field, QStringLiteral("2039-01-01"));
+        QTest::keyClick(field, Qt::Key_Return);
+        error = dialog->findChild<QLabel *>(QStringLiteral("goToDateError"))->text();
+        QTest::keyClicks(field, QStringLiteral("March 1, 1995"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(error.contains(QStringLiteral("December 31, 2038"))) << error.toStdString();
+    EXPECT_EQ(title(), "Wednesday, March 1, 1995");
+    EXPECT_EQ(dayEditor()->storedText().toStdString(), "Shopping\r\nTea with Zoë at four");
+
+    // Cancelled: the selected day stays.
+    bool shown = false;
+    onNextModal([&](QWidget *dialog) {
+        shown = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title(), "Wednesday, March 1, 1995");
+}
+
+TEST_F(MainWindowFindTest, TodayAndTheStepsFromAnotherYear)
+{
+    grid()->setSelectedDate(QDate(2000, 2, 29));
+    key(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(title(), "Wednesday, February 28, 2001");
+    key(Qt::Key_End);
+    EXPECT_EQ(title(), "Wednesday, February 28, 2001");
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(title(), "Thursday, March 1, 2001");
+    key(Qt::Key_End);
+    EXPECT_EQ(title(), "Saturday, March 31, 2001");
+    key(Qt::Key_Home);
+    EXPECT_EQ(title(), "Thursday, March 1, 2001");
+    key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(title(), "Thursday, February 1, 2001");
+    // The arrow keys still work in the grid.
+    key(Qt::Key_Right);
+    EXPECT_EQ(title(), "Friday, February 2, 2001");
+
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(title(), "Sunday, September 22, 2002");
+    EXPECT_EQ(child<QLabel>("monthTitle")->text().toStdString(), "September 22, 2002");
+}
+
+TEST_F(MainWindowFindTest, OnThisDayListsThreeOtherYearsAndSelectsOne)
+{
+    QStringList rows;
+    onNextModal([&](QWidget *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("On This Day"));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("onThisDayList"));
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(rows.join(u'|').toStdString(),
+        "2020, Tuesday: Sold the car|2010, Wednesday: ZOE's wedding|"
+        "1990, Saturday: Moved to the coast");
+    EXPECT_EQ(title(), "Wednesday, September 22, 2010");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
+{
+    QStringList menus;
+    for (QAction *a : window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus.join(u' ').toStdString(), "&Calendar &Edit &Go &Help");
+    // Copy works on the editor that has the focus.
+    dayEditor()->setFocus();
+    QTest::keyClicks(dayEditor(), QStringLiteral("Dentist"));
+    dayEditor()->selectAll();
+    child<QAction>("copyAction")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
+    grid()->setFocus();
+    EXPECT_FALSE(child<QAction>("copyAction")->isEnabled());
+}
+
+TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
+{
+    const QString path = window->dataFilePath();
+    const auto geometryLines = [&] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().split('\n').mid(0, 4);
+    };
+    EXPECT_TRUE(window->save());
+    const QList<QByteArray> closed = geometryLines();
+    const int height = window->height();
+    grid()->setFocus();
+    key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_GT(window->height(), height);
+    EXPECT_TRUE(window->save());
+    EXPECT_EQ(geometryLines(), closed);
+}
