@@ -1,12 +1,15 @@
 // Test main: one QApplication for every test, on the offscreen platform unless one is set.
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recovery files and backups of the windows under test go to Qt's test folders.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // As the program without a translation: English day and month names on any system.
     QLocale::setDefault(QLocale::c());

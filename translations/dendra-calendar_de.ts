@@ -798,6 +798,91 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>mainwindow::SafeKeeping</name>
+    <message>
+        <source>Dendra Calendar</source>
+        <translation>Dendra Calendar</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes</source>
+        <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>MMMM d, yyyy h:mm AP</source>
+        <extracomment>A date and time format of QLocale: &quot;September 22, 2002 3:05 PM&quot;</extracomment>
+        <translation>d. MMMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>A day slot: month %1, day %2, year %3: &quot;February 30, 1989&quot;</extracomment>
+        <translation>%2. %1 %3</translation>
+    </message>
+    <message>
+        <source>The data file was changed elsewhere since it was read. Both copies&apos; changes are merged and saved.</source>
+        <translation>Die Datendatei wurde anderswo geändert, seit sie gelesen wurde. Die Änderungen beider Fassungen werden zusammengeführt und gespeichert.</translation>
+    </message>
+    <message>
+        <source>
+
+Changed in both copies, and so keeping both texts:</source>
+        <translation>
+
+In beiden Fassungen geändert, daher mit beiden Texten:</translation>
+    </message>
+    <message>
+        <source>
+the To Do list</source>
+        <translation>
+die To-do-Liste</translation>
+    </message>
+    <message>
+        <source>
+and %1 more days</source>
+        <translation>
+und %1 weitere Tage</translation>
+    </message>
+    <message>
+        <source>The data file was changed elsewhere. The changes are merged at the next Save.</source>
+        <translation>Die Datendatei wurde anderswo geändert. Die Änderungen werden beim nächsten Speichern zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backups Folder</source>
+        <translation>Sicherungs&amp;ordner öffnen</translation>
+    </message>
+    <message>
+        <source>This data file is already open in Dendra Calendar (process %1 on %2). Open it anyway?</source>
+        <translation>Diese Datendatei ist schon in Dendra Calendar geöffnet (Prozess %1 auf %2). Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; could not be read: %2
+
+It is kept as it is.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ konnte nicht gelesen werden: %2
+
+Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Dendra Calendar was not closed properly. Recover the changes made until %1?</source>
+        <translation>Dendra Calendar wurde nicht richtig beendet. Die Änderungen bis %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The recovery file &quot;%1&quot; could not be moved aside; it is offered again at the next start.</source>
+        <translation>Die Wiederherstellungsdatei „%1“ konnte nicht beiseitegelegt werden; sie wird beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>The daily backup of the data file could not be made in &quot;%1&quot;: %2
+
+The Save goes on without it.</source>
+        <translation>Die tägliche Sicherung der Datendatei konnte in „%1“ nicht angelegt werden: %2
+
+Das Speichern geht ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>The backups folder &quot;%1&quot; could not be opened.</source>
+        <translation>Der Sicherungsordner „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>notes</name>
     <message>
         <source>the file holds NUL bytes, so it is no text file</source>
@@ -968,6 +1053,41 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>recovery</name>
+    <message>
+        <source>The copy could not be written whole; the disk may be full.</source>
+        <translation>Die Kopie konnte nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No lock file can be made in the data file&apos;s folder.</source>
+        <translation>Im Ordner der Datendatei kann keine Sperrdatei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The lock file cannot be made.</source>
+        <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The recovery file could not be written whole; the disk may be full.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>The file is no recovery file.</source>
+        <translation>Die Datei ist keine Wiederherstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The time in the recovery file&apos;s first line is no time.</source>
+        <translation>Die Zeit in der ersten Zeile der Wiederherstellungsdatei ist keine Zeit.</translation>
+    </message>
+    <message>
+        <source>The recovery file belongs to another data file, %1.</source>
+        <translation>Die Wiederherstellungsdatei gehört zu einer anderen Datendatei, %1.</translation>
+    </message>
+</context>
+<context>
     <name>undo::NoteChangeCommand</name>
     <message>
         <source>Add Annual Event “%1”</source>
@@ -992,6 +1112,22 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>Redo %1: %2 days were edited since, so their notes were left as they are.</source>
         <translation>Wiederherstellen: %1: %2 Tage wurden seitdem bearbeitet, daher blieben ihre Notizen unverändert.</translation>
+    </message>
+    <message>
+        <source>Import “%1”</source>
+        <translation>„%1“ importieren</translation>
+    </message>
+    <message>
+        <source>The To Do list was edited since, so it was left as it is.</source>
+        <translation>Die To-do-Liste wurde seitdem bearbeitet, daher blieb sie unverändert.</translation>
+    </message>
+    <message>
+        <source>Undo %1: the To Do list was edited since, so it was left as it is.</source>
+        <translation>Rückgängig: %1: Die To-do-Liste wurde seitdem bearbeitet, daher blieb sie unverändert.</translation>
+    </message>
+    <message>
+        <source>Redo %1: the To Do list was edited since, so it was left as it is.</source>
+        <translation>Wiederherstellen: %1: Die To-do-Liste wurde seitdem bearbeitet, daher blieb sie unverändert.</translation>
     </message>
 </context>
 </TS>

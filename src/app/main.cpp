@@ -55,6 +55,8 @@ int main(int argc, char *argv[])
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = app::argumentsAfterProgram(argc, argv);
     MainWindow window(arguments);
+    if (window.declinedToOpen())
+        return 0;
     window.show();
     if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
         !grabPath.isEmpty())

@@ -132,7 +132,8 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
 }
 
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
-    ExchangeSession &session, const std::function<void(const ImportPlan &)> &apply)
+    ExchangeSession &session,
+    const std::function<void(const ImportPlan &, const QString &path)> &apply)
 {
     QFileDialog open(parent, importTitle(), startFolder(session),
         translated(QT_TRANSLATE_NOOP(
@@ -196,7 +197,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     ask.exec();
     if (ask.clickedButton() != import)
         return false;
-    apply(result.plan);
+    apply(result.plan, path);
     return true;
 }
 

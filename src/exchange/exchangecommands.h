@@ -45,8 +45,10 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     const QString &calendarId, ExchangeSession &session);
 
 // "Import...": the file's name, the file read with a progress dialog when it takes a while,
-// the question with the counts, then `apply` with the plan. False when nothing was applied.
+// the question with the counts, then `apply` with the plan and the file's path. False when
+// nothing was applied.
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
-    ExchangeSession &session, const std::function<void(const ImportPlan &)> &apply);
+    ExchangeSession &session,
+    const std::function<void(const ImportPlan &, const QString &path)> &apply);
 
 } // namespace exchange

@@ -18,6 +18,7 @@
 #include "platform/showndates.h"
 #include "platform/twips.h"
 #include "printing/printcommands.h"
+#include "safekeeping.h"
 #include "undo/notechangecommand.h"
 
 #include <QAction>
@@ -136,6 +137,20 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Dendra Calendar"));
     createPanes();
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
+        mainwindow::ShownCalendar{this, &m_calendar.notes(),
+            [this] { return m_todoEditor->storedText(); },
+            [this](const QString &toDo) { m_todoEditor->setStoredText(toDo); },
+            [this] { return geometryToStore(); },
+            [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
+            [this] {
+                refreshSelectedDay();
+                m_monthGrid->redraw();
+                if (m_findAndGo)
+                    m_findAndGo->notesChanged();
+            }},
+        m_calendar.dataFilePath());
+    m_safeKeeping->maybeClose = [this] { return maybeClose(); };
     createActions();
     createPaneKeys();
     // The window is sized by its client area with the menu bar on top, measured once its
@@ -145,12 +160,17 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     centreOnScreen();
     keepBulleted(*m_dayEditor);
     keepBulleted(*m_todoEditor);
+    if (!m_safeKeeping->lockOrAsk()) {
+        m_declinedToOpen = true;
+        return;
+    }
     if (const auto header = m_calendar.load(this)) {
         applyStoredGeometry(*header);
         if (header->toDo)
             m_todoEditor->setStoredText(*header->toDo);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
+    m_safeKeeping->fileRead(m_calendar.loadedStamp(), m_calendar.takeLoadedBytes());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
@@ -200,8 +220,10 @@ void MainWindow::createPanes()
     connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
         &MainWindow::storeDayNote);
     connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingDayNote)
+        if (!m_loadingDayNote) {
             keepBulleted(*m_todoEditor);
+            m_safeKeeping->changed();
+        }
     });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
@@ -239,6 +261,8 @@ void MainWindow::createActions()
         &MainWindow::exportNotes);
     connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
         &MainWindow::importNotes);
+    calendar->addSeparator();
+    calendar->addAction(m_safeKeeping->openBackupsFolderAction());
     calendar->addSeparator();
     connect(addMenuAction(calendar, "exitAction", tr("E&xit")), &QAction::triggered, this,
         &QWidget::close);
@@ -337,20 +361,29 @@ void MainWindow::storeDayNote()
         return;
     m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
     keepBulleted(*m_dayEditor);
+    m_safeKeeping->changed();
 }
 
 bool MainWindow::save()
 {
-    if (!m_calendar.save(this, m_todoEditor->storedText(), geometryToStore()))
-        return false;
-    m_undoStack->setClean();
-    return true;
+    recovery::GuardedSave saved;
+    const bool ok = m_calendar.save(this, [&] {
+        saved = m_safeKeeping->save();
+        return saved.result;
+    });
+    if (ok)
+        m_undoStack->setClean();
+    m_safeKeeping->tellAbout(saved);
+    return ok;
 }
 
 bool MainWindow::maybeClose()
 {
+    if (m_safeKeeping->closesWithoutAsking())
+        return true;
     if (mainwindow::OpenCalendar::askToSaveChanges(this))
         return save(); // a failed save keeps the window open
+    m_safeKeeping->discardChanges();
     return true;
 }
 
@@ -378,6 +411,11 @@ void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
     auto command = undo::recordChange(
         m_calendar.notes(), name, [&change](notes::NoteTable &table) { change.applyTo(table); });
     // A removal of a text that no day holds changes nothing and leaves nothing to undo.
+    pushNoteChange(std::move(command));
+}
+
+void MainWindow::pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command)
+{
     if (!command)
         return;
     command->setWhenApplied([this](const undo::NoteChangeCommand &applied, bool undone) {
@@ -391,6 +429,7 @@ void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool
     m_monthGrid->redraw();
     refreshSelectedDay();
     m_findAndGo->notesChanged();
+    m_safeKeeping->changed();
     const QString skipped = undo::skippedDaysMessage(command, undone);
     if (skipped.isEmpty())
         return;

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -32,6 +33,10 @@ namespace grid {
 class MonthGrid;
 }
 
+namespace mainwindow {
+class SafeKeeping;
+}
+
 namespace platform {
 class BulletedTextEdit;
 }
@@ -51,6 +56,9 @@ public:
     const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
     const notes::NoteTable &notes() const { return m_calendar.notes(); }
     QDate selectedDate() const;
+    // The data file is open in another copy of the program and the user chose not to open it
+    // here: the program ends without touching anything.
+    bool declinedToOpen() const { return m_declinedToOpen; }
 
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
@@ -96,6 +104,8 @@ private:
     void runAnnualEventCommand(events::AnnualEventCommand command);
     // The change as one command on the undo stack, applied by pushing it.
     void applyAnnualEvent(const events::AnnualEventChange &change);
+    // The command onto the undo stack, which applies it; nothing when there is no command.
+    void pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command);
     // After a command changed the notes: the grid, the day editor and the title show them.
     void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
     void print();
@@ -105,13 +115,16 @@ private:
     void importNotes();
 
     mainwindow::OpenCalendar m_calendar;
-    // The annual events added and removed, to undo and redo; Save leaves it as it is and marks
-    // the notes saved at its index.
+    // The annual events added and removed and the imports, to undo and redo; Save leaves it as it
+    // is and marks the notes saved at its index.
     QUndoStack *m_undoStack = nullptr;
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
     // The last export choice and folder, kept while the program runs.
     exchange::ExchangeSession m_exchangeSession;
+    // The lock, the recovery file, backups and the merge at Save, the ends by signal.
+    std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;
     QFrame *m_dayPane = nullptr;

@@ -1,8 +1,8 @@
 // MainWindow: the Calendar menu's Export and Import, over the open calendar and the To Do pane.
 #include "exchange/exchangecommands.h"
-#include "grid/monthgrid.h"
 #include "mainwindow.h"
 #include "platform/bulletedtextedit.h"
+#include "undo/notechangecommand.h"
 
 #include <QFileInfo>
 
@@ -16,12 +16,14 @@ void MainWindow::exportNotes()
 void MainWindow::importNotes()
 {
     exchange::runImport(this, m_calendar.notes(), m_todoEditor->storedText(), m_exchangeSession,
-        [this](const exchange::ImportPlan &plan) {
-            QString toDo = m_todoEditor->storedText();
-            exchange::applyImport(plan, m_calendar.notes(), toDo);
-            m_todoEditor->setStoredText(toDo);
-            // New notes show at once: their days in the grid, the selected one in its editor.
-            m_monthGrid->redraw();
-            refreshSelectedDay();
+        [this](const exchange::ImportPlan &plan, const QString &path) {
+            // One command for the whole import: Ctrl+Z takes back its notes and its To Do items.
+            const undo::TextPlace toDo{[this] { return m_todoEditor->storedText(); },
+                [this](const QString &text) { m_todoEditor->setStoredText(text); }};
+            pushNoteChange(undo::recordChange(m_calendar.notes(), toDo,
+                undo::importCommandText(QFileInfo(path).fileName()),
+                [&plan](notes::NoteTable &table, QString &toDoText) {
+                    exchange::applyImport(plan, table, toDoText);
+                }));
         });
 }

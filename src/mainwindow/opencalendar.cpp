@@ -68,6 +68,7 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
 std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
+    m_loadedStamp = recovery::stampOf(m_dataFilePath);
     if (file.status == notes::LoadStatus::Unreadable) {
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
@@ -82,11 +83,11 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     }
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
+    m_loadedBytes = file.bytes;
     return notes::readDataFile(file.bytes, m_notes);
 }
 
-bool OpenCalendar::save(
-    QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry)
+bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)
 {
     if (m_askBeforeReplacing) {
         const auto answer = plainTextBox(QMessageBox::Question, window, programName(),
@@ -106,7 +107,7 @@ bool OpenCalendar::save(
     const QPointer<QWidget> focus = window->focusWidget();
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const notes::SaveResult result = notes::saveDataFile(m_dataFilePath, m_notes, toDo, geometry);
+    const notes::SaveResult result = write();
     window->setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (focus)

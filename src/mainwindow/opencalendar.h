@@ -4,9 +4,12 @@
 
 #include "notes/datafile.h"
 #include "notes/notetable.h"
+#include "recovery/changecheck.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -25,12 +28,15 @@ public:
     // file gives an empty calendar silently. A file that exists but cannot be read is reported
     // over `window`, and the first save asks before it replaces that file.
     std::optional<notes::DataFileHeader> load(QWidget *window);
+    // The file as load() found it, to tell a change made elsewhere since: its size and time,
+    // and its bytes, which the first call hands over (empty when none were read).
+    const recovery::FileStamp &loadedStamp() const { return m_loadedStamp; }
+    QByteArray takeLoadedBytes() { return std::exchange(m_loadedBytes, {}); }
 
-    // Writes the note table, the To Do text and the window geometry to the data file while
-    // `window` waits. False when nothing was written: the user kept a file that was unreadable
-    // at start-up, or the save failed and the user was told over `window`.
-    bool save(
-        QWidget *window, const QString &toDo, const std::optional<notes::WindowGeometry> &geometry);
+    // Writes the data file with `write` while `window` waits. False when nothing was written:
+    // the user kept a file that was unreadable at start-up, or the save failed and the user
+    // was told over `window`.
+    bool save(QWidget *window, const std::function<notes::SaveResult()> &write);
 
     // The closing question, "Save Changes"; true when the answer is Yes.
     static bool askToSaveChanges(QWidget *window);
@@ -42,6 +48,8 @@ private:
     // replaces that file.
     bool m_askBeforeReplacing = false;
     QString m_unreadableReason;
+    recovery::FileStamp m_loadedStamp;
+    QByteArray m_loadedBytes;
 };
 
 } // namespace mainwindow

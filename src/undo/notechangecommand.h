@@ -1,5 +1,6 @@
 // The undo command of a bulk change of the note table (an annual event added or removed, an
-// import), the helper that records one from a change function, and the commands' texts.
+// import, which may add to the To Do list too), the helpers that record one from a change
+// function, and the commands' texts.
 #pragma once
 
 #include "notechange.h"
@@ -7,11 +8,19 @@
 #include <QUndoCommand>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace undo {
 
 // How many commands the window's undo stack keeps; older ones are dropped.
 constexpr int kUndoLimit = 100;
+
+// Where a command finds the To Do list, which is kept outside the note table (by its editor).
+struct TextPlace
+{
+    std::function<QString()> read;
+    std::function<void(const QString &)> write;
+};
 
 class NoteChangeCommand : public QUndoCommand
 {
@@ -19,9 +28,15 @@ public:
     // `text` is the command's name as the Edit menu shows it after "Undo" or "Redo".
     NoteChangeCommand(notes::NoteTable &table, NoteChange change, const QString &text);
 
-    // Puts back the before-texts on the days that still hold what the command wrote.
+    // The command changes the To Do list at `place` from `before` to `after` as well, with the
+    // same rule as the days: only while the list still holds what the command left there.
+    void setToDoChange(TextPlace place, const QString &before, const QString &after);
+
+    // Puts back the before-texts on the days (and the To Do list) that still hold what the
+    // command wrote.
     void undo() override;
-    // Writes the after-texts again on the days that still hold what the undo put back.
+    // Writes the after-texts again on the days (and the To Do list) that still hold what the
+    // undo put back.
     void redo() override;
 
     // Runs after every undo (`undone` true) and redo, the redo of the push included: where the
@@ -33,11 +48,27 @@ public:
     int changedDays() const { return int(m_change.cells().size()); }
     // The days that the last undo or redo left alone because they were edited since.
     int skippedDays() const { return m_skipped; }
+    // Whether the last undo or redo left the To Do list alone because it was edited since.
+    bool skippedToDo() const { return m_skippedToDo; }
 
 private:
+    struct ToDoChange
+    {
+        TextPlace place;
+        QString before;
+        QString after;
+        // What the list held when the command last wrote it, as the place reads it back.
+        QString left;
+    };
+    // Writes `text` into the To Do list if it still holds what the command left; false when
+    // it was edited since.
+    bool rewriteToDo(const QString &text);
+
     notes::NoteTable &m_table;
     NoteChange m_change;
+    std::optional<ToDoChange> m_toDo;
     int m_skipped = 0;
+    bool m_skippedToDo = false;
     Applied m_applied;
 };
 
@@ -47,12 +78,19 @@ private:
 std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const QString &text,
     const std::function<void(notes::NoteTable &)> &change);
 
+// The same for a change of the note table and of the To Do list at `toDo` (an import); nullptr
+// when it changes neither. The list is part of the command only when it changes.
+std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const TextPlace &toDo,
+    const QString &text, const std::function<void(notes::NoteTable &, QString &)> &change);
+
 // The names of the annual-event commands: Add Annual Event “Mum's birthday!!!!”.
 QString addEventCommandText(const QString &event);
 QString removeEventCommandText(const QString &event);
+// The name of an import: Import “holidays.ics”.
+QString importCommandText(const QString &fileName);
 
-// What the window tells after an undo or redo of the command that left days alone because they
-// were edited since; empty when it left none.
+// What the window tells after an undo or redo of the command that left days, or the To Do
+// list, alone because they were edited since; empty when it left nothing alone.
 QString skippedDaysMessage(const NoteChangeCommand &command, bool undone);
 
 } // namespace undo

@@ -4,6 +4,7 @@
 #include "about/linewidget.h"
 #include "about/referencedialog.h"
 #include "platform/twips.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,25 +30,18 @@ struct ModalSight
 ModalSight clickOkOnModal(const std::function<void()> &open)
 {
     ModalSight sight;
-    QTimer::singleShot(0, [&sight] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        sight.window = modal;
-        sight.modal = modal->isModal() && modal->isVisible();
-        sight.frame = modal->frameGeometry();
-        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    // Should the OK button fail, this ends the modal loop so that the test fails instead of hangs.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(5000);
+    // Should the OK button fail, the driver closes the window, so that the test fails instead
+    // of hangs.
+    testing_support::onNextModal(
+        [&sight](QWidget *modal) {
+            sight.window = modal;
+            sight.modal = modal->isModal() && modal->isVisible();
+            sight.frame = modal->frameGeometry();
+            auto *ok = modal->findChild<QPushButton *>(QStringLiteral("okButton"));
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        {.mustClose = true});
     open();
     return sight;
 }

@@ -41,7 +41,10 @@ TEST(CommandLine, HelpNamesTheArgumentTheDefaultPathAndTheShortcuts)
     EXPECT_TRUE(help.startsWith(u"Usage: dendra-calendar [DATA FILE]\n")) << help.toStdString();
     EXPECT_TRUE(help.contains(u"\n  /home/ann/.local/share/x/DendraCal2.cal\n"))
         << help.toStdString();
-    for (const char *key : {"Ctrl+S", "Ctrl+P", "Left, Right", "Up, Down", "Alt+C, Alt+H"})
+    for (const char *key :
+        {"Ctrl+S", "Ctrl+P", "Ctrl+Z, Ctrl+Shift+Z", "Ctrl+F", "F3, Shift+F3", "Ctrl+T", "Ctrl+G",
+            "Ctrl+PgUp, Ctrl+PgDown", "Ctrl+Shift+PgUp, Ctrl+Shift+PgDown", "Ctrl+Shift+D",
+            "Left, Right", "Up, Down", "PgUp, PgDown", "Home, End", "Alt+C, Alt+E, Alt+G, Alt+H"})
         EXPECT_TRUE(help.contains(QLatin1String(key))) << key;
     EXPECT_TRUE(help.endsWith(u'\n'));
     // A short usage: it fits a terminal of 80 columns.

@@ -2,6 +2,7 @@
 #include "events/annualeventdialog.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using events::AnnualEventCommand;
@@ -33,16 +33,7 @@ template<typename T> T *child(QWidget *dialog, const char *name)
 // so a failing test cannot hang in the dialog's loop.
 void whenModal(std::function<void(AnnualEventDialog *)> act)
 {
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<AnnualEventDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QPointer<AnnualEventDialog> guard(dialog);
-        act(dialog);
-        if (guard && guard->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            guard->reject();
-        }
-    });
+    testing_support::whenModal<AnnualEventDialog>(std::move(act), {.mustClose = true});
 }
 
 class AnnualEventDialogTest : public ::testing::Test

@@ -1,10 +1,11 @@
 // The Export dialog and the Export and Import commands under the offscreen platform: the
 // defaults and the remembered choice, the save dialog's name and folder, the written file, the
 // reason of a failure, and the import's question, refusal of a broken file and cancel.
-#include "../printing/modal.h"
 #include "exchange/exchangecommands.h"
 #include "fixturetable.h"
+#include "support/modaldriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -20,6 +21,7 @@ using exchange::ExportChoice;
 using exchange::ExportDialog;
 using exchange::ExportFormat;
 using exchange::RangeKind;
+using testing_support::whenModal;
 
 namespace {
 
@@ -54,7 +56,7 @@ void acceptFileDialog(QWidget *opener, const QString &expectedFolder, const QStr
             EXPECT_EQ(name->text(), expectedName);
             typeFileName(files, typed);
         },
-        opener);
+        {.besides = opener});
 }
 
 QString readAll(const QString &path)
@@ -202,9 +204,10 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
             });
         });
         int applied = 0;
-        const bool imported = exchange::runImport(
-            nullptr, notes, fixture::kToDo, session, [&](const exchange::ImportPlan &plan) {
+        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, session,
+            [&](const exchange::ImportPlan &plan, const QString &path) {
                 ++applied;
+                EXPECT_EQ(path, file);
                 EXPECT_EQ(plan.entryCount, 2);
                 EXPECT_EQ(plan.toDoAdditions, QStringList{QStringLiteral("Water the plants")});
             });
@@ -239,11 +242,11 @@ TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
                 EXPECT_EQ(progress->windowTitle(), u"Import");
                 progress->cancel();
             },
-            nullptr, 30000);
+            {.timeoutMs = 30000});
     });
     bool applied = false;
     EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
-        [&](const exchange::ImportPlan &) { applied = true; }));
+        [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(applied);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question after a cancel";
@@ -268,7 +271,7 @@ TEST_F(ExchangeCommands, ABrokenFileIsRefusedWithItsLine)
     });
     bool applied = false;
     EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
-        [&](const exchange::ImportPlan &) { applied = true; }));
+        [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_FALSE(applied);
     EXPECT_TRUE(warning.startsWith(
         path + QStringLiteral(" cannot be imported; nothing was changed.\n\nLine 4: ")))

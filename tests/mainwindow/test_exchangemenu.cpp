@@ -1,11 +1,12 @@
 // The Calendar menu's Export and Import in the main window: the items and their places, the
-// export of what the window holds, the import into the note table and both editors, and the
-// export choice that the window keeps from one export to the next.
+// export of what the window holds, the import into the note table and both editors as one
+// command to undo, and the export choice that the window keeps from one export to the next.
 #include "exchange/exportdialog.h"
+#include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,12 +19,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 using testing_support::onNextModal;
 
 namespace {
+
+// Every cell alike, the slots of days a month lacks included.
+bool sameNotes(const notes::NoteTable &a, const notes::NoteTable &b)
+{
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= notes::kDaySlots; ++d)
+            for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
+                if (a.text(m, d, y) != b.text(m, d, y))
+                    return false;
+    return true;
+}
 
 // Types the file's whole path into the file dialog and accepts it, as a person would.
 void typeFileName(QWidget *modal, const QString &path)
@@ -73,6 +86,34 @@ protected:
         });
         onNextModal([&](QWidget *modal) { typeFileName(modal, path); });
         child<QAction>("exportAction")->trigger();
+    }
+
+    // A yearly birthday from 2000 on (39 days in 2000-2038) and a To Do item.
+    QString writeBirthdayFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("birthdays.ics"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                "BEGIN:VEVENT\r\nUID:a@test\r\nDTSTAMP:20200101T000000Z\r\n"
+                "DTSTART;VALUE=DATE:20000922\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Ben's birthday\r\n"
+                "END:VEVENT\r\nBEGIN:VTODO\r\nUID:b@test\r\nDTSTAMP:20200101T000000Z\r\n"
+                "SUMMARY:Call Ben\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+        return path;
+    }
+
+    // Runs Import on the file and answers its question with Import; `question` gets its text.
+    void importFile(const QString &path, QString *question = nullptr)
+    {
+        onNextModal([&](QWidget *modal) { typeFileName(modal, path); });
+        onNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_TRUE(box);
+            if (question)
+                *question = box->text();
+            box->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
+        });
+        child<QAction>("importAction")->trigger();
     }
 
     QString readAll(const QString &path)
@@ -131,29 +172,41 @@ TEST_F(ExchangeMenu, ExportWritesWhatTheWindowHoldsAndKeepsTheChoice)
 TEST_F(ExchangeMenu, ImportFillsTheNotesAndBothEditors)
 {
     editor("dayEditor")->setStoredText(QStringLiteral("My own note"));
-    const QString path = dir.filePath(QStringLiteral("in.ics"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
-            "BEGIN:VEVENT\r\nUID:a@test\r\nDTSTAMP:20200101T000000Z\r\n"
-            "DTSTART;VALUE=DATE:20000922\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Ben's birthday\r\n"
-            "END:VEVENT\r\nBEGIN:VTODO\r\nUID:b@test\r\nDTSTAMP:20200101T000000Z\r\n"
-            "SUMMARY:Call Ben\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
-    f.close();
+    const QString path = writeBirthdayFile();
 
     QString question;
-    onNextModal([&](QWidget *modal) { typeFileName(modal, path); });
-    onNextModal([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        ASSERT_TRUE(box);
-        question = box->text();
-        box->findChild<QPushButton *>(QStringLiteral("importButton"))->click();
-    });
-    child<QAction>("importAction")->trigger();
+    importFile(path, &question);
 
     EXPECT_EQ(question, u"Import 39 entries into 39 days, 1 To Do item?");
     EXPECT_EQ(editor("dayEditor")->storedText(), u"My own note\r\nBen's birthday");
     EXPECT_EQ(window->notes().note(QDate(2038, 9, 22)), u"Ben's birthday");
     EXPECT_TRUE(window->notes().note(QDate(1999, 9, 22)).isEmpty());
     EXPECT_EQ(editor("todoEditor")->storedText(), u"Call Ben");
+}
+
+TEST_F(ExchangeMenu, CtrlZInTheGridTakesBackTheWholeImportAndCtrlShiftZBringsItBack)
+{
+    editor("dayEditor")->setStoredText(QStringLiteral("My own note"));
+    editor("todoEditor")->setStoredText(QStringLiteral("Buy milk\r\nPost letter"));
+    const notes::NoteTable before = window->notes();
+    importFile(writeBirthdayFile());
+    const notes::NoteTable imported = window->notes();
+    ASSERT_EQ(imported.note(QDate(2000, 9, 22)), u"Ben's birthday");
+    ASSERT_EQ(editor("todoEditor")->storedText(), u"Buy milk\r\nPost letter\r\nCall Ben");
+    EXPECT_EQ(child<QAction>("undoAction")->text(), u"&Undo Import “birthdays.ics”");
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *grid = child<grid::MonthGrid>("monthGrid");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(sameNotes(window->notes(), before));
+    EXPECT_EQ(editor("dayEditor")->storedText(), u"My own note");
+    EXPECT_EQ(editor("todoEditor")->storedText(), u"Buy milk\r\nPost letter");
+    EXPECT_FALSE(child<QAction>("undoAction")->isEnabled()) << "one command for the import";
+
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(sameNotes(window->notes(), imported));
+    EXPECT_EQ(editor("dayEditor")->storedText(), u"My own note\r\nBen's birthday");
+    EXPECT_EQ(editor("todoEditor")->storedText(), u"Buy milk\r\nPost letter\r\nCall Ben");
 }

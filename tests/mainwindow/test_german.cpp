@@ -2,8 +2,8 @@
 // follow the translation, and the data file that it writes is the one written in English.
 #include "app/translations.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

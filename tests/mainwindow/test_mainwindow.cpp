@@ -2,10 +2,10 @@
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "notes/notetable.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -66,6 +66,8 @@ protected:
 
     MainWindow &start(const QStringList &arguments = {})
     {
+        // The window before closes first: two at once on one file would be asked about it.
+        window.reset();
         window = std::make_unique<MainWindow>(arguments.isEmpty() ? QStringList{path} : arguments);
         return *window;
     }
@@ -147,7 +149,8 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
     {
         const char *name, *caption, *shortcut;
     } items[] = {{"saveAction", "&Save", "Ctrl+S"}, {"printAction", "&Print...", "Ctrl+P"},
-        {"exitAction", "E&xit", ""}, {"referenceAction", "&Dendra Calendar Reference...", ""},
+        {"openBackupsFolderAction", "Open &Backups Folder", ""}, {"exitAction", "E&xit", ""},
+        {"referenceAction", "&Dendra Calendar Reference...", ""},
         {"aboutAction", "&About Dendra Calendar...", ""}};
     for (const auto &item : items) {
         auto *action = child<QAction>(item.name);
@@ -159,6 +162,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsAndShortcuts)
     const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
     const auto print = calendar.indexOf(child<QAction>("printAction"));
     EXPECT_EQ(calendar.value(print + 1), child<QAction>("savePdfAction"));
+    EXPECT_TRUE(calendar.contains(child<QAction>("openBackupsFolderAction")));
 }
 
 TEST_F(MainWindowTest, PrintOpensThePrintDialogModally)

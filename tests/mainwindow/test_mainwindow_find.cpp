@@ -2,10 +2,10 @@
 // the title follows every move.
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "notes/datafile.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 // Ctrl+Z in an editor, Save, and a day edited after the event.
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "modaldriver.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
+#include "support/modaldriver.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -167,7 +167,8 @@ if QT_QPA_PLATFORM=offscreen DENDRA_CALENDAR_TODAY=2002-09-22 XDG_RUNTIME_DIR="$
     read -r w h < <(od -An -tu1 -j16 -N8 "$work/window.png" \
         | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     # The file's outer size 9000 x 4500 twips is 600 x 300 pixels at 96 DPI; the window's
-    # inner picture is smaller by its frame. Its designed size is 458 pixels wide.
+    # inner picture is smaller by its frame. Without the file's geometry the client area would
+    # be 458 pixels wide (6870 twips), so this size shows that the geometry lines were applied.
     if ((w > 580 && w <= 600 && h > 260 && h <= 300)); then
         pass "the installed program showed its window (${w}x${h}) sized from the data file"
     else

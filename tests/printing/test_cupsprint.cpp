@@ -2,10 +2,10 @@
 // PDF file: the month with notes, the blank calendar, a page that fails halfway, a queue that
 // refuses jobs, and the same page saved as PDF. Starts and stops its own CUPS scheduler when
 // none runs; needs root for that.
-#include "modal.h"
 #include "pdftext.h"
 #include "printing/printcommands.h"
 #include "printing/printmonthdialog.h"
+#include "support/modaldriver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +23,8 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+using testing_support::whenModal;
 
 namespace {
 
@@ -218,7 +220,7 @@ protected:
                     failed = box->windowTitle() == u"Printer Error";
                     box->button(QMessageBox::Ok)->click();
                 },
-                dialog, 30000, false);
+                {.besides = dialog, .timeoutMs = 30000, .required = false});
             dialog->findChild<QPushButton *>(QStringLiteral("printButton"))->click();
         });
         m_commands.showPrintDialog(nullptr, date, m_notes);
@@ -289,13 +291,19 @@ TEST_F(CupsQueue, AQueueThatRefusesJobsGivesTheFailureMessage)
     });
     ASSERT_TRUE(run(QStringLiteral("cupsreject"), {refusing}));
 
+    // The jobs of that queue, finished ones too: the PDF folder is shared with other queues.
+    const auto jobs = [&] {
+        QString out;
+        run(QStringLiteral("lpstat"),
+            {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), refusing}, &out);
+        return out.trimmed();
+    };
     m_commands.printers().setCurrentPrinterName(refusing);
-    const auto before = g_cups->pdfsNow();
     EXPECT_TRUE(printThroughDialog(QDate(2002, 9, 22), true));
-    EXPECT_TRUE(g_cups->takeNewPdf(before, QStringLiteral("refused.pdf"), 3000).isEmpty());
+    EXPECT_TRUE(jobs().isEmpty()) << jobs().toStdString();
 
-    // Accepting again, the same queue prints.
+    // Accepting again, the same queue takes the job.
     ASSERT_TRUE(run(QStringLiteral("cupsaccept"), {refusing}));
     EXPECT_FALSE(printThroughDialog(QDate(2002, 9, 22), true));
-    EXPECT_FALSE(g_cups->takeNewPdf(before, QStringLiteral("accepted.pdf")).isEmpty());
+    EXPECT_FALSE(jobs().isEmpty());
 }

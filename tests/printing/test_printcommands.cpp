@@ -1,9 +1,9 @@
 // Saving the month as PDF: the default file name, the page written with notes and blank, the
 // two questions of the menu command and the folder it offers, and a file that cannot be
 // written.
-#include "modal.h"
 #include "pdftext.h"
 #include "printing/printcommands.h"
+#include "support/modaldriver.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using testing_support::whenModal;
 
 namespace {
 
@@ -89,21 +91,28 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
     QTemporaryDir chosen;
     const notes::NoteTable notes = septemberNotes();
     printing::PrintCommands commands;
+    // Every window the command opens is closed whatever the checks find, so that a failure
+    // cannot leave the test waiting.
     const auto saveBlankAs = [&](const QString &offered, const QString &path) {
         whenModal<QMessageBox>([&](QMessageBox *ask) {
             auto *blank = ask->findChild<QPushButton *>(QStringLiteral("blank"));
-            ASSERT_TRUE(blank);
+            EXPECT_TRUE(blank);
+            if (!blank) {
+                ask->reject();
+                return;
+            }
             whenModal<QFileDialog>(
                 [&](QFileDialog *save) {
                     EXPECT_EQ(
                         QDir(save->directory()).canonicalPath(), QDir(offered).canonicalPath());
-                    const auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                    ASSERT_TRUE(name);
-                    EXPECT_EQ(name->text(), u"September 2002.pdf");
-                    save->selectFile(path);
+                    auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    EXPECT_TRUE(name && name->text() == u"September 2002.pdf");
+                    // Typed, not selectFile(): that races with the dialog reading its folder.
+                    if (name)
+                        name->setText(path);
                     static_cast<QDialog *>(save)->accept(); // QFileDialog's own accept()
                 },
-                ask);
+                {.besides = ask});
             blank->click();
         });
         commands.saveMonthAsPdf(nullptr, QDate(2002, 9, 22), notes);
@@ -115,7 +124,12 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
     if (popplerInstalled()) {
         EXPECT_FALSE(pdfText(path).contains(u"Dentist")) << "the blank calendar was asked for";
     }
-    saveBlankAs(chosen.path(), QDir(chosen.path()).filePath(QStringLiteral("again.pdf")));
+    // Moved away, so that the second dialog, offered the same name in that folder, asks no
+    // question about replacing it.
+    ASSERT_TRUE(QFile::rename(path, QDir(chosen.path()).filePath(QStringLiteral("first.pdf"))));
+    const QString again = QDir(chosen.path()).filePath(QStringLiteral("again.pdf"));
+    saveBlankAs(chosen.path(), again);
+    EXPECT_TRUE(QFile::exists(again));
     EXPECT_TRUE(QDir(documents).isEmpty());
 }
 

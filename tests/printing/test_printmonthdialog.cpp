@@ -1,18 +1,21 @@
 // The print dialog under the offscreen platform: its controls, the pre-selection of the current
 // printer, Cancel, and the failure message when there is no printer to print on.
-#include "modal.h"
 #include "printing/printcommands.h"
 #include "printing/printerchoice.h"
 #include "printing/printmonthdialog.h"
+#include "support/modaldriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 using printing::PrintMonthDialog;
+using testing_support::whenModal;
 
 namespace {
 
@@ -154,7 +157,7 @@ TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
                     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
                     box->button(QMessageBox::Ok)->click();
                 },
-                dialog);
+                {.besides = dialog});
             child<QPushButton>(dialog, "printButton")->click();
         });
         m_commands.showPrintDialog(nullptr, QDate(2002, 9, 22), m_notes);

@@ -1,4 +1,5 @@
-// Undo and redo of annual events added to and removed from the note table.
+// Undo and redo of annual events added to and removed from the note table, and of a change
+// of the note table and the To Do list together (an import).
 #include "events/annualevent.h"
 #include "undo/notechangecommand.h"
 
@@ -164,6 +165,79 @@ TEST(NoteChangeCommand, DaysEditedSinceAreLeftAloneAndCounted)
     EXPECT_EQ(differingCells(table, afterAdd).size(), 3u);
 }
 
+TEST(NoteChangeCommand, AChangeOfTheToDoListTooIsUndoneAndRedoneWithItsDays)
+{
+    NoteTable table = septemberNotes();
+    const NoteTable original = table;
+    QString toDo = QStringLiteral("Buy milk");
+    const undo::TextPlace place{[&] { return toDo; }, [&](const QString &text) { toDo = text; }};
+    const auto change = [](NoteTable &t, QString &list) {
+        t.setNote(QDate(2002, 9, 22), QStringLiteral("Birthday\r\nCake\r\nParty"));
+        list += QStringLiteral("\r\nCall Ben");
+    };
+    QUndoStack stack;
+    auto recorded = undo::recordChange(table, place, QStringLiteral("x"), change);
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk")) << "nothing changes before the push";
+    const auto *command = recorded.get();
+    stack.push(recorded.release());
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk\r\nCall Ben"));
+    EXPECT_EQ(command->changedDays(), 1);
+
+    stack.undo();
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk"));
+    EXPECT_TRUE(differingCells(table, original).empty());
+    EXPECT_FALSE(command->skippedToDo());
+    stack.redo();
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk\r\nCall Ben"));
+    EXPECT_EQ(table.note(QDate(2002, 9, 22)), QStringLiteral("Birthday\r\nCake\r\nParty"));
+
+    // A list typed in since keeps its typing; the days are still taken back.
+    toDo += QStringLiteral("\r\nPost letter");
+    stack.undo();
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk\r\nCall Ben\r\nPost letter"));
+    EXPECT_TRUE(differingCells(table, original).empty());
+    EXPECT_TRUE(command->skippedToDo());
+    EXPECT_EQ(undo::skippedDaysMessage(*command, true),
+        QStringLiteral("Undo x: the To Do list was edited since, so it was left as it is."));
+    table.setNote(QDate(2002, 9, 22), QStringLiteral("typed"));
+    stack.redo();
+    EXPECT_EQ(undo::skippedDaysMessage(*command, false),
+        QStringLiteral("Redo x: 1 day was edited since, so its note was left as it is. The To Do "
+                       "list was edited since, so it was left as it is."));
+
+    // A change of the list alone is a command; a change of neither is none.
+    toDo = QStringLiteral("Buy milk");
+    EXPECT_NE(undo::recordChange(table, place, QStringLiteral("x"),
+                  [](NoteTable &, QString &list) { list = QStringLiteral("Call Ben"); }),
+        nullptr);
+    EXPECT_EQ(undo::recordChange(table, place, QStringLiteral("x"), [](NoteTable &, QString &) {}),
+        nullptr);
+    EXPECT_EQ(toDo, QStringLiteral("Buy milk"));
+}
+
+TEST(NoteChangeCommand, TheListIsComparedAsItsPlaceReadsItBack)
+{
+    // An editor may give back a written text in its own form (here: without a trailing break);
+    // the undo still finds what the command left.
+    NoteTable table;
+    QString toDo;
+    const undo::TextPlace place{[&] { return toDo; },
+        [&](const QString &text) {
+            toDo = text;
+            while (toDo.endsWith(QStringLiteral("\r\n")))
+                toDo.chop(2);
+        }};
+    QUndoStack stack;
+    stack.push(
+        undo::recordChange(table, place, QStringLiteral("x"), [](NoteTable &, QString &list) {
+            list = QStringLiteral("Call Ben\r\n");
+        }).release());
+    EXPECT_EQ(toDo, QStringLiteral("Call Ben"));
+    stack.undo();
+    EXPECT_EQ(toDo, QString());
+}
+
 TEST(NoteChangeCommand, TheStackKeepsTheHundredMostRecentCommands)
 {
     NoteTable table;
@@ -207,6 +281,9 @@ TEST(NoteChangeCommand, NamesShowTheEventAndKeepItsAmpersandsInTheMenu)
         {undo::addEventCommandText(QStringLiteral("two\r\nlines")),
             QStringLiteral("Add Annual Event “two  lines”"),
             QStringLiteral("Add Annual Event “two…”")},
+        {undo::importCommandText(QStringLiteral("Tom & Jerry.ics")),
+            QStringLiteral("Import “Tom & Jerry.ics”"),
+            QStringLiteral("Import “Tom && Jerry.ics”")},
     };
     NoteTable table;
     for (const Case &c : cases) {

@@ -1,0 +1,336 @@
+// SafeKeeping: the questions, messages and signals around the data file's guard.
+#include "safekeeping.h"
+
+#include "platform/clock.h"
+#include "recovery/terminationsignals.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <cstdio>
+
+namespace mainwindow {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("mainwindow::SafeKeeping", text);
+}
+
+QString programName()
+{
+    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Dendra Calendar"));
+}
+
+QString recoverTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Recover Unsaved Changes"));
+}
+// The longest list of days in the message after a merge; the rest are counted.
+constexpr int kDaysListed = 20;
+// When the lock is taken after start-up: once the window has been drawn.
+constexpr std::chrono::milliseconds kLockDelay{300};
+
+QString timeText(const QDateTime &time)
+{
+    //: A date and time format of QLocale: "September 22, 2002 3:05 PM"
+    return QLocale().toString(
+        time, translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "MMMM d, yyyy h:mm AP")));
+}
+
+// A day slot as text; a slot of a day that its month lacks is named all the same.
+QString dayText(const notes::CellIndex &day)
+{
+    //: A day slot: month %1, day %2, year %3: "February 30, 1989"
+    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "%1 %2, %3"))
+        .arg(QLocale().monthName(day.month))
+        .arg(day.day)
+        .arg(day.year);
+}
+
+QString mergedMessage(const recovery::GuardedSave &saved)
+{
+    QString text = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+        "The data file was changed elsewhere since it was read. "
+        "Both copies' changes are merged and saved."));
+    if (saved.keptBoth.isEmpty() && !saved.toDoKeptBoth)
+        return text;
+    text += translated(QT_TRANSLATE_NOOP(
+        "mainwindow::SafeKeeping", "\n\nChanged in both copies, and so keeping both texts:"));
+    if (saved.toDoKeptBoth)
+        text += translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "\nthe To Do list"));
+    for (qsizetype i = 0; i < saved.keptBoth.size() && i < kDaysListed; ++i)
+        text += u'\n' + dayText(saved.keptBoth[i]);
+    if (saved.keptBoth.size() > kDaysListed)
+        text += translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "\nand %1 more days"))
+                    .arg(saved.keptBoth.size() - kDaysListed);
+    return text;
+}
+
+} // namespace
+
+SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
+    const recovery::GuardFolders &folders, QObject *parent)
+    : QObject(parent)
+    , m_shown(std::move(shown))
+    , m_guard(std::make_unique<recovery::DataFileGuard>(
+          dataFile, [this] { return state(); }, folders))
+    , m_signals(std::make_unique<recovery::TerminationSignals>())
+{
+    connect(m_guard.get(), &recovery::DataFileGuard::changedOnDisk, this,
+        &SafeKeeping::onChangedOnDisk);
+    connect(m_guard.get(), &recovery::DataFileGuard::recoveryWriteFailed, this,
+        [](const QString &error) {
+            std::fprintf(stderr, "dendra-calendar: the recovery file could not be written: %s\n",
+                qPrintable(error));
+        });
+    connect(
+        m_signals.get(), &recovery::TerminationSignals::received, this, &SafeKeeping::endBySignal);
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
+
+    m_changedElsewhereLine = new QLabel(translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+        "The data file was changed elsewhere. The changes are merged at the next "
+        "Save.")));
+    m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
+    m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
+    // The window keeps its width: the line is cut at the window's edge rather than widen it.
+    m_changedElsewhereLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_changedElsewhereLine->setMinimumWidth(1);
+    m_changedElsewhereBar = new QToolBar(m_shown.window);
+    m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
+    m_changedElsewhereBar->setMovable(false);
+    m_changedElsewhereBar->setFloatable(false);
+    m_changedElsewhereBar->toggleViewAction()->setVisible(false);
+    m_changedElsewhereBar->addWidget(m_changedElsewhereLine);
+    m_shown.window->addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
+    m_changedElsewhereBar->hide();
+
+    m_openBackupsFolder = new QAction(
+        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Open &Backups Folder")),
+        m_shown.window);
+    m_openBackupsFolder->setObjectName(QStringLiteral("openBackupsFolderAction"));
+    connect(m_openBackupsFolder, &QAction::triggered, this, &SafeKeeping::openBackupsFolder);
+
+    // The window becoming active is the moment a file changed while the program was in the
+    // background shows.
+    m_shown.window->installEventFilter(this);
+}
+
+SafeKeeping::~SafeKeeping() = default;
+
+recovery::CalendarState SafeKeeping::state() const
+{
+    return {*m_shown.notes, m_shown.toDo(), m_shown.geometry()};
+}
+
+bool SafeKeeping::lockOrAsk()
+{
+    // Taking the lock waits for the disk (the lock file is synced), some milliseconds or more:
+    // when there is no lock file to ask about, it is taken once the window is up. Should a
+    // copy started at the same moment have taken it first, the question comes then.
+    if (!QFileInfo::exists(recovery::DataFileLock::lockPath(m_guard->dataFile()))) {
+        QTimer::singleShot(kLockDelay, this, [this] {
+            if (!takeLock())
+                QCoreApplication::exit(0);
+        });
+        return true;
+    }
+    return takeLock();
+}
+
+bool SafeKeeping::takeLock()
+{
+    if (m_guard->lock() != recovery::LockStatus::HeldElsewhere)
+        return true; // locked, or no lock can be made there: neither stops the program
+    const recovery::LockHolder holder = m_guard->lockHolder();
+    const auto answer = QMessageBox::question(m_shown.window, programName(),
+        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                       "This data file is already open in Dendra Calendar (process %1 on %2). "
+                       "Open it anyway?"))
+            .arg(holder.pid)
+            .arg(holder.host),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes || m_ending)
+        return false;
+    // The recovery file by the data file's name is the other copy's: this one keeps its own.
+    m_guard->useRecoveryFileOfThisProcess();
+    return true;
+}
+
+void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
+{
+    m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp);
+    m_guard->hashInBackground(std::move(bytes));
+    m_fileRead = true;
+    offerRecovery();
+}
+
+void SafeKeeping::offerRecovery()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    recovery::RecoveredFile recovered = m_guard->readRecovery(now);
+    switch (recovered.status) {
+    case recovery::RecoveryStatus::None:
+        return;
+    case recovery::RecoveryStatus::Unreadable:
+        QMessageBox::warning(m_shown.window, recoverTitle(),
+            translated(
+                QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                    "The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is."))
+                .arg(QDir::toNativeSeparators(m_guard->recoveryPath()), recovered.error));
+        return;
+    case recovery::RecoveryStatus::Read:
+        break;
+    }
+    const auto answer = QMessageBox::question(m_shown.window, recoverTitle(),
+        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                       "Dendra Calendar was not closed properly. Recover the changes made until "
+                       "%1?"))
+            .arg(timeText(recovered.written)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (m_ending)
+        return; // a question cut short by a signal: the file is offered again next time
+    if (answer != QMessageBox::Yes) {
+        if (!m_guard->declineRecovery(now)) {
+            QMessageBox::warning(m_shown.window, recoverTitle(),
+                translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                               "The recovery file \"%1\" could not be moved aside; it is offered "
+                               "again at the next start."))
+                    .arg(QDir::toNativeSeparators(m_guard->recoveryPath())));
+        }
+        return;
+    }
+    // Shown as unsaved changes: the data file stays as it is until the next Save.
+    *m_shown.notes = std::move(recovered.notes);
+    show(recovered.header.toDo.value_or(QString()), &recovered.header);
+    m_guard->changed();
+}
+
+void SafeKeeping::show(const QString &toDo, const notes::DataFileHeader *geometry)
+{
+    m_showing = true;
+    m_shown.setToDo(toDo);
+    if (geometry)
+        m_shown.applyGeometry(*geometry);
+    m_shown.refresh();
+    m_showing = false;
+}
+
+void SafeKeeping::changed()
+{
+    if (!m_fileRead || m_showing)
+        return;
+    m_guard->changed();
+    m_sessionAnswered = false; // the session's end was called off: the next close asks again
+}
+
+recovery::GuardedSave SafeKeeping::save()
+{
+    QString toDo = m_shown.toDo();
+    recovery::GuardedSave saved
+        = m_guard->save(*m_shown.notes, toDo, m_shown.geometry(), platform::today());
+    if (saved.merged)
+        show(toDo, nullptr);
+    m_changedElsewhereBar->setVisible(m_guard->changedElsewhere());
+    return saved;
+}
+
+void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+{
+    if (!saved.backupError.isEmpty()) {
+        QMessageBox::warning(m_shown.window, programName(),
+            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                           "The daily backup of the data file could not be made in \"%1\": %2\n\n"
+                           "The Save goes on without it."))
+                .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
+    }
+    if (saved.merged && saved.result.ok)
+        QMessageBox::information(m_shown.window, programName(), mergedMessage(saved));
+}
+
+void SafeKeeping::discardChanges()
+{
+    // A question cut short by a signal is no No: the recovery file just written stays.
+    if (!m_ending)
+        m_guard->discardChanges();
+}
+
+void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
+{
+    if (m_guard->hasUnsavedChanges()) {
+        m_changedElsewhereBar->show();
+        return;
+    }
+    // Nothing unsaved: the file is read again; the grid keeps its selected day.
+    notes::NoteTable reread;
+    const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
+    *m_shown.notes = std::move(reread);
+    const QString toDo = header.toDo.value_or(QString());
+    show(toDo, nullptr);
+    m_guard->remember(*m_shown.notes, toDo, check.stamp);
+}
+
+bool SafeKeeping::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_shown.window && event->type() == QEvent::ActivationChange
+        && m_shown.window->isActiveWindow())
+        m_guard->checkNow();
+    return QObject::eventFilter(watched, event);
+}
+
+void SafeKeeping::endBySignal(int signalNumber)
+{
+    m_ending = true;
+    const notes::SaveResult written = m_guard->writeRecoveryNow();
+    if (!written.ok) {
+        std::fprintf(stderr,
+            "dendra-calendar: signal %d: the recovery file could not be "
+            "written: %s\n",
+            signalNumber, qPrintable(written.error));
+    }
+    // Every event loop ends, a question's too, and with them the program; during start-up
+    // the main loop is not running yet, and ends as soon as it is.
+    QCoreApplication::exit(0);
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+}
+
+void SafeKeeping::commitData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction()) {
+        m_guard->writeRecoveryNow();
+        return;
+    }
+    if (maybeClose && maybeClose())
+        m_sessionAnswered = true;
+    else
+        manager.cancel();
+    manager.release();
+}
+
+void SafeKeeping::openBackupsFolder()
+{
+    const QString folder = m_guard->folders().backups;
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        QMessageBox::warning(m_shown.window, programName(),
+            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                           "The backups folder \"%1\" could not be opened."))
+                .arg(QDir::toNativeSeparators(folder)));
+    }
+}
+
+} // namespace mainwindow

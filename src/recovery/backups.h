@@ -1,0 +1,30 @@
+// Daily backups: before the first Save of a day replaces the data file, a copy of the file as
+// it was goes into the backup folder; the newest copies of each data file are kept.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace recovery {
+
+// How many copies of one data file are kept.
+inline constexpr int kBackupsKept = 30;
+
+// "<name without .cal>-YYYY-MM-DD.cal"; for any data file but the default one, a short hash of
+// its full path goes before the date, so that two diaries of one name never mix.
+QString backupFileName(const QString &dataFile, const QDate &day, const QString &defaultDataFile);
+
+struct BackupResult
+{
+    bool ok = true; // false: the copy could not be made; `error` says why
+    bool made = false; // a copy was made now
+    QString error;
+};
+
+// Keeps a copy of dataFile as the backup of `today` unless that day already has one (the day's
+// first Save has been) or there is no file yet, then deletes all but the kBackupsKept newest
+// copies of this data file.
+BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile);
+
+} // namespace recovery

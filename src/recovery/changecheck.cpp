@@ -1,0 +1,69 @@
+// The check for a data file changed elsewhere.
+#include "changecheck.h"
+
+#include "notes/datafile.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace recovery {
+
+size_t contentHash(QByteArrayView bytes)
+{
+    // Qt's own hash runs at memory speed; a cryptographic one would take a tenth of a second
+    // for a large diary at every load and at every Save that finds the file touched.
+    return qHash(bytes, size_t(0x5eed));
+}
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp stamp;
+    const QFileInfo info(path);
+    stamp.exists = info.isFile();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.lastModified();
+    }
+    return stamp;
+}
+
+FileStamp stampOf(const QString &path, QByteArrayView bytes)
+{
+    FileStamp stamp = stampOf(path);
+    stamp.hash = contentHash(bytes);
+    return stamp;
+}
+
+ChangeCheck checkForChange(const QString &path, const FileStamp &remembered)
+{
+    ChangeCheck check;
+    check.stamp = stampOf(path);
+    if (!check.stamp.exists) {
+        check.change = remembered.exists ? DiskChange::Missing : DiskChange::Unchanged;
+        return check;
+    }
+    if (remembered.exists && check.stamp.size == remembered.size
+        && check.stamp.modified == remembered.modified) {
+        check.stamp.hash = remembered.hash;
+        return check;
+    }
+    notes::LoadResult file = notes::loadDataFile(path);
+    if (file.status != notes::LoadStatus::Loaded) {
+        check.change = file.status == notes::LoadStatus::Missing ? DiskChange::Missing
+                                                                 : DiskChange::Unreadable;
+        check.error = file.error;
+        return check;
+    }
+    // Bytes of another size differ anyway: the hash is only worth its time for a file that
+    // may have been touched and not changed.
+    if (remembered.exists && remembered.hash && file.bytes.size() == remembered.size) {
+        check.stamp.hash = contentHash(file.bytes);
+        if (check.stamp.hash == remembered.hash)
+            return check; // touched, not changed
+    }
+    check.change = DiskChange::Changed;
+    check.bytes = std::move(file.bytes);
+    return check;
+}
+
+} // namespace recovery

@@ -1,0 +1,212 @@
+// The data file's guard.
+#include "datafileguard.h"
+
+#include "backups.h"
+#include "folders.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <utility>
+
+namespace recovery {
+
+GuardFolders GuardFolders::standard()
+{
+    return {stateFolder(), backupFolder(), notes::defaultDataFilePath()};
+}
+
+DataFileGuard::DataFileGuard(const QString &dataFile, RecoveryWriter::Snapshot snapshot,
+    const GuardFolders &folders, std::chrono::milliseconds recoveryDelay, QObject *parent)
+    : QObject(parent)
+    , m_dataFile(dataFile)
+    , m_folders(folders)
+    , m_lock(dataFile)
+    , m_writer(
+          recoveryFilePath(dataFile, folders.state), dataFile, std::move(snapshot), recoveryDelay)
+{
+    connect(&m_writer, &RecoveryWriter::written, this, [this](bool ok, const QString &error) {
+        if (!ok)
+            emit recoveryWriteFailed(error);
+    });
+    // A save elsewhere usually renames a new file over the old one, which ends the watch of
+    // the file itself; the folder's watch sees the new one arrive.
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DataFileGuard::checkNow);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DataFileGuard::checkNow);
+    watch();
+}
+
+void DataFileGuard::watch()
+{
+    const QFileInfo info(m_dataFile);
+    if (info.exists() && !m_watcher.files().contains(m_dataFile))
+        m_watcher.addPath(m_dataFile);
+    if (m_watcher.directories().isEmpty() && QFileInfo(info.absolutePath()).isDir())
+        m_watcher.addPath(info.absolutePath());
+}
+
+void DataFileGuard::useRecoveryFileOfThisProcess()
+{
+    QString path = recoveryFilePath(m_dataFile, m_folders.state);
+    const qsizetype suffix = path.lastIndexOf(u'.');
+    path.insert(suffix, QStringLiteral("-pid%1").arg(QCoreApplication::applicationPid()));
+    m_writer.setRecoveryPath(path);
+}
+
+RecoveredFile DataFileGuard::readRecovery(const QDateTime &now) const
+{
+    expireSetAside(m_folders.state, now);
+    return readRecoveryFile(recoveryPath(), m_dataFile);
+}
+
+bool DataFileGuard::declineRecovery(const QDateTime &now)
+{
+    return setAside(recoveryPath(), now);
+}
+
+void DataFileGuard::remember(
+    const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp)
+{
+    m_base = notes;
+    m_baseToDo = toDo;
+    m_stamp = stamp;
+    m_remembered = true;
+    m_changedElsewhere = false;
+    watch();
+}
+
+void DataFileGuard::hashInBackground(QByteArray bytes)
+{
+    const FileStamp stamp = m_stamp;
+    if (!stamp.exists || stamp.hash || bytes.size() != stamp.size)
+        return;
+    m_background.start([this, bytes = std::move(bytes), stamp] {
+        const size_t hash = contentHash(bytes);
+        QMetaObject::invokeMethod(
+            this,
+            [this, stamp, hash] {
+                // Only for the file as it was read: a Save or a read since has its own stamp.
+                if (!m_stamp.hash && m_stamp.size == stamp.size
+                    && m_stamp.modified == stamp.modified)
+                    m_stamp.hash = hash;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DataFileGuard::changed()
+{
+    m_unsaved = true;
+    m_writer.changed();
+}
+
+void DataFileGuard::discardChanges()
+{
+    m_unsaved = false;
+    m_writer.discard();
+}
+
+notes::SaveResult DataFileGuard::writeRecoveryNow()
+{
+    if (!m_unsaved)
+        return {true, {}, {}};
+    return m_writer.writeNow();
+}
+
+GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
+    const std::optional<notes::WindowGeometry> &geometry, const QDate &today)
+{
+    GuardedSave outcome;
+    OtherCopy theirs;
+    const DiskChange disk = otherCopy(theirs, outcome.result.error);
+    if (disk == DiskChange::Unreadable)
+        return outcome;
+    if (disk == DiskChange::Changed) {
+        MergeResult merged
+            = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs.notes, theirs.toDo});
+        notes = std::move(merged.notes);
+        toDo = std::move(merged.toDo);
+        outcome.merged = true;
+        outcome.keptBoth = std::move(merged.keptBoth);
+        outcome.toDoKeptBoth = merged.toDoKeptBoth;
+        // What is shown now holds the other copy: should this Save fail, the next one merges
+        // against that copy, not again against the old base.
+        m_base = std::move(theirs.notes);
+        m_baseToDo = theirs.toDo;
+        m_stamp = theirs.stamp;
+    }
+    const BackupResult backup
+        = backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile);
+    if (!backup.ok && !m_backupFailureTold) {
+        outcome.backupError = backup.error;
+        m_backupFailureTold = true;
+    }
+    outcome.result = notes::saveDataFile(m_dataFile, notes, toDo, geometry);
+    if (!outcome.result.ok)
+        return outcome;
+    m_base = notes;
+    m_baseToDo = toDo;
+    m_stamp = stampOf(m_dataFile);
+    m_changedElsewhere = false;
+    m_unsaved = false;
+    m_writer.discard();
+    watch();
+    return outcome;
+}
+
+void DataFileGuard::readInBackground(QByteArray bytes, const FileStamp &stamp)
+{
+    m_background.start([this, bytes = std::move(bytes), stamp] {
+        auto copy = std::make_shared<OtherCopy>();
+        copy->stamp = stamp;
+        copy->toDo = notes::readDataFile(bytes, copy->notes).toDo.value_or(QString());
+        const std::lock_guard lock(m_readEarlyMutex);
+        m_readEarly = std::move(copy);
+    });
+}
+
+DiskChange DataFileGuard::otherCopy(OtherCopy &other, QString &error)
+{
+    m_background.waitForDone(); // a read begun is sooner done than one begun now
+    std::shared_ptr<OtherCopy> early;
+    {
+        const std::lock_guard lock(m_readEarlyMutex);
+        early = std::exchange(m_readEarly, nullptr);
+    }
+    if (early) {
+        const FileStamp now = stampOf(m_dataFile);
+        if (now.exists && now.size == early->stamp.size && now.modified == early->stamp.modified) {
+            other = std::move(*early);
+            return DiskChange::Changed;
+        }
+    }
+    const ChangeCheck disk = checkDisk();
+    if (disk.change == DiskChange::Unreadable)
+        error = disk.error;
+    if (disk.change != DiskChange::Changed)
+        return disk.change;
+    other.toDo = notes::readDataFile(disk.bytes, other.notes).toDo.value_or(QString());
+    other.stamp = disk.stamp;
+    return DiskChange::Changed;
+}
+
+void DataFileGuard::checkNow()
+{
+    watch();
+    // Before the file is taken in, and once a change waits for the next Save's merge (which
+    // looks at the file again), there is nothing to tell: no need to read it.
+    if (!m_remembered || m_changedElsewhere)
+        return;
+    ChangeCheck check = checkDisk();
+    if (check.change != DiskChange::Changed)
+        return; // a file gone is written again at the next Save
+    if (m_unsaved) {
+        m_changedElsewhere = true;
+        // Read now, off this thread, the next Save needs only to merge.
+        readInBackground(check.bytes, check.stamp);
+    } else if (!check.stamp.hash) {
+        check.stamp.hash = contentHash(check.bytes); // for the file read again
+    }
+    emit changedOnDisk(check);
+}
+
+} // namespace recovery

@@ -1,0 +1,141 @@
+// What keeps the open data file safe, for the window that shows it: the lock, the recovery
+// file of unsaved changes, the daily backup and the merge at Save, and the watch for the file
+// changed elsewhere. It holds no notes of its own beyond the base of the next merge.
+#pragma once
+
+#include "changecheck.h"
+#include "datafilelock.h"
+#include "merge.h"
+#include "recoverywriter.h"
+
+#include <QDate>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <memory>
+#include <mutex>
+
+namespace recovery {
+
+// Where the guard keeps its files; the standard places unless a test says otherwise.
+struct GuardFolders
+{
+    QString state; // recovery files
+    QString backups;
+    QString defaultDataFile; // the one whose backups carry no hash in their names
+
+    static GuardFolders standard();
+};
+
+struct GuardedSave
+{
+    notes::SaveResult result;
+    // The file had changed elsewhere and was merged: the notes and To Do text passed to save()
+    // now hold the merge, to be shown.
+    bool merged = false;
+    QList<notes::CellIndex> keptBoth;
+    bool toDoKeptBoth = false;
+    // Why the backup failed; given once in a run of the program, the Save going on regardless.
+    QString backupError;
+};
+
+class DataFileGuard : public QObject
+{
+    Q_OBJECT
+public:
+    DataFileGuard(const QString &dataFile, RecoveryWriter::Snapshot snapshot,
+        const GuardFolders &folders = GuardFolders::standard(),
+        std::chrono::milliseconds recoveryDelay = kRecoveryDelay, QObject *parent = nullptr);
+
+    const QString &dataFile() const { return m_dataFile; }
+    const QString &recoveryPath() const { return m_writer.recoveryPath(); }
+    const GuardFolders &folders() const { return m_folders; }
+
+    // Start-up. The lock: on HeldElsewhere the window asks, with lockHolder().
+    LockStatus lock() { return m_lock.tryLock(); }
+    LockHolder lockHolder() const { return m_lock.holder(); }
+    QString lockError() const { return m_lock.error(); }
+    // The file was opened although another copy of the program has it open: that copy's
+    // recovery file is left alone, and this one writes its own, named with its process id.
+    void useRecoveryFileOfThisProcess();
+    // The recovery file of a run that did not end properly, if any; set-aside files past
+    // their days are deleted first.
+    RecoveredFile readRecovery(const QDateTime &now) const;
+    // No to the recovery: the file is moved aside (see expireSetAside).
+    bool declineRecovery(const QDateTime &now);
+
+    // The file as the program read it: the base of the next merge, and what to compare the
+    // file on disk with. The stamp comes from stampOf() on the bytes read.
+    void remember(const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp);
+    // The hash of the bytes just read, for a stamp taken without it, computed on a thread of
+    // its own so that start-up does not wait for it. Until it is there, a file touched but not
+    // changed counts as changed.
+    void hashInBackground(QByteArray bytes);
+
+    // Something unsaved changed (typing, an annual event): the recovery file follows.
+    void changed();
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // No at closing: the changes are given up, the recovery file removed.
+    void discardChanges();
+    // For ending by a signal or with the session: the recovery file written at once when
+    // anything is unsaved.
+    notes::SaveResult writeRecoveryNow();
+    // Waits for recovery writes and the hash in progress (at the end of the program, in tests).
+    void waitForWrites()
+    {
+        m_writer.waitForWrites();
+        m_background.waitForDone();
+    }
+
+    // Save: the file merged first when it changed elsewhere, the day's backup, then the file
+    // replaced. On success the changes count as saved and the recovery file is removed.
+    GuardedSave save(notes::NoteTable &notes, QString &toDo,
+        const std::optional<notes::WindowGeometry> &geometry, const QDate &today);
+
+    // The file on disk against the one remembered (cheap when size and time are the same).
+    ChangeCheck checkDisk() const { return checkForChange(m_dataFile, m_stamp); }
+    // A change on disk was seen while changes were unsaved: it is merged at the next Save.
+    bool changedElsewhere() const { return m_changedElsewhere; }
+    // The watcher's and the window's check (on activation): emits changedOnDisk when the file
+    // is not the one remembered; a file unchanged is silent.
+    void checkNow();
+
+signals:
+    // The file changed on disk. With nothing unsaved, the window reads `check.bytes` again
+    // and calls remember(); with unsaved changes, changedElsewhere() is now true.
+    void changedOnDisk(const recovery::ChangeCheck &check);
+    void recoveryWriteFailed(const QString &error);
+
+private:
+    // The copy on disk, as read and parsed.
+    struct OtherCopy
+    {
+        FileStamp stamp;
+        notes::NoteTable notes;
+        QString toDo;
+    };
+    void watch();
+    void readInBackground(QByteArray bytes, const FileStamp &stamp);
+    // The copy on disk when it is not the one remembered: read in the background when the
+    // change was seen, if the file is still as it was then, else read now.
+    DiskChange otherCopy(OtherCopy &other, QString &error);
+
+    QString m_dataFile;
+    GuardFolders m_folders;
+    DataFileLock m_lock;
+    RecoveryWriter m_writer;
+    QFileSystemWatcher m_watcher;
+    notes::NoteTable m_base;
+    QString m_baseToDo;
+    FileStamp m_stamp;
+    bool m_remembered = false;
+    bool m_unsaved = false;
+    bool m_changedElsewhere = false;
+    bool m_backupFailureTold = false;
+    // The other copy, read in the background while changes wait for the next Save.
+    std::shared_ptr<OtherCopy> m_readEarly;
+    std::mutex m_readEarlyMutex;
+    // Last, so that it is gone, its work done, before anything that work touches.
+    QThreadPool m_background;
+};
+
+} // namespace recovery

@@ -1,0 +1,22 @@
+// Where recovery files and backups live, and the full path that names a data file in them.
+#pragma once
+
+#include <QString>
+
+namespace recovery {
+
+// The data file's full path with its folder's links resolved, so that two spellings of one
+// file give one name; the file itself need not exist yet.
+QString fullPath(const QString &dataFile);
+
+// A short hexadecimal hash of the full path: `digits` characters (at most 16).
+QString pathHash(const QString &dataFile, int digits);
+
+// The user's state folder of the program (~/.local/state/dendra-calendar on Linux, after
+// XDG_STATE_HOME), which holds the recovery files. The folder may not exist yet.
+QString stateFolder();
+
+// The folder of the daily backups: "backups" in the program's data folder.
+QString backupFolder();
+
+} // namespace recovery

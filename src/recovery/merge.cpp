@@ -1,0 +1,52 @@
+// The three-way merge of two copies of the notes.
+#include "merge.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace recovery {
+
+QString mergeText(const QString &base, const QString &mine, const QString &theirs, bool *keptBoth)
+{
+    *keptBoth = false;
+    if (mine == theirs || theirs == base)
+        return mine;
+    if (mine == base)
+        return theirs;
+    if (mine.isEmpty())
+        return theirs;
+    if (theirs.isEmpty())
+        return mine;
+    *keptBoth = true;
+    static const QString between
+        = QStringLiteral("\r\n") + QString::fromUtf16(kAlsoWrittenLine) + QStringLiteral("\r\n");
+    return mine + between + theirs;
+}
+
+MergeResult mergeNotes(const NoteSide &base, const NoteSide &mine, const NoteSide &theirs)
+{
+    MergeResult result;
+    result.toDo = mergeText(base.toDo, mine.toDo, theirs.toDo, &result.toDoKeptBoth);
+    // Year innermost for the table's order; the days that kept both are sorted at the end.
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= notes::kDaySlots; ++d) {
+            for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y) {
+                const QString &mineText = *mine.notes.cell(m, d, y);
+                const QString &theirsText = *theirs.notes.cell(m, d, y);
+                if (mineText.isEmpty() && theirsText.isEmpty())
+                    continue;
+                bool both = false;
+                result.notes.setCell(
+                    m, d, y, mergeText(*base.notes.cell(m, d, y), mineText, theirsText, &both));
+                if (both)
+                    result.keptBoth.append({m, d, y});
+            }
+        }
+    }
+    std::sort(result.keptBoth.begin(), result.keptBoth.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+    });
+    return result;
+}
+
+} // namespace recovery

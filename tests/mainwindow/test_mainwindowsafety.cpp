@@ -1,0 +1,275 @@
+// The main window offscreen with what keeps its data file safe: the recovery file written on a
+// change and removed by Save and by No at closing, the recovery question at start-up, the
+// daily backups on the program's clock, a second window on the same file, and a file changed
+// on disk read again or merged at Save.
+#include "mainwindow/mainwindow.h"
+#include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
+#include "recovery/backups.h"
+#include "recovery/folders.h"
+#include "recovery/recoveryfile.h"
+#include "support/modaldriver.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using testing_support::answerNextMessageBox;
+using testing_support::ModalSeen;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kFile(
+    "1500\r\n1200\r\n6870\r\n2280\r\nmilk\r\n<b>>\r\nSep 21, 2002\r\nMarket\r\n");
+
+class MainWindowSafetyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // The program's folders (in Qt's test mode, under the home folder) are this test's own.
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
+        path = dir.filePath(QStringLiteral("diary.cal"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kFile);
+        f.close();
+        platform::setToday(QDate(2002, 9, 22));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::setToday(QDate());
+        qputenv("HOME", oldHome);
+    }
+
+    MainWindow &start()
+    {
+        window.reset();
+        window = std::make_unique<MainWindow>(QStringList{path});
+        window->show();
+        return *window;
+    }
+    platform::BulletedTextEdit *dayEditor()
+    {
+        return window->findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
+    }
+    QString recoveryPath() const
+    {
+        return recovery::recoveryFilePath(path, recovery::stateFolder());
+    }
+    QStringList backups() const
+    {
+        return QDir(recovery::backupFolder()).entryList(QDir::Files, QDir::Name);
+    }
+    void type(const QString &text)
+    {
+        dayEditor()->setFocus();
+        QTest::keyClicks(dayEditor(), text);
+    }
+    bool recoveryFileComes() const
+    {
+        return QTest::qWaitFor([&] { return QFileInfo::exists(recoveryPath()); }, 5000);
+    }
+    bool recoveryFileGoes() const
+    {
+        return QTest::qWaitFor([&] { return !QFileInfo::exists(recoveryPath()); }, 5000);
+    }
+
+    QTemporaryDir dir;
+    QByteArray oldHome;
+    QString path;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowSafetyTest, AChangeWritesTheRecoveryFileThatSaveAndNoRemove)
+{
+    start();
+    type(QStringLiteral("typed"));
+    ASSERT_TRUE(recoveryFileComes());
+    const recovery::RecoveredFile r = recovery::readRecoveryFile(recoveryPath(), path);
+    ASSERT_EQ(r.status, recovery::RecoveryStatus::Read) << r.error.toStdString();
+    EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("typed"));
+    EXPECT_EQ(readAll(path), kFile);
+
+    ASSERT_TRUE(window->save());
+    EXPECT_TRUE(recoveryFileGoes());
+
+    type(QStringLiteral(" again"));
+    ASSERT_TRUE(recoveryFileComes());
+    answerNextMessageBox(QMessageBox::No);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(recoveryFileGoes());
+}
+
+TEST_F(MainWindowSafetyTest, StartUpWithARecoveryFileAsksAndYesShowsItUnsaved)
+{
+    notes::NoteTable unsaved;
+    unsaved.setCell(9, 21, 2002, QStringLiteral("Market"));
+    unsaved.setCell(9, 22, 2002, QStringLiteral("typed before the crash"));
+    ASSERT_TRUE(recovery::writeRecoveryFile(recoveryPath(), path, QDateTime::currentDateTime(),
+        unsaved, QStringLiteral("milk\r\nbread"), std::nullopt)
+                    .ok);
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Yes, &seen);
+    start();
+    EXPECT_EQ(seen.title, QStringLiteral("Recover Unsaved Changes"));
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Dendra Calendar was not closed properly.")));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("typed before the crash"));
+    EXPECT_EQ(readAll(path), kFile) << "the data file waits for the next Save";
+
+    // Closing asks as with any unsaved change; Yes saves the recovered state.
+    answerNextMessageBox(QMessageBox::Yes);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(readAll(path).contains("typed before the crash\r\n"));
+    EXPECT_TRUE(readAll(path).contains("milk\r\nbread\r\n"));
+    EXPECT_TRUE(recoveryFileGoes());
+}
+
+TEST_F(MainWindowSafetyTest, StartUpWithARecoveryFileNoKeepsTheFileAsItWas)
+{
+    notes::NoteTable unsaved;
+    unsaved.setCell(9, 22, 2002, QStringLiteral("declined"));
+    ASSERT_TRUE(recovery::writeRecoveryFile(
+        recoveryPath(), path, QDateTime::currentDateTime(), unsaved, QString(), std::nullopt)
+                    .ok);
+    answerNextMessageBox(QMessageBox::No);
+    start();
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(recoveryPath()));
+    EXPECT_EQ(QDir(recovery::stateFolder()).entryList({QStringLiteral("*.set-aside")}).size(), 1);
+    // Asked once: the next start has nothing to offer.
+    window.reset();
+    start();
+    EXPECT_TRUE(dayEditor()->storedText().isEmpty());
+}
+
+TEST_F(MainWindowSafetyTest, ABackupOnlyAtTheFirstSaveOfADayAndThirtyKept)
+{
+    start();
+    type(QStringLiteral("a"));
+    ASSERT_TRUE(window->save());
+    type(QStringLiteral("b"));
+    ASSERT_TRUE(window->save());
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(backups()[0].endsWith(QStringLiteral("-2002-09-22.cal")));
+    EXPECT_EQ(readAll(recovery::backupFolder() + u'/' + backups()[0]), kFile);
+
+    for (int i = 1; i <= 30; ++i) {
+        platform::setToday(QDate(2002, 9, 22).addDays(i));
+        type(QStringLiteral("c"));
+        ASSERT_TRUE(window->save());
+    }
+    const QStringList kept = backups();
+    EXPECT_EQ(kept.size(), 30);
+    EXPECT_FALSE(kept.contains(recovery::backupFileName(path, QDate(2002, 9, 22), QString())));
+    EXPECT_TRUE(kept.contains(recovery::backupFileName(path, QDate(2002, 10, 22), QString())));
+}
+
+TEST_F(MainWindowSafetyTest, AFailingBackupFolderDoesNotStopTheSave)
+{
+    QDir().mkpath(QFileInfo(recovery::backupFolder()).absolutePath());
+    QFile blocker(recovery::backupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    start();
+    type(QStringLiteral("saved anyway"));
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("backup"))) << seen.text.toStdString();
+    EXPECT_TRUE(readAll(path).contains("saved anyway"));
+    // Said once: the next Save is silent.
+    type(QStringLiteral("!"));
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(readAll(path).contains("saved anyway!"));
+}
+
+TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
+{
+    start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFileInfo::exists(path + QStringLiteral(".lock")); }, 3000));
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::No, &seen);
+    MainWindow second(QStringList{path});
+    EXPECT_TRUE(second.declinedToOpen());
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("This data file is already open")));
+    EXPECT_EQ(readAll(path), kFile);
+}
+
+// Takes the URLs that QDesktopServices would hand to the file manager.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManager)
+{
+    start();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(recovery::backupFolder()));
+    EXPECT_TRUE(QFileInfo(recovery::backupFolder()).isDir()) << "made, to be shown at all";
+}
+
+void replaceOnDisk(const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(notes::saveDataFile(path, bytes).ok);
+}
+
+TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
+{
+    start();
+    // Nothing unsaved: the window shows the file as it is now, on the same day.
+    replaceOnDisk(path, kFile + "<b>>\r\nSep 22, 2002\r\nfrom elsewhere\r\n");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dayEditor()->storedText() == QStringLiteral("from elsewhere"); }, 5000));
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 22));
+
+    // Unsaved changes: the line under the menu bar, and the merge at Save.
+    dayEditor()->selectAll();
+    type(QStringLiteral("mine"));
+    replaceOnDisk(path, kFile + "<b>>\r\nSep 22, 2002\r\ntheirs\r\n");
+    auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("mine"));
+
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    ASSERT_TRUE(window->save());
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("\nSeptember 22, 2002")))
+        << seen.text.toStdString();
+    EXPECT_FALSE(line->isVisible());
+    const QString merged = QStringLiteral("mine\r\n")
+        + QString::fromUtf8("——— also written in another copy ———") + QStringLiteral("\r\ntheirs");
+    EXPECT_EQ(dayEditor()->storedText(), merged);
+    EXPECT_TRUE(readAll(path).contains(merged.toUtf8()));
+}
+
+} // namespace
+
+#include "test_mainwindowsafety.moc"

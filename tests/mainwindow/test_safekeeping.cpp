@@ -1,0 +1,289 @@
+// SafeKeeping over a bare window: the start-up questions, the reload or the line under the
+// menu bar for a file changed elsewhere, the merge and backup messages at Save, and the end by
+// a signal.
+#include "mainwindow/safekeeping.h"
+#include "recovery/recoveryfile.h"
+#include "support/modaldriver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::answerNextMessageBox;
+using testing_support::ModalSeen;
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A window that shows a note table and a To Do text, as the main window does, and a data
+// file with one note.
+struct Fixture
+{
+    Fixture()
+        : dataFile(dir.filePath(QStringLiteral("diary.cal")))
+        , folders{dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")),
+              dir.filePath(QStringLiteral("DendraCal2.cal"))}
+    {
+        notes.setCell(9, 22, 2002, QStringLiteral("as read"));
+        toDo = QStringLiteral("milk");
+        fileBytes = notes::writeDataFile(notes, toDo, std::nullopt);
+        notes::saveDataFile(dataFile, fileBytes);
+    }
+
+    std::unique_ptr<mainwindow::SafeKeeping> start()
+    {
+        mainwindow::ShownCalendar shown;
+        shown.window = &window;
+        shown.notes = &notes;
+        shown.toDo = [this] { return toDo; };
+        shown.setToDo = [this](const QString &text) { toDo = text; };
+        shown.geometry = [] { return std::optional<notes::WindowGeometry>(); };
+        shown.applyGeometry
+            = [this](const notes::DataFileHeader &h) { appliedLeft = h.geometry[0]; };
+        shown.refresh = [this] { ++refreshes; };
+        return std::make_unique<mainwindow::SafeKeeping>(shown, dataFile, folders);
+    }
+
+    QToolBar *changedElsewhereBar() const
+    {
+        return window.findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    }
+
+    QTemporaryDir dir;
+    QString dataFile;
+    recovery::GuardFolders folders;
+    QMainWindow window;
+    notes::NoteTable notes;
+    QString toDo;
+    QByteArray fileBytes;
+    std::optional<double> appliedLeft;
+    int refreshes = 0;
+};
+
+TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
+{
+    Fixture f;
+    auto first = f.start();
+    ASSERT_TRUE(first->lockOrAsk());
+    // Taken once the window is up, there being no lock file yet.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(f.dataFile + QStringLiteral(".lock")); }, 3000));
+
+    auto second = f.start(); // a second copy of the program on the same file
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::No, &seen);
+    EXPECT_FALSE(second->lockOrAsk());
+    EXPECT_TRUE(seen.text.startsWith(
+        QStringLiteral("This data file is already open in Dendra Calendar (process %1 on ")
+            .arg(QCoreApplication::applicationPid())))
+        << seen.text.toStdString();
+    second.reset();
+    EXPECT_TRUE(QFileInfo::exists(f.dataFile + QStringLiteral(".lock")));
+    EXPECT_EQ(readFile(f.dataFile), f.fileBytes);
+
+    // Yes opens it, with a recovery file of its own.
+    auto third = f.start();
+    answerNextMessageBox(QMessageBox::Yes);
+    EXPECT_TRUE(third->lockOrAsk());
+    EXPECT_NE(third->guard().recoveryPath(), first->guard().recoveryPath());
+}
+
+void writeRecovery(Fixture &f, const char *note)
+{
+    notes::NoteTable unsaved = f.notes;
+    unsaved.setCell(9, 22, 2002, QString::fromUtf8(note));
+    const recovery::CalendarState s{
+        unsaved, QStringLiteral("milk\r\nbread"), notes::WindowGeometry{1440, 720, 12000, 7000}};
+    ASSERT_TRUE(recovery::writeRecoveryFile(recovery::recoveryFilePath(f.dataFile, f.folders.state),
+        f.dataFile, QDateTime(QDate(2026, 12, 21), QTime(18, 5)), s.notes, s.toDo, s.geometry)
+                    .ok);
+}
+
+TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
+{
+    Fixture f;
+    writeRecovery(f, "typed before the crash");
+    auto keeping = f.start();
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Yes, &seen);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+
+    EXPECT_EQ(seen.title, QStringLiteral("Recover Unsaved Changes"));
+    EXPECT_EQ(seen.text,
+        QStringLiteral("Dendra Calendar was not closed properly. Recover the changes made until "
+                       "December 21, 2026 6:05 PM?"));
+    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("typed before the crash"));
+    EXPECT_EQ(f.toDo, QStringLiteral("milk\r\nbread"));
+    EXPECT_EQ(f.appliedLeft, 1440);
+    EXPECT_GE(f.refreshes, 1);
+    EXPECT_TRUE(keeping->hasUnsavedChanges());
+    EXPECT_EQ(readFile(f.dataFile), f.fileBytes); // untouched until the next Save
+
+    ASSERT_TRUE(keeping->save().result.ok);
+    EXPECT_TRUE(readFile(f.dataFile).contains("typed before the crash"));
+    keeping->guard().waitForWrites();
+    EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
+}
+
+TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
+{
+    Fixture f;
+    writeRecovery(f, "typed before the crash");
+    {
+        auto keeping = f.start();
+        answerNextMessageBox(QMessageBox::No);
+        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+        EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
+        EXPECT_FALSE(keeping->hasUnsavedChanges());
+        EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
+        EXPECT_EQ(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).size(), 1);
+    }
+    const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("no recovery file\r\n");
+    bad.close();
+    auto keeping = f.start();
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be read"))) << seen.text.toStdString();
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
+}
+
+void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)
+{
+    notes::NoteTable other = f.notes;
+    other.setCell(9, 22, 2002, QString::fromUtf8(note));
+    ASSERT_TRUE(notes::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
+}
+
+TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
+{
+    Fixture f;
+    auto keeping = f.start();
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    replaceOnDisk(f, "changed elsewhere", QStringLiteral("eggs"));
+    keeping->guard().checkNow(); // as when the window becomes active
+    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("changed elsewhere"));
+    EXPECT_EQ(f.toDo, QStringLiteral("eggs"));
+    EXPECT_FALSE(keeping->hasUnsavedChanges());
+    EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
+}
+
+TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
+{
+    Fixture f;
+    f.window.resize(400, 150);
+    f.window.show();
+    auto keeping = f.start();
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    const QSize size = f.window.size();
+    f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
+    f.notes.setCell(9, 23, 2002, QStringLiteral("mine only"));
+    keeping->changed();
+    replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
+    keeping->guard().checkNow();
+    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("mine"));
+    EXPECT_FALSE(f.changedElsewhereBar()->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window.size(), size) << "the line widened the window";
+
+    const recovery::GuardedSave saved = keeping->save();
+    ASSERT_TRUE(saved.result.ok);
+    EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    keeping->tellAbout(saved);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("\nSeptember 22, 2002")))
+        << seen.text.toStdString();
+    EXPECT_FALSE(seen.text.contains(QStringLiteral("September 23"))) << seen.text.toStdString();
+    EXPECT_EQ(f.toDo, QStringLiteral("eggs"));
+    EXPECT_EQ(f.notes.text(9, 23, 2002), QStringLiteral("mine only"));
+    const QByteArray onDisk = readFile(f.dataFile);
+    EXPECT_TRUE(onDisk.contains("mine\r\n"
+                                "\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94 also written in "
+                                "another copy \xE2\x80\x94\xE2\x80\x94\xE2\x80\x94\r\ntheirs"));
+    // Shown, and not counted as typing.
+    EXPECT_FALSE(keeping->hasUnsavedChanges());
+}
+
+TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
+{
+    Fixture f;
+    QFile blocker(f.folders.backups);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    auto keeping = f.start();
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.notes.setCell(9, 22, 2002, QStringLiteral("saved anyway"));
+    keeping->changed();
+    const recovery::GuardedSave saved = keeping->save();
+    ASSERT_TRUE(saved.result.ok);
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    keeping->tellAbout(saved);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
+    EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
+}
+
+// After QCoreApplication::exit() no new event loop runs until the application's own loop has
+// run and ended, as the program's does; so the tests after one go on as usual.
+void endExit()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+TEST(SafeKeepingSignals, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
+{
+    Fixture f;
+    auto keeping = f.start();
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.notes.setCell(9, 22, 2002, QStringLiteral("unsaved at the signal"));
+    keeping->changed();
+    // A question open when the signal comes: its No must not give the changes up.
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    const auto answer = QMessageBox::question(&f.window, QStringLiteral("Save Changes"),
+        QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_NE(answer, QMessageBox::Yes);
+    EXPECT_TRUE(keeping->closesWithoutAsking());
+    keeping->discardChanges();
+    keeping->guard().waitForWrites();
+    const recovery::RecoveredFile r
+        = recovery::readRecoveryFile(keeping->guard().recoveryPath(), f.dataFile);
+    ASSERT_EQ(r.status, recovery::RecoveryStatus::Read);
+    EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("unsaved at the signal"));
+    endExit();
+}
+
+TEST(SafeKeepingSignals, ASignalDuringTheRecoveryQuestionKeepsTheRecoveryFile)
+{
+    Fixture f;
+    writeRecovery(f, "typed before the crash");
+    const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
+    const QByteArray before = readFile(path);
+    auto keeping = f.start();
+    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    EXPECT_TRUE(keeping->closesWithoutAsking());
+    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_TRUE(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).isEmpty());
+    endExit();
+}
+
+} // namespace
