@@ -4,6 +4,7 @@
 #include "platform/bulletedtextedit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -102,5 +103,67 @@ BENCHMARK(undoBringsBackLongRun)
     ->Arg(1'000'000)
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
+
+// Many paragraphs: a note of that many short lines shown in a bulleted editor, pasted into
+// one, and read back whole as the save reads it.
+QString manyParagraphs(qsizetype count, qsizetype width)
+{
+    QString text;
+    text.reserve(count * (width + 2));
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QStringLiteral("\r\n");
+        text += QStringLiteral("Line %1 ").arg(i).leftJustified(width, u'.');
+    }
+    return text;
+}
+
+void showManyParagraphs(benchmark::State &state)
+{
+    const QString note = manyParagraphs(state.range(0), 10);
+    ShownEditor shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(QString());
+        state.ResumeTiming();
+        shown.editor.setStoredText(note);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(showManyParagraphs)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+void pasteManyParagraphs(benchmark::State &state)
+{
+    // Lines of 100 characters: 100,000 of them make 10 MB.
+    const QString pasted = manyParagraphs(state.range(0), 100);
+    ShownEditor shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(QString());
+        QApplication::clipboard()->setText(pasted);
+        state.ResumeTiming();
+        shown.editor.paste();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(pasteManyParagraphs)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+void storedTextOfHugeNote(benchmark::State &state)
+{
+    // 20 MB: 200,000 paragraphs of 100 characters.
+    ShownEditor shown;
+    shown.editor.setStoredText(manyParagraphs(state.range(0), 100));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shown.editor.storedText());
+}
+BENCHMARK(storedTextOfHugeNote)->Arg(200'000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

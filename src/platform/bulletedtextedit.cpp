@@ -4,6 +4,7 @@
 
 #include "twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -57,11 +58,46 @@ void leaveList(const QTextBlock &block)
     QTextCursor(block).setBlockFormat(format);
 }
 
+// A disc list that keeps no count of its paragraphs. Qt's lists mark every item for a new
+// layout whenever one joins or leaves, for the numbers of numbered lists: over the paragraphs
+// of a note that grows with the square of their number (30,000 paragraphs took half a
+// minute to show). Discs carry no number, and the paragraph that joins or leaves is laid out
+// again by its own change.
+class DiscList : public QTextList
+{
+public:
+    using QTextList::QTextList;
+
+protected:
+    void blockInserted(const QTextBlock &) override { }
+    void blockRemoved(const QTextBlock &) override { }
+    void blockFormatChanged(const QTextBlock &) override { }
+};
+
+class BulletedDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QTextObject *createObject(const QTextFormat &format) override
+    {
+        if (format.isListFormat())
+            return new DiscList(this);
+        return QTextDocument::createObject(format);
+    }
+};
+
 } // namespace
 
 BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
+    setDocument(new BulletedDocument(this));
+    // As QTextEdit sets up its own document: no layout until the editor is shown and knows
+    // its width, and text measured on the viewport.
+    document()->setPageSize(QSizeF(0, 0));
+    document()->documentLayout()->setPaintDevice(viewport());
     setAcceptRichText(false);
     setFont(arialFont(8.5));
     // Until the owner sets an indent, report the one that bullets are drawn with.
@@ -192,15 +228,20 @@ void BulletedTextEdit::setStoredText(const QString &text)
     const bool anywhere = hasLongUnbrokenRun(plain);
     if (anywhere)
         setWrapAnywhere(true);
-    setPlainText(plain);
     if (bullets) {
-        // setPlainText has reset the undo history; the bullets belong to the loaded text and
-        // are no step the user could undo.
+        // The text goes into a first paragraph that has its bullet already, so that every
+        // paragraph takes it as it is made and the document is laid out once. The bullets
+        // belong to the loaded text and are no step the user could undo.
+        setPlainText(QString());
         document()->setUndoRedoEnabled(false);
         QTextCursor cursor(document());
-        cursor.select(QTextCursor::Document);
         cursor.createList(listFormat);
+        cursor.insertText(plain);
         document()->setUndoRedoEnabled(true);
+        // Where setPlainText leaves it.
+        setTextCursor(QTextCursor(document()));
+    } else {
+        setPlainText(plain);
     }
     if (!anywhere)
         setWrapAnywhere(false);

@@ -386,3 +386,29 @@ TEST(BulletedTextEdit, BulletsOnANewEditorAreNoStepToUndo)
     EXPECT_EQ(box.storedText(), QString());
     EXPECT_EQ(box.selectionBullets(), State::On);
 }
+
+// A note of 100,000 paragraphs shows, bulleted as one list, and reads back unchanged; typing a
+// paragraph more and pasting as many again keep the one list.
+TEST(BulletedTextEdit, AHundredThousandParagraphsRoundTrip)
+{
+    BulletedTextEdit box;
+    bulletsOn(box);
+    box.resize(300, 200);
+    box.show();
+    QStringList paragraphs;
+    for (int i = 0; i < 100'000; ++i)
+        paragraphs << QStringLiteral("Line %1").arg(i);
+    const QString note = paragraphs.join(QStringLiteral("\r\n"));
+    box.setStoredText(note);
+    QApplication::processEvents();
+    EXPECT_EQ(box.storedText(), note);
+    EXPECT_EQ(box.document()->blockCount(), 100'000);
+    EXPECT_TRUE(allInOneBulletList(box));
+
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QApplication::clipboard()->setText(note);
+    box.paste();
+    EXPECT_EQ(box.storedText(), note + QStringLiteral("\r\n") + note);
+    EXPECT_TRUE(allInOneBulletList(box));
+}

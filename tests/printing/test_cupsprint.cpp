@@ -291,13 +291,19 @@ TEST_F(CupsQueue, AQueueThatRefusesJobsGivesTheFailureMessage)
     });
     ASSERT_TRUE(run(QStringLiteral("cupsreject"), {refusing}));
 
+    // The jobs of that queue, finished ones too: the PDF folder is shared with other queues.
+    const auto jobs = [&] {
+        QString out;
+        run(QStringLiteral("lpstat"),
+            {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), refusing}, &out);
+        return out.trimmed();
+    };
     m_commands.printers().setCurrentPrinterName(refusing);
-    const auto before = g_cups->pdfsNow();
     EXPECT_TRUE(printThroughDialog(QDate(2002, 9, 22), true));
-    EXPECT_TRUE(g_cups->takeNewPdf(before, QStringLiteral("refused.pdf"), 3000).isEmpty());
+    EXPECT_TRUE(jobs().isEmpty()) << jobs().toStdString();
 
-    // Accepting again, the same queue prints.
+    // Accepting again, the same queue takes the job.
     ASSERT_TRUE(run(QStringLiteral("cupsaccept"), {refusing}));
     EXPECT_FALSE(printThroughDialog(QDate(2002, 9, 22), true));
-    EXPECT_FALSE(g_cups->takeNewPdf(before, QStringLiteral("accepted.pdf")).isEmpty());
+    EXPECT_FALSE(jobs().isEmpty());
 }

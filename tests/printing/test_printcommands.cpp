@@ -91,19 +91,25 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
     QTemporaryDir chosen;
     const notes::NoteTable notes = septemberNotes();
     printing::PrintCommands commands;
+    // Every window the command opens is closed whatever the checks find, so that a failure
+    // cannot leave the test waiting.
     const auto saveBlankAs = [&](const QString &offered, const QString &path) {
         whenModal<QMessageBox>([&](QMessageBox *ask) {
             auto *blank = ask->findChild<QPushButton *>(QStringLiteral("blank"));
-            ASSERT_TRUE(blank);
+            EXPECT_TRUE(blank);
+            if (!blank) {
+                ask->reject();
+                return;
+            }
             whenModal<QFileDialog>(
                 [&](QFileDialog *save) {
                     EXPECT_EQ(
                         QDir(save->directory()).canonicalPath(), QDir(offered).canonicalPath());
                     auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                    ASSERT_TRUE(name);
-                    EXPECT_EQ(name->text(), u"September 2002.pdf");
+                    EXPECT_TRUE(name && name->text() == u"September 2002.pdf");
                     // Typed, not selectFile(): that races with the dialog reading its folder.
-                    name->setText(path);
+                    if (name)
+                        name->setText(path);
                     static_cast<QDialog *>(save)->accept(); // QFileDialog's own accept()
                 },
                 {.besides = ask});
