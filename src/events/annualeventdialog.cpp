@@ -14,7 +14,7 @@
 namespace events {
 namespace {
 
-// The fixed layout in twips: the designed controls, then the preview below the buttons.
+// The fixed layout in twips: the dialog's own controls, then the preview below the buttons.
 constexpr int kDialogWidth = 4290;
 constexpr int kDialogHeight = 2610;
 constexpr int kPreviewHeight = 2310;
@@ -153,10 +153,10 @@ void AnnualEventDialog::updatePreview()
     // text needs.
     m_applyButton->setText(buttonText);
     const int right = platform::pixelsX(kApplyButtonRight);
-    const int designedWidth = platform::pixelsX(1050);
+    const int fixedWidth = platform::pixelsX(1050);
     const int width = buttonText == m_request.actionText
-        ? designedWidth
-        : std::max(designedWidth, m_applyButton->sizeHint().width());
+        ? fixedWidth
+        : std::max(fixedWidth, m_applyButton->sizeHint().width());
     m_applyButton->setGeometry(right - width, m_applyButton->y(), width, m_applyButton->height());
 
     const bool shown = !preview.summary.isEmpty();

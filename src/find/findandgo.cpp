@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -165,12 +166,16 @@ void FindAndGo::openPane()
     if (!m_dock->isVisible()) {
         // The window grows by the pane, so the grid and the editors keep their places and
         // sizes; a maximized window has no room and gives the pane its panes' height instead.
+        // Measured before the pane shows: a window lower than the least one with the pane
+        // grows at once, and then by more than the pane's height.
+        const int before = m_window.height();
         m_dock->show();
         m_grownBy = 0;
         if (!(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            m_grownBy = m_dock->sizeHint().height()
-                + m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-            m_window.resize(m_window.width(), m_window.height() + m_grownBy);
+            m_window.resize(m_window.width(),
+                before + m_dock->sizeHint().height()
+                    + m_window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent));
+            m_grownBy = m_window.height() - before;
         }
         m_window.resizeDocks({m_dock}, {m_dock->sizeHint().height()}, Qt::Vertical);
     }
@@ -180,8 +185,10 @@ void FindAndGo::openPane()
 void FindAndGo::closePane()
 {
     m_dock->hide();
-    if (m_grownBy > 0 && !(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (m_grownBy > 0 && !(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        m_window.layout()->activate(); // the least height without the pane, for a low window
         m_window.resize(m_window.width(), m_window.height() - m_grownBy);
+    }
     m_grownBy = 0;
     if (m_focusBeforePane)
         m_focusBeforePane->setFocus(Qt::OtherFocusReason);

@@ -140,11 +140,17 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
         mainwindow::ShownCalendar{this, &m_calendar.notes(),
             [this] { return m_todoEditor->storedText(); },
-            [this](const QString &toDo) { m_todoEditor->setStoredText(toDo); },
+            // After a merge, a file read again or a recovery, an editor whose text is the same
+            // keeps its cursor and its undo of typing: typing goes on where it was.
+            [this](const QString &toDo) {
+                if (toDo != m_todoEditor->storedText())
+                    m_todoEditor->setStoredText(toDo);
+            },
             [this] { return geometryToStore(); },
             [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
             [this] {
-                refreshSelectedDay();
+                if (m_calendar.notes().note(selectedDate()) != m_dayEditor->storedText())
+                    refreshSelectedDay();
                 m_monthGrid->redraw();
                 if (m_findAndGo)
                     m_findAndGo->notesChanged();

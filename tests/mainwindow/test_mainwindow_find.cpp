@@ -20,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using testing_support::onNextModal;
 
@@ -203,18 +204,39 @@ TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
 
 TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
 {
-    const QString path = window->dataFilePath();
-    const auto geometryLines = [&] {
+    const auto geometryLines = [](const QString &path) {
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll().split('\n').mid(0, 4);
     };
-    EXPECT_TRUE(window->save());
-    const QList<QByteArray> closed = geometryLines();
-    const int height = window->height();
-    grid()->setFocus();
-    key(Qt::Key_F, Qt::ControlModifier);
-    ASSERT_GT(window->height(), height);
-    EXPECT_TRUE(window->save());
-    EXPECT_EQ(geometryLines(), closed);
+    // The window as it starts, and one stored lower than the find pane needs: opening the pane
+    // grows that one by more than the pane's own height.
+    for (const std::optional<double> storedHeight : {std::optional<double>(), {1200.0}}) {
+        SCOPED_TRACE(storedHeight.value_or(0));
+        if (storedHeight) {
+            const QString path = dir.filePath(QStringLiteral("low.cal"));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(notes::writeDataFile(notes::NoteTable(), QString(),
+                notes::WindowGeometry{1500, 1200, 6870, float(*storedHeight)}));
+            f.close();
+            window = std::make_unique<MainWindow>(QStringList{path});
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+        const QString path = window->dataFilePath();
+        EXPECT_TRUE(window->save());
+        const QList<QByteArray> closed = geometryLines(path);
+        const QSize size = window->size();
+        grid()->setFocus();
+        key(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_GT(window->height(), size.height());
+        EXPECT_TRUE(window->save());
+        EXPECT_EQ(geometryLines(path), closed);
+        // Closing the pane gives the window its size back.
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
+    }
 }

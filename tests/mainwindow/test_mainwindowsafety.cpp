@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -268,6 +269,28 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
         + QString::fromUtf8("——— also written in another copy ———") + QStringLiteral("\r\ntheirs");
     EXPECT_EQ(dayEditor()->storedText(), merged);
     EXPECT_TRUE(readAll(path).contains(merged.toUtf8()));
+}
+
+TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypingGoesOn)
+{
+    start();
+    auto *toDoEditor
+        = window->findChild<platform::BulletedTextEdit *>(QStringLiteral("todoEditor"));
+    toDoEditor->moveCursor(QTextCursor::End);
+    type(QStringLiteral("mine"));
+    // The other copy changes a day that this one left alone.
+    QByteArray theirs = kFile;
+    replaceOnDisk(path, theirs.replace("Market", "Market at 8"));
+    auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+
+    answerNextMessageBox(QMessageBox::Ok);
+    ASSERT_TRUE(window->save());
+    QTest::keyClicks(dayEditor(), QStringLiteral(" more"));
+    EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("mine more"));
+    EXPECT_EQ(toDoEditor->textCursor().position(), toDoEditor->document()->characterCount() - 1);
+    ASSERT_TRUE(window->save());
+    EXPECT_TRUE(readAll(path).contains("Market at 8\r\n<b>>\r\nSep 22, 2002\r\nmine more\r\n"));
 }
 
 } // namespace
