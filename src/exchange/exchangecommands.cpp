@@ -3,6 +3,7 @@
 
 #include "exchange/icalexport.h"
 #include "exchange/markdownexport.h"
+#include "platform/plaintextbox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -126,7 +127,7 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
         path, choice, notes, toDo, selected, calendarId, QDateTime::currentDateTimeUtc());
     QApplication::restoreOverrideCursor();
     if (!result.ok)
-        QMessageBox::warning(parent, exportTitle(),
+        platform::plainTextBox(QMessageBox::Warning, parent, exportTitle(),
             translated(QT_TRANSLATE_NOOP("exchange", "%1 could not be written: %2"))
                 .arg(QDir::toNativeSeparators(path), result.error));
 }
@@ -149,7 +150,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(parent, importTitle(),
+        platform::plainTextBox(QMessageBox::Warning, parent, importTitle(),
             translated(QT_TRANSLATE_NOOP("exchange", "%1 could not be read: %2"))
                 .arg(shownPath, file.errorString()));
         return false;
@@ -176,14 +177,15 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     if (result.stopped)
         return false;
     if (!result.ok()) {
-        QMessageBox::warning(parent, importTitle(),
+        platform::plainTextBox(QMessageBox::Warning, parent, importTitle(),
             translated(
                 QT_TRANSLATE_NOOP("exchange", "%1 cannot be imported; nothing was changed.\n\n%2"))
                 .arg(shownPath, result.error));
         return false;
     }
     if (result.plan.isEmpty()) {
-        QMessageBox::information(parent, importTitle(), importQuestion(result.plan));
+        platform::plainTextBox(
+            QMessageBox::Information, parent, importTitle(), importQuestion(result.plan));
         return false;
     }
     QMessageBox ask(QMessageBox::Question, importTitle(), importQuestion(result.plan),

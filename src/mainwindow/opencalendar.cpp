@@ -1,6 +1,8 @@
 // OpenCalendar: loading, saving and the closing question.
 #include "opencalendar.h"
 
+#include "platform/plaintextbox.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,19 +48,6 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
-// A message box for a text that shows a path, a file's content or a system error: as plain
-// text, so that markup in a folder's name is shown as it is, never drawn or made a link.
-QMessageBox::StandardButton plainTextBox(QMessageBox::Icon icon, QWidget *parent,
-    const QString &title, const QString &text,
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
-{
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
-}
-
 } // namespace
 
 OpenCalendar::OpenCalendar(QString dataFilePath)
@@ -73,7 +62,7 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
-        plainTextBox(QMessageBox::Warning, window, programName(),
+        platform::plainTextBox(QMessageBox::Warning, window, programName(),
             translated(
                 QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
                     "The data file \"%1\" could not be read: %2.\n\n"
@@ -90,7 +79,7 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
 bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)
 {
     if (m_askBeforeReplacing) {
-        const auto answer = plainTextBox(QMessageBox::Question, window, programName(),
+        const auto answer = platform::plainTextBox(QMessageBox::Question, window, programName(),
             translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
                            "The data file \"%1\" could not be read at start-up: %2.\n\n"
                            "Replace it with the calendar shown now?"))
@@ -114,13 +103,13 @@ bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()
         focus->setFocus(Qt::OtherFocusReason);
 
     if (!result.ok) {
-        plainTextBox(QMessageBox::Warning, window, programName(),
+        platform::plainTextBox(QMessageBox::Warning, window, programName(),
             translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
                            "The calendar could not be saved to \"%1\": %2.\n\n"
                            "Your notes are still here; the file is as it was."))
                 .arg(m_dataFilePath, result.error));
     } else if (!result.notice.isEmpty()) {
-        plainTextBox(QMessageBox::Information, window, programName(), result.notice);
+        platform::plainTextBox(QMessageBox::Information, window, programName(), result.notice);
     }
     return result.ok;
 }

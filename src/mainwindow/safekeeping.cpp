@@ -2,6 +2,7 @@
 #include "safekeeping.h"
 
 #include "platform/clock.h"
+#include "platform/plaintextbox.h"
 #include "recovery/terminationsignals.h"
 
 #include <QAction>
@@ -157,7 +158,7 @@ bool SafeKeeping::takeLock()
     if (m_guard->lock() != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
-    const auto answer = QMessageBox::question(m_shown.window, programName(),
+    const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window, programName(),
         translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
                        "This data file is already open in Dendra Calendar (process %1 on %2). "
                        "Open it anyway?"))
@@ -187,7 +188,7 @@ void SafeKeeping::offerRecovery()
     case recovery::RecoveryStatus::None:
         return;
     case recovery::RecoveryStatus::Unreadable:
-        QMessageBox::warning(m_shown.window, recoverTitle(),
+        platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
             translated(
                 QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
                     "The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is."))
@@ -196,7 +197,8 @@ void SafeKeeping::offerRecovery()
     case recovery::RecoveryStatus::Read:
         break;
     }
-    const auto answer = QMessageBox::question(m_shown.window, recoverTitle(),
+    const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window,
+        recoverTitle(),
         translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
                        "Dendra Calendar was not closed properly. Recover the changes made until "
                        "%1?"))
@@ -206,7 +208,7 @@ void SafeKeeping::offerRecovery()
         return; // a question cut short by a signal: the file is offered again next time
     if (answer != QMessageBox::Yes) {
         if (!m_guard->declineRecovery(now)) {
-            QMessageBox::warning(m_shown.window, recoverTitle(),
+            platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
                 translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
                                "The recovery file \"%1\" could not be moved aside; it is offered "
                                "again at the next start."))
@@ -252,14 +254,15 @@ recovery::GuardedSave SafeKeeping::save()
 void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
-        QMessageBox::warning(m_shown.window, programName(),
+        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
             translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
                            "The daily backup of the data file could not be made in \"%1\": %2\n\n"
                            "The Save goes on without it."))
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
     }
     if (saved.merged && saved.result.ok)
-        QMessageBox::information(m_shown.window, programName(), mergedMessage(saved));
+        platform::plainTextBox(
+            QMessageBox::Information, m_shown.window, programName(), mergedMessage(saved));
 }
 
 void SafeKeeping::discardChanges()
@@ -326,7 +329,7 @@ void SafeKeeping::openBackupsFolder()
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        QMessageBox::warning(m_shown.window, programName(),
+        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
             translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
                            "The backups folder \"%1\" could not be opened."))
                 .arg(QDir::toNativeSeparators(folder)));
