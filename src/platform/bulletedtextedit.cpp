@@ -230,13 +230,23 @@ void BulletedTextEdit::setStoredText(const QString &text)
         setWrapAnywhere(true);
     if (bullets) {
         // The text goes into a first paragraph that has its bullet already, so that every
-        // paragraph takes it as it is made and the document is laid out once. The bullets
-        // belong to the loaded text and are no step the user could undo.
+        // paragraph takes it as it is made. The bullets belong to the loaded text and are no
+        // step the user could undo. Inserted into a document of no page size, the text is
+        // not laid out; setting the size back lays the whole document out in steps from the
+        // top, as setPlainText does, instead of all of it before the editor shows anything.
+        // The editor's own cursor stays at the start: carried to the end by the insertion,
+        // moving it back would lay out all the text at once to repaint it there.
         setPlainText(QString());
+        QTextCursor stays = textCursor();
+        stays.setKeepPositionOnInsert(true);
+        setTextCursor(stays);
+        const QSizeF pageSize = document()->pageSize();
+        document()->setPageSize(QSizeF(0, 0));
         document()->setUndoRedoEnabled(false);
         QTextCursor cursor(document());
         cursor.createList(listFormat);
         cursor.insertText(plain);
+        document()->setPageSize(pageSize);
         document()->setUndoRedoEnabled(true);
         // Where setPlainText leaves it.
         setTextCursor(QTextCursor(document()));
