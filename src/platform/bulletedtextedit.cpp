@@ -332,7 +332,16 @@ void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
     // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
     const QString pasted = normalisedBreaks(source->text());
     QTextCursor cursor = textCursor();
+    // A paste longer than the text around it is inserted into a document of no page size and
+    // laid out once, whole, when the size comes back. Inserted as it is, the pasted text
+    // would be laid out as a changed range and then once more to place the cursor after it.
+    const bool layOutAfter = pasted.size() > document()->characterCount();
+    const QSizeF pageSize = document()->pageSize();
+    if (layOutAfter)
+        document()->setPageSize(QSizeF(0, 0));
     cursor.insertText(pasted);
+    if (layOutAfter)
+        document()->setPageSize(pageSize);
     setTextCursor(cursor);
     ensureCursorVisible();
 }
