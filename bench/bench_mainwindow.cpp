@@ -1,12 +1,13 @@
-// The main window on a full store: the selected-day refresh, and one keystroke in a long day
-// note, both the store of the day's note alone and a typed key.
+// The main window on a full store: the selected-day refresh, one keystroke in a long day note,
+// both the store of the day's note alone and a typed key, and Ctrl+S with a huge day note.
 #include "fullstore.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
-#include "platform/clock.h"
 #include "platform/bulletedtextedit.h"
+#include "platform/clock.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -57,6 +58,7 @@ public:
     }
 
     MainWindow &operator*() { return *m_window; }
+    QString dataFilePath() const { return m_dir.filePath(QStringLiteral("DendraCal2.cal")); }
     platform::BulletedTextEdit *dayEditor()
     {
         return m_window->findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
@@ -101,5 +103,29 @@ void BM_TypeAndEraseKey(benchmark::State &state)
     state.counters["note_chars"] = double(editor->storedText().size());
 }
 BENCHMARK(BM_TypeAndEraseKey)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosecond);
+
+// Ctrl+S with a 20 MB day note just typed into, as the user presses it: the store of the
+// note, the data file written and the focus given back to the editor.
+void BM_SaveHugeDayNote(benchmark::State &state)
+{
+    Window window(120, longNote(state.range(0)));
+    platform::BulletedTextEdit *editor = window.dayEditor();
+    const QFileInfo file(window.dataFilePath());
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::keyClick(editor, Qt::Key_X);
+        const qint64 before = QFileInfo(file.filePath()).size();
+        state.ResumeTiming();
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        state.PauseTiming();
+        if (QFileInfo(file.filePath()).size() == before)
+            state.SkipWithError("Ctrl+S wrote no new data file");
+        if (QApplication::focusWidget() != editor)
+            state.SkipWithError("the focus did not come back to the editor");
+        state.ResumeTiming();
+    }
+    state.counters["note_chars"] = double(editor->storedText().size());
+}
+BENCHMARK(BM_SaveHugeDayNote)->Arg(20'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
