@@ -41,7 +41,8 @@ void BM_MonthGridRecording(benchmark::State &state)
     for (auto _ : state) {
         platform::RecordingPageCanvas canvas;
         canvas.setPageSize(QSizeF(11, 8.5));
-        printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true);
+        if (!printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true).ok)
+            state.SkipWithError("the month could not be drawn");
         benchmark::DoNotOptimize(canvas.ops().size());
     }
 }

@@ -242,14 +242,14 @@ void PrinterPageCanvas::discardPage()
     setCursorY(0);
 }
 
-void PrinterPageCanvas::finishPage()
+PrintResult PrinterPageCanvas::finishPage()
 {
     // A queue name that Qt could not open leaves the printer on another queue or none.
     if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid())
-        throw PrinterError("the printer is not available");
+        return PrintResult::failed("the printer is not available");
     QPainter painter;
     if (!painter.begin(&m_printer))
-        throw PrinterError("the printer did not accept the page");
+        return PrintResult::failed("the printer did not accept the page");
     QPen pen(Qt::black);
     pen.setWidthF(kLineWidthPoints / kPointsPerInch * m_printer.resolution());
     painter.setPen(pen);
@@ -278,7 +278,8 @@ void PrinterPageCanvas::finishPage()
     const bool ended = painter.end();
     discardPage();
     if (!ended || m_printer.printerState() == QPrinter::Error)
-        throw PrinterError("the page could not be sent");
+        return PrintResult::failed("the page could not be sent");
+    return PrintResult::done();
 }
 
 } // namespace platform

@@ -10,7 +10,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 class QPaintDevice;
@@ -18,11 +17,15 @@ class QPrinter;
 
 namespace platform {
 
-// Raised by a canvas whose device cannot take the page; the print command reports it.
-class PrinterError : public std::runtime_error
+// What became of a step of printing: done, or the reason it failed. The reason is for tests
+// and for reading the code; the print commands show their own message for any failure.
+struct [[nodiscard]] PrintResult
 {
-public:
-    using std::runtime_error::runtime_error;
+    bool ok = false;
+    QString error; // the reason, when !ok: a phrase without a closing full stop
+
+    static PrintResult done() { return {true, {}}; }
+    static PrintResult failed(const char *reason) { return {false, QString::fromUtf8(reason)}; }
 };
 
 // The page in page units: pageWidth() x pageHeight() over the printable area, origin at its
@@ -72,8 +75,8 @@ public:
     // The outline of the rectangle with the two corners.
     void drawRectOutline(double x1, double y1, double x2, double y2);
 
-    // Finishes the page and sends it to the device.
-    virtual void finishPage() = 0;
+    // Finishes the page and sends it to the device; fails when the device refuses it.
+    virtual PrintResult finishPage() = 0;
     // Drops the page drawn so far; nothing reaches the device.
     virtual void discardPage() = 0;
 
@@ -134,8 +137,8 @@ public:
     explicit PrinterPageCanvas(QPrinter &printer);
     ~PrinterPageCanvas() override;
 
-    // Throws PrinterError when the device refuses the page.
-    void finishPage() override;
+    // Fails when the printer is not available, cannot start the page or cannot send it.
+    PrintResult finishPage() override;
     void discardPage() override;
     void setResolution(int dotsPerInch) override;
     void setOrientation(QPageLayout::Orientation orientation) override;

@@ -68,11 +68,12 @@ void RecordingPageCanvas::fontChanged()
     m_ops.push_back(make(Op::Kind::FontChange));
 }
 
-void RecordingPageCanvas::finishPage()
+PrintResult RecordingPageCanvas::finishPage()
 {
     m_ops.push_back(make(Op::Kind::Finished));
     setCursorX(0);
     setCursorY(0);
+    return PrintResult::done();
 }
 
 void RecordingPageCanvas::discardPage()

@@ -49,7 +49,8 @@ public:
     // Only the operations of one kind, in order.
     std::vector<Op> opsOf(Op::Kind kind) const;
 
-    void finishPage() override;
+    // Always done: the record has no device that could refuse the page.
+    PrintResult finishPage() override;
     void discardPage() override;
     void setResolution(int dotsPerInch) override { m_resolution = dotsPerInch; }
     void setOrientation(QPageLayout::Orientation orientation) override

@@ -2,7 +2,6 @@
 #include "printcell.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace printing {
 
@@ -200,8 +199,8 @@ void drawBulletedNote(
     canvas.drawTextLine(text.mid(start));
 }
 
-void drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes, float x, float y,
-    float w, float h, QDate day, bool withNotes)
+platform::PrintResult drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+    float x, float y, float w, float h, QDate day, bool withNotes)
 {
     if (day.isValid()) {
         // A gap of one 2-point line under the top edge.
@@ -225,7 +224,7 @@ void drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes, fl
             canvas.drawText(QStringLiteral(" "));
             const QString *note = notes.cell(day.month(), day.day(), day.year());
             if (!note)
-                throw std::out_of_range("no note cell for that day");
+                return platform::PrintResult::failed("no note cell for that day");
             drawBulletedNote(canvas, *note, float(canvas.cursorX()), x + w, y + h);
         }
     }
@@ -234,6 +233,7 @@ void drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes, fl
     canvas.drawLine(x, y, x, y + h);
     canvas.drawLine(x + w, y, x + w, y + h);
     canvas.drawLine(x, y + h, x + w, y + h);
+    return platform::PrintResult::done();
 }
 
 } // namespace printing

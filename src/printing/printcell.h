@@ -17,9 +17,9 @@ void drawBulletedNote(
     platform::PageCanvas &canvas, QString text, float bulletX, float right, float bottom);
 
 // The cell with its top-left corner at (x, y): an invalid day is an empty cell (border only).
-// Throws std::out_of_range when the day's note is asked for and the day lies outside the note
-// table.
-void drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes, float x, float y,
-    float w, float h, QDate day, bool withNotes);
+// Fails when the day's note is asked for and the day lies outside the note table; the cell is
+// left unfinished then.
+platform::PrintResult drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+    float x, float y, float w, float h, QDate day, bool withNotes);
 
 } // namespace printing

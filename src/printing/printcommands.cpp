@@ -16,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <exception>
 
 namespace printing {
 
@@ -54,13 +53,10 @@ bool writeMonthPdf(
     const QString title = monthTitle(selectedDate);
     printer.setDocName(title);
     platform::PrinterPageCanvas canvas(printer);
-    try {
-        printCalendarPage(canvas, notes, title, selectedDate, withNotes);
+    if (printCalendarPage(canvas, notes, title, selectedDate, withNotes).ok)
         return true;
-    } catch (const std::exception &) {
-        canvas.discardPage();
-        return false;
-    }
+    canvas.discardPage();
+    return false;
 }
 
 void PrintCommands::saveMonthAsPdf(

@@ -1,8 +1,6 @@
 // The printer choice and the installed printers.
 #include "printerchoice.h"
 
-#include "platform/pagecanvas.h"
-
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -31,16 +29,17 @@ QString PrinterChoice::currentPrinterName() const
     return installed.isEmpty() ? QString() : installed.constFirst();
 }
 
-void PrinterChoice::openCurrentPrinter(QPrinter &printer) const
+platform::PrintResult PrinterChoice::openCurrentPrinter(QPrinter &printer) const
 {
     const QString name = currentPrinterName();
     if (name.isEmpty())
-        throw platform::PrinterError("no printer is installed");
+        return platform::PrintResult::failed("no printer is installed");
     if (QPrinterInfo::printerInfo(name).isNull())
-        throw platform::PrinterError("the printer cannot be reached");
+        return platform::PrintResult::failed("the printer cannot be reached");
     printer.setPrinterName(name);
     if (printer.printerName() != name)
-        throw platform::PrinterError("the printer cannot be opened");
+        return platform::PrintResult::failed("the printer cannot be opened");
+    return platform::PrintResult::done();
 }
 
 int preselectedPrinter(const QStringList &names, const QString &current)

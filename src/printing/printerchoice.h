@@ -1,6 +1,8 @@
 // PrinterChoice: the printer that printing goes to, among the installed ones.
 #pragma once
 
+#include "platform/pagecanvas.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,10 +33,10 @@ public:
     QString currentPrinterName() const;
     void setCurrentPrinterName(const QString &name) { m_current = name; }
 
-    // Points the printer at the current printer. Throws platform::PrinterError when there is
-    // no current printer or the printer system cannot reach it; Qt would keep a printer that
-    // it cannot switch to on its previous queue.
-    void openCurrentPrinter(QPrinter &printer) const;
+    // Points the printer at the current printer. Fails when there is no current printer or
+    // the printer system cannot reach it; Qt would keep a printer that it cannot switch to on
+    // its previous queue.
+    platform::PrintResult openCurrentPrinter(QPrinter &printer) const;
 
 private:
     std::optional<QStringList> m_installed;

@@ -4,8 +4,6 @@
 #include "platform/monthshape.h"
 #include "printcell.h"
 
-#include <stdexcept>
-
 namespace printing {
 
 namespace {
@@ -23,11 +21,11 @@ QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnW
     return QStringList(names.begin(), names.end());
 }
 
-void drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes, QDate month,
-    float left, float top, float width, float height, bool withNotes)
+platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+    QDate month, float left, float top, float width, float height, bool withNotes)
 {
     if (!month.isValid())
-        throw std::invalid_argument("not a date");
+        return platform::PrintResult::failed("not a date");
     const platform::MonthShape m = platform::monthShape(month.year(), month.month());
 
     canvas.setFontName(QStringLiteral("Arial"));
@@ -61,8 +59,10 @@ void drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes, 
             column = 0;
             row = m.rows - 1;
         }
-        drawDayCell(
-            canvas, notes, cellX(column), cellY(row), columnWidth, rowHeight, QDate(), withNotes);
+        if (auto cell = drawDayCell(canvas, notes, cellX(column), cellY(row), columnWidth,
+                rowHeight, QDate(), withNotes);
+            !cell.ok)
+            return cell;
     }
 
     column = m.firstWeekday - 2;
@@ -72,9 +72,12 @@ void drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes, 
             column = 0;
             ++row;
         }
-        drawDayCell(canvas, notes, cellX(column), cellY(row), columnWidth, rowHeight,
-            QDate(month.year(), month.month(), day), withNotes);
+        if (auto cell = drawDayCell(canvas, notes, cellX(column), cellY(row), columnWidth,
+                rowHeight, QDate(month.year(), month.month(), day), withNotes);
+            !cell.ok)
+            return cell;
     }
+    return platform::PrintResult::done();
 }
 
 } // namespace printing

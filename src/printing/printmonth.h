@@ -14,9 +14,9 @@ namespace printing {
 QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnWidth);
 
 // Draws the month of the date into the grid box at (left, top), header row included, with each
-// day's note from notes when withNotes. Draws no title and does not finish the page. Throws
-// std::invalid_argument for an invalid date, and whatever drawDayCell throws.
-void drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes, QDate month,
-    float left, float top, float width, float height, bool withNotes);
+// day's note from notes when withNotes. Draws no title and does not finish the page. Fails for
+// an invalid date, and at the first cell that drawDayCell cannot draw.
+platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+    QDate month, float left, float top, float width, float height, bool withNotes);
 
 } // namespace printing

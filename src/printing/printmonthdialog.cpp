@@ -15,7 +15,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <exception>
 
 namespace printing {
 
@@ -33,15 +32,22 @@ QFont arial(double points, bool boldItalic = false)
     return platform::arialFont(points, boldItalic, boldItalic);
 }
 
-// Printing has one failure handler around the whole command: any failure ends it.
-template<class Step> bool succeeds(Step &&step)
+// The month on the current printer's queue; the first step that fails ends it.
+platform::PrintResult printOnQueue(const PrinterChoice &printers, QPrinter &printer,
+    platform::PageCanvas &canvas, const notes::NoteTable &notes, const QString &title, QDate month,
+    bool withNotes)
 {
-    try {
-        step();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
+    if (auto opened = printers.openCurrentPrinter(printer); !opened.ok)
+        return opened;
+    printer.setDocName(title);
+    const QString queue = printer.printerName();
+    const int newestBefore = newestJob(queue);
+    if (auto page = printCalendarPage(canvas, notes, title, month, withNotes); !page.ok)
+        return page;
+    // A queue that refuses the job, or aborts it at once, fails silently in Qt.
+    if (!queueTookJobAfter(queue, newestBefore))
+        return platform::PrintResult::failed("the printer did not take the job");
+    return platform::PrintResult::done();
 }
 
 } // namespace
@@ -155,18 +161,9 @@ void PrintMonthDialog::printMonth()
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    const bool printed = succeeds([&] {
-        m_printers.openCurrentPrinter(printer);
-        const bool withNotes = m_withNotesRadio->isChecked();
-        const QString title = m_monthLabel->text().trimmed();
-        printer.setDocName(title);
-        const QString queue = printer.printerName();
-        const int newestBefore = newestJob(queue);
-        printCalendarPage(canvas, m_notes, title, m_selectedDate, withNotes);
-        // A queue that refuses the job, or aborts it at once, fails silently in Qt.
-        if (!queueTookJobAfter(queue, newestBefore))
-            throw platform::PrinterError("the printer did not take the job");
-    });
+    const bool printed = printOnQueue(m_printers, printer, canvas, m_notes,
+        m_monthLabel->text().trimmed(), m_selectedDate, m_withNotesRadio->isChecked())
+                             .ok;
     if (!printed)
         canvas.discardPage();
     setEnabled(true);

@@ -12,7 +12,7 @@ QString monthTitle(QDate month)
     return QLocale::c().toString(month, u"MMMM yyyy");
 }
 
-void printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+platform::PrintResult printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
     const QString &title, QDate month, bool withNotes)
 {
     canvas.setResolution(1200);
@@ -27,8 +27,9 @@ void printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &not
     canvas.setCursorY(0.25);
     canvas.drawTextLine(title);
 
-    drawMonthGrid(canvas, notes, month, 0.5f, 0.5f, 10, 7.5f, withNotes);
-    canvas.finishPage();
+    if (auto grid = drawMonthGrid(canvas, notes, month, 0.5f, 0.5f, 10, 7.5f, withNotes); !grid.ok)
+        return grid;
+    return canvas.finishPage();
 }
 
 } // namespace printing

@@ -15,9 +15,9 @@ namespace printing {
 QString monthTitle(QDate month);
 
 // 1200 dpi, landscape, a page of 11 x 8.5 units, the title centred at y 0.25, the month in the
-// grid box from (0.5, 0.5) to (10.5, 8.0), then the finished page. Throws what the canvas and
-// the month drawing throw; the caller discards the page then.
-void printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+// grid box from (0.5, 0.5) to (10.5, 8.0), then the finished page. Fails when the month
+// drawing or the canvas fails; the caller discards the page then.
+platform::PrintResult printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
     const QString &title, QDate month, bool withNotes);
 
 } // namespace printing

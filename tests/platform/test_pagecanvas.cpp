@@ -70,7 +70,8 @@ TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
         EXPECT_FALSE(QFile::exists(path));
 
         canvas.drawTextLine(QStringLiteral("kept"));
-        canvas.finishPage();
+        const platform::PrintResult finished = canvas.finishPage();
+        EXPECT_TRUE(finished.ok) << finished.error.toStdString();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
@@ -81,7 +82,7 @@ TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1) << "one page";
 }
 
-TEST(PageCanvas, UnwritablePdfThrows)
+TEST(PageCanvas, UnwritablePdfFailsWithItsReason)
 {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
@@ -89,5 +90,7 @@ TEST(PageCanvas, UnwritablePdfThrows)
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/page.pdf")));
     platform::PrinterPageCanvas canvas(printer);
     canvas.drawTextLine(QStringLiteral("x"));
-    EXPECT_THROW(canvas.finishPage(), platform::PrinterError);
+    const platform::PrintResult finished = canvas.finishPage();
+    EXPECT_FALSE(finished.ok);
+    EXPECT_EQ(finished.error, u"the printer did not accept the page");
 }

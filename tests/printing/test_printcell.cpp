@@ -4,7 +4,6 @@
 #include "printing/printcell.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using platform::RecordingPageCanvas;
 using Kind = RecordingPageCanvas::Op::Kind;
@@ -243,11 +242,16 @@ protected:
     static constexpr float kH = 1.2f;
 
     // Day 0 is a blank cell.
-    void print(int day, bool withNotes, int year = 2002)
+    platform::PrintResult tryPrint(int day, bool withNotes, int year = 2002)
     {
         m_canvas.clear();
-        printing::drawDayCell(
+        return printing::drawDayCell(
             m_canvas, m_notes, kX, kY, kW, kH, day == 0 ? QDate() : QDate(year, 9, day), withNotes);
+    }
+    void print(int day, bool withNotes, int year = 2002)
+    {
+        const platform::PrintResult printed = tryPrint(day, withNotes, year);
+        EXPECT_TRUE(printed.ok) << printed.error.toStdString();
     }
 
     std::vector<RecordingPageCanvas::Op> printsWithText() const
@@ -337,6 +341,8 @@ TEST_F(Cell, WithoutNotesOnlyTheDayNumberAndBorder)
 
 TEST_F(Cell, FailsOutsideTheNoteTable)
 {
-    EXPECT_THROW(print(5, true, 2039), std::out_of_range);
-    EXPECT_NO_THROW(print(5, false, 2039));
+    const platform::PrintResult withNotes = tryPrint(5, true, 2039);
+    EXPECT_FALSE(withNotes.ok);
+    EXPECT_EQ(withNotes.error, u"no note cell for that day");
+    EXPECT_TRUE(tryPrint(5, false, 2039).ok);
 }

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
-#include <stdexcept>
 
 using platform::RecordingPageCanvas;
 using Kind = RecordingPageCanvas::Op::Kind;
@@ -40,12 +39,18 @@ protected:
         m_headerHeight = 1.25f * float(header.lineHeight());
     }
 
-    void print(QDate date, bool withNotes = true, float width = kWidth)
+    platform::PrintResult tryPrint(QDate date, bool withNotes = true, float width = kWidth)
     {
         // A fresh page each time: the font left by the last page would show in the record.
         m_page.emplace();
         m_page->setPageSize(QSizeF(11, 8.5));
-        printing::drawMonthGrid(*m_page, m_notes, date, kLeft, kTop, width, kHeight, withNotes);
+        return printing::drawMonthGrid(
+            *m_page, m_notes, date, kLeft, kTop, width, kHeight, withNotes);
+    }
+    void print(QDate date, bool withNotes = true, float width = kWidth)
+    {
+        const platform::PrintResult printed = tryPrint(date, withNotes, width);
+        EXPECT_TRUE(printed.ok) << printed.error.toStdString();
     }
 
     float rowHeight(int rows) const { return (kHeight - m_headerHeight) / float(rows); }
@@ -137,7 +142,9 @@ TEST_F(Month, RowsAndFirstColumnOfTheNamedMonths)
                 << c.date.toString(Qt::ISODate).toStdString() << " day " << day;
         }
     }
-    EXPECT_THROW(print(QDate()), std::invalid_argument);
+    const platform::PrintResult invalid = tryPrint(QDate());
+    EXPECT_FALSE(invalid.ok);
+    EXPECT_EQ(invalid.error, u"not a date");
 }
 
 TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
@@ -281,8 +288,9 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
 {
     notes::NoteTable notes;
     RecordingPageCanvas canvas;
-    printing::printCalendarPage(
-        canvas, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true);
+    ASSERT_TRUE(printing::printCalendarPage(
+        canvas, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true)
+                    .ok);
     EXPECT_EQ(canvas.resolution(), 1200);
     EXPECT_EQ(canvas.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(canvas.pageWidth(), 11);

@@ -1,5 +1,6 @@
 // The print dialog under the offscreen platform: its controls, the pre-selection of the current
-// printer, Cancel, and the failure message when there is no printer to print on.
+// printer, Cancel, the failure message when there is no printer to print on, and why opening
+// the printer fails.
 #include "printing/printcommands.h"
 #include "printing/printerchoice.h"
 #include "printing/printmonthdialog.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -164,5 +166,24 @@ TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
         EXPECT_TRUE(messageSeen) << current.toStdString();
         EXPECT_TRUE(opened.isNull()) << "the dialog closes after the message";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST(PrinterChoice, OpeningFailsWithItsReasonAndLeavesThePrinterAsItWas)
+{
+    struct Case
+    {
+        QStringList installed;
+        const char16_t *reason;
+    };
+    for (const Case &c : {Case{{}, u"no printer is installed"},
+             Case{{QStringLiteral("No such queue 7f3c")}, u"the printer cannot be reached"}}) {
+        QPrinter printer;
+        const QString before = printer.printerName();
+        const platform::PrintResult opened
+            = printing::PrinterChoice(c.installed).openCurrentPrinter(printer);
+        EXPECT_FALSE(opened.ok);
+        EXPECT_EQ(opened.error, c.reason);
+        EXPECT_EQ(printer.printerName(), before);
     }
 }
