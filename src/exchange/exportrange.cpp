@@ -12,11 +12,9 @@ namespace {
 
 QDate clampToTable(QDate d)
 {
-    const QDate first(notes::kFirstYear, 1, 1);
-    const QDate last(notes::kLastYear, 12, 31);
     if (!d.isValid())
-        return first;
-    return std::clamp(d, first, last);
+        return notes::firstDay();
+    return std::clamp(d, notes::firstDay(), notes::lastDay());
 }
 
 } // namespace
@@ -32,7 +30,7 @@ DayRange dayRange(RangeKind kind, QDate selected)
     case RangeKind::AllDays:
         break;
     }
-    return {QDate(notes::kFirstYear, 1, 1), QDate(notes::kLastYear, 12, 31)};
+    return {notes::firstDay(), notes::lastDay()};
 }
 
 QString rangeTitle(RangeKind kind, QDate selected)

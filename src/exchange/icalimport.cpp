@@ -18,9 +18,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("exchange", text);
 }
 
-const QDate kFirstDay(notes::kFirstYear, 1, 1);
-const QDate kLastDay(notes::kLastYear, 12, 31);
-
 // A rule of every minute would otherwise put 27 million texts into the notes.
 constexpr std::size_t kMaxOccurrences = 100000;
 
@@ -139,10 +136,10 @@ std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &
     add(start);
 
     icaltimetype from = start;
-    from.year = kFirstDay.year() - 1;
+    from.year = notes::firstDay().year() - 1;
     from.month = 12;
     from.day = 30;
-    const QDate until = kLastDay.addDays(1);
+    const QDate until = notes::lastDay().addDays(1);
     for (icalproperty *p = icalcomponent_get_first_property(entry, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(entry, ICAL_RRULE_PROPERTY)) {
         const icalrecurrencetype rule = icalproperty_get_rrule(p);
@@ -155,7 +152,7 @@ std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &
         for (icaltimetype t = icalrecur_iterator_next(it);
              !icaltime_is_null_time(t) && dateOf(t) <= until && found.size() < kMaxOccurrences;
              t = icalrecur_iterator_next(it))
-            if (dateOf(t) >= kFirstDay.addDays(-1))
+            if (dateOf(t) >= notes::firstDay().addDays(-1))
                 add(t);
         icalrecur_iterator_free(it);
     }
@@ -220,7 +217,7 @@ struct Planner
             if (!isValidTime(t))
                 continue;
             const LocalTime when = localTime(t, options.localZone);
-            if (when.day < kFirstDay || when.day > kLastDay)
+            if (when.day < notes::firstDay() || when.day > notes::lastDay())
                 continue;
             placed = true;
             if (text.isEmpty())

@@ -5,19 +5,10 @@
 
 namespace find {
 
-namespace {
-
-bool inRange(QDate day)
-{
-    return day.isValid() && day.year() >= notes::kFirstYear && day.year() <= notes::kLastYear;
-}
-
-} // namespace
-
 QDate monthStep(QDate selected, int step, QDate today)
 {
     const QDate first = firstDayOfMonth(selected).addMonths(step);
-    if (!inRange(first))
+    if (!notes::holdsDay(first))
         return selected;
     if (first.year() == today.year() && first.month() == today.month())
         return today;
@@ -27,7 +18,7 @@ QDate monthStep(QDate selected, int step, QDate today)
 QDate yearStep(QDate selected, int step)
 {
     const QDate moved = selected.addYears(step); // QDate turns February 29 into February 28
-    return inRange(moved) ? moved : selected;
+    return notes::holdsDay(moved) ? moved : selected;
 }
 
 QDate firstDayOfMonth(QDate day)

@@ -37,7 +37,7 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     // The calendar pop-up: picking a day puts it into the field.
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("goToDateCalendar"));
-    m_calendar->setDateRange(QDate(notes::kFirstYear, 1, 1), QDate(notes::kLastYear, 12, 31));
+    m_calendar->setDateRange(notes::firstDay(), notes::lastDay());
     m_calendar->setSelectedDate(selected);
     auto *menu = new QMenu(this);
     auto *holder = new QWidgetAction(menu);

@@ -8,9 +8,6 @@ namespace find {
 
 namespace {
 
-const QDate kFirstDay(notes::kFirstYear, 1, 1);
-const QDate kLastDay(notes::kLastYear, 12, 31);
-
 // The line that holds position `at` of the text: its number and its bounds, without the line
 // break.
 struct LineBounds
@@ -95,7 +92,7 @@ std::optional<LineMatch> matchText(QStringView text, const Query &query)
 }
 
 NoteSearch::NoteSearch()
-    : m_entries(size_t(kFirstDay.daysTo(kLastDay) + 1))
+    : m_entries(size_t(notes::firstDay().daysTo(notes::lastDay()) + 1))
 { }
 
 const NoteSearch::Entry &NoteSearch::entry(int index, const QString &note)
@@ -112,11 +109,11 @@ const NoteSearch::Entry &NoteSearch::entry(int index, const QString &note)
 template<typename Visit>
 void NoteSearch::forEachNote(const notes::NoteTable &table, QDate first, QDate last, Visit visit)
 {
-    first = std::max(first, kFirstDay);
-    last = std::min(last, kLastDay);
+    first = std::max(first, notes::firstDay());
+    last = std::min(last, notes::lastDay());
     if (first > last)
         return;
-    int index = int(kFirstDay.daysTo(first));
+    int index = int(notes::firstDay().daysTo(first));
     // Walking year, month and day keeps QDate's calendar arithmetic out of the loop.
     for (int y = first.year(); y <= last.year(); ++y) {
         const int fromMonth = y == first.year() ? first.month() : 1;
@@ -160,7 +157,7 @@ void NoteSearch::prepareDays(const notes::NoteTable &table, QDate first, QDate l
 std::vector<DayMatch> NoteSearch::searchAll(const notes::NoteTable &table, const Query &query)
 {
     std::vector<DayMatch> out;
-    searchDays(table, query, kFirstDay, kLastDay, out);
+    searchDays(table, query, notes::firstDay(), notes::lastDay(), out);
     return out;
 }
 

@@ -47,11 +47,6 @@ QDate localeDate(const QString &text, const QLocale &locale)
     return date;
 }
 
-bool inRange(QDate date)
-{
-    return date.year() >= notes::kFirstYear && date.year() <= notes::kLastYear;
-}
-
 TypedDate refused(QString reason)
 {
     return TypedDate{QDate(), std::move(reason)};
@@ -87,7 +82,7 @@ TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
                     "find", "“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.")
                       .arg(text.toString(), example));
     }
-    if (!inRange(date))
+    if (!notes::holdsDay(date))
         return refused(outOfRange());
     return TypedDate{date, QString()};
 }

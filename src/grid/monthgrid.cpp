@@ -28,7 +28,7 @@ void MonthGrid::setSelectedDate(QDate date)
 {
     if (!date.isValid())
         return;
-    date = qBound(QDate(notes::kFirstYear, 1, 1), date, QDate(notes::kLastYear, 12, 31));
+    date = qBound(notes::firstDay(), date, notes::lastDay());
     const bool changed = date != m_selected;
     const bool monthChanged
         = changed && (date.month() != m_selected.month() || date.year() != m_selected.year());

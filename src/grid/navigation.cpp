@@ -38,7 +38,7 @@ QDate keptInNoteYears(QDate date)
     if (date.year() > notes::kLastYear)
         return QDate(notes::kLastYear, 12, 1);
     if (date.year() < notes::kFirstYear)
-        return QDate(notes::kFirstYear, 1, 1);
+        return notes::firstDay();
     return date;
 }
 

@@ -13,6 +13,21 @@ constexpr int kYears = kLastYear - kFirstYear + 1;
 constexpr int kDaySlots = 31;
 constexpr int kCellCount = 12 * kDaySlots * kYears; // 18,972
 
+// The first and the last day that the table holds a note for.
+inline QDate firstDay()
+{
+    return QDate(kFirstYear, 1, 1);
+}
+inline QDate lastDay()
+{
+    return QDate(kLastYear, 12, 31);
+}
+// Whether the table holds a note for the day (false for an invalid date).
+inline bool holdsDay(QDate day)
+{
+    return day.isValid() && day >= firstDay() && day <= lastDay();
+}
+
 // Index of a cell; 0 in any field lies outside the table.
 struct CellIndex
 {
