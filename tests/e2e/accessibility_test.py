@@ -7,6 +7,8 @@ Runs inside its own D-Bus session (dbus-run-session), where the AT-SPI bus start
 Usage: accessibility_test.py PROGRAM
 """
 
+import os
+import subprocess
 import sys
 
 import gi
@@ -53,6 +55,12 @@ def selected_cell(table):
 
 def test_grid_read_as_a_table(exe):
     with session("accessibility", 90) as (workdir, x, programs):
+        # The AT-SPI bus and registry start on demand inside this D-Bus session; without the
+        # test's X display they cannot open it, may leave the bus again, and the client
+        # library then fails on the lost registry.
+        os.environ["DISPLAY"] = x.display
+        subprocess.run(["dbus-update-activation-environment", f"DISPLAY={x.display}"],
+                       check=False)
         path = program_test.copy_fixture(workdir)
         app = Program(x, exe, [path], workdir,
                       extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
