@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -136,6 +138,7 @@ BENCHMARK(showManyParagraphs)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
+// Until the editor answers again: the pasted text is in, and its layout goes on in steps.
 void pasteManyParagraphs(benchmark::State &state)
 {
     // Lines of 100 characters: 100,000 of them make 10 MB.
@@ -151,6 +154,35 @@ void pasteManyParagraphs(benchmark::State &state)
     }
 }
 BENCHMARK(pasteManyParagraphs)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// Until the layout has reached the end of the pasted text and the cursor is shown there.
+void pasteManyParagraphsUntilCursorShown(benchmark::State &state)
+{
+    const QString pasted = manyParagraphs(state.range(0), 100);
+    ShownEditor shown;
+    qint64 longestPause = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(QString());
+        QApplication::clipboard()->setText(pasted);
+        state.ResumeTiming();
+        shown.editor.paste();
+        QElapsedTimer pause;
+        pause.start();
+        while (shown.editor.textCursor().position() < pasted.size() - state.range(0)) {
+            QApplication::processEvents();
+            longestPause = std::max(longestPause, pause.restart());
+        }
+        QApplication::processEvents();
+    }
+    // The longest time between two rounds of events once the paste has returned.
+    state.counters["longest_pause_ms"] = double(longestPause);
+}
+BENCHMARK(pasteManyParagraphsUntilCursorShown)
     ->Arg(30'000)
     ->Arg(100'000)
     ->Iterations(2)

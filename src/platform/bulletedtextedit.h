@@ -2,7 +2,10 @@
 // note table stores), with bullets for the selection, their indent and a change signal.
 #pragma once
 
+#include <QCursor>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace platform {
 
@@ -36,8 +39,12 @@ signals:
     void storedTextChanged();
 
 protected:
-    // Pasted or dropped data is inserted as its plain text.
+    // Pasted or dropped data is inserted as its plain text. A long paste returns once its
+    // text is in; its layout then goes on in steps while the editor answers, and the cursor
+    // moves after the pasted text when the layout reaches it, or at once when a key is pressed.
     void insertFromMimeData(const QMimeData *source) override;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     // Enter and Shift+Enter both start a new paragraph with the current paragraph's bullet;
     // Backspace at the start of a bulleted paragraph joins it to the one before.
     void keyPressEvent(QKeyEvent *event) override;
@@ -48,9 +55,25 @@ private:
     void fitWrapMode(QStringView text);
     void wrapAnywhereForLongInsertion(int position, int added);
 
+    // The layout of a long paste in steps (bulletedtextedit_paste.cpp).
+    enum class CursorAfterPaste { Place, PlaceKeepingView, LeaveWhereItIs };
+    void connectPasteLayout();
+    void layOutPasteInSteps(const QTextCursor &afterPaste);
+    void layOutPasteStep();
+    void endPasteLayout(CursorAfterPaste cursor);
+    bool pasteBeingLaidOut() const { return !m_cursorAfterPaste.isNull(); }
+
     int m_bulletIndent = 0;
     QString m_lastText;
     bool m_settingText = false;
+    bool m_pasting = false;
+    QTextCursor m_cursorAfterPaste;
+    QTimer m_pasteLayoutSteps;
+    int m_pasteLaidOutTo = 0;
+    int m_pasteStepCharacters = 0;
+    bool m_pasteViewMoved = false;
+    int m_cursorWidthBeforePaste = 1;
+    QCursor m_pointerBeforePaste;
 };
 
 } // namespace platform

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextList>
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using platform::BulletedTextEdit;
@@ -411,4 +414,81 @@ TEST(BulletedTextEdit, AHundredThousandParagraphsRoundTrip)
     box.paste();
     EXPECT_EQ(box.storedText(), note + QStringLiteral("\r\n") + note);
     EXPECT_TRUE(allInOneBulletList(box));
+}
+
+// A long paste returns with its text in and is laid out in steps while the editor answers. The
+// cursor goes after the pasted text when the layout reaches it, or at once for a key; what the
+// user or the program does meanwhile (a click, a scroll, a new note) is not undone by a late
+// jump of the cursor or of the view.
+TEST(BulletedTextEdit, ALongPasteIsLaidOutInStepsAndTheCursorEndsWhereItBelongs)
+{
+    QStringList lines;
+    for (int i = 0; i < 3'000; ++i)
+        lines << QStringLiteral("Line %1 ").arg(i).leftJustified(100, u'.');
+    const QString pasted = lines.join(QStringLiteral("\r\n"));
+    const int pastedEnd = int(pasted.size() - (lines.size() - 1)); // a break is one character
+
+    struct Case
+    {
+        const char *meanwhile;
+        std::function<void(BulletedTextEdit &)> act;
+        QString text;
+        int cursor; // -1: after the pasted text
+        bool viewAtTop;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](BulletedTextEdit &) {}, pasted, -1, false},
+        {"typing", [](BulletedTextEdit &box) { QTest::keyClicks(&box, QStringLiteral("!")); },
+            pasted + u'!', pastedEnd + 1, false},
+        {"a click at the top",
+            [](BulletedTextEdit &box) {
+                QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(1, 5));
+            },
+            pasted, 0, true},
+        {"a scroll to the top",
+            [](BulletedTextEdit &box) {
+                box.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+            },
+            pasted, -1, true},
+        {"a new note", [](BulletedTextEdit &box) { box.setStoredText(QStringLiteral("new")); },
+            QStringLiteral("new"), 0, true},
+        {"the program placing the cursor",
+            [](BulletedTextEdit &box) {
+                QTextCursor match(box.document());
+                match.setPosition(120);
+                box.setTextCursor(match);
+            },
+            pasted, 120, true},
+    };
+    for (const Case &c : cases) {
+        BulletedTextEdit box;
+        bulletsOn(box);
+        box.resize(300, 200);
+        box.show();
+        QApplication::clipboard()->setText(pasted);
+        box.paste();
+        EXPECT_EQ(box.storedText(), pasted) << c.meanwhile;
+        EXPECT_EQ(box.textCursor().position(), 0) << "laid out in steps: " << c.meanwhile;
+        c.act(box);
+        // Until the whole text is laid out, and a while after.
+        const QTextBlock last = box.document()->lastBlock();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }))
+            << c.meanwhile;
+        QTest::qWait(50);
+
+        EXPECT_EQ(box.storedText(), c.text) << c.meanwhile;
+        const int cursorAt = c.cursor < 0 ? pastedEnd : c.cursor;
+        if (c.cursor < 0)
+            static_cast<void>(
+                QTest::qWaitFor([&] { return box.textCursor().position() == cursorAt; }));
+        EXPECT_EQ(box.textCursor().position(), cursorAt) << c.meanwhile;
+        EXPECT_FALSE(box.textCursor().hasSelection()) << c.meanwhile;
+        EXPECT_EQ(box.verticalScrollBar()->value() == 0, c.viewAtTop) << c.meanwhile;
+        EXPECT_EQ(box.cursorWidth(), 1) << c.meanwhile;
+        EXPECT_EQ(box.viewport()->cursor().shape(), Qt::IBeamCursor) << c.meanwhile;
+        // The cursor moves along with what is typed at it.
+        QTest::keyClicks(&box, QStringLiteral("ab"));
+        EXPECT_EQ(box.textCursor().position(), cursorAt + 2) << c.meanwhile;
+        EXPECT_TRUE(allInOneBulletList(box)) << c.meanwhile;
+    }
 }

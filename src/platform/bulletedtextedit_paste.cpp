@@ -1,0 +1,150 @@
+// BulletedTextEdit: the layout of a long paste in steps. Qt lays out all the text up to the
+// cursor before it can show the cursor after the pasted text: for 10 MB that is most of two
+// seconds in which the program would not answer. The text goes in at once; its layout then
+// goes on in steps of a few milliseconds, the editor answering in between, and the cursor is
+// placed after the pasted text when the layout reaches it. Whatever needs the cursor sooner
+// (a key, a click, a new text) ends the steps first.
+#include "bulletedtextedit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// A paste of more characters is laid out in steps: at about 170 ns a character, laying out
+// this many at once keeps within a frame.
+constexpr qsizetype kPasteLaidOutAtOnce = 100'000;
+// Each step aims at this much time, leaving the rest of a 60 Hz frame for painting and input.
+constexpr qint64 kStepNanoseconds = 6'000'000;
+constexpr int kFirstStepCharacters = 20'000;
+
+} // namespace
+
+void BulletedTextEdit::connectPasteLayout()
+{
+    m_pasteLayoutSteps.setInterval(0);
+    connect(&m_pasteLayoutSteps, &QTimer::timeout, this, &BulletedTextEdit::layOutPasteStep);
+    // The program or the user put the cursor elsewhere: the view stays with it.
+    connect(this, &QTextEdit::cursorPositionChanged, this,
+        [this] { endPasteLayout(CursorAfterPaste::LeaveWhereItIs); });
+    // The user scrolls meanwhile: the cursor is still placed after the pasted text, but the
+    // view stays where the user took it.
+    const auto userScrolled = [this] { m_pasteViewMoved = pasteBeingLaidOut(); };
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, userScrolled);
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, userScrolled);
+}
+
+void BulletedTextEdit::layOutPasteInSteps(const QTextCursor &afterPaste)
+{
+    const int start = textCursor().position();
+    if (afterPaste.position() - start <= kPasteLaidOutAtOnce) {
+        setTextCursor(afterPaste);
+        ensureCursorVisible();
+        return;
+    }
+    m_cursorAfterPaste = afterPaste;
+    m_pasteLaidOutTo = start;
+    m_pasteStepCharacters = kFirstStepCharacters;
+    m_pasteViewMoved = false;
+    // No caret where the cursor is not going to stay; the pointer says the editor is busy
+    // but answers.
+    m_cursorWidthBeforePaste = cursorWidth();
+    setCursorWidth(0);
+    m_pointerBeforePaste = viewport()->cursor();
+    viewport()->setCursor(Qt::BusyCursor);
+    m_pasteLayoutSteps.start();
+}
+
+void BulletedTextEdit::layOutPasteStep()
+{
+    QElapsedTimer took;
+    took.start();
+
+    const int end = m_cursorAfterPaste.position();
+    m_pasteLaidOutTo = int(std::min<qint64>(end, qint64(m_pasteLaidOutTo) + m_pasteStepCharacters));
+    // Asking for a paragraph's place lays the text out up to it, and no further.
+    document()->documentLayout()->blockBoundingRect(document()->findBlock(m_pasteLaidOutTo));
+    if (m_pasteLaidOutTo >= end) {
+        endPasteLayout(m_pasteViewMoved ? CursorAfterPaste::PlaceKeepingView
+                                        : CursorAfterPaste::Place);
+        return;
+    }
+    // Fitted to the time that the last step took, when it had work to do: Qt's own steps
+    // of the layout may have got there first.
+    const qint64 spent = took.nsecsElapsed();
+    if (spent >= kStepNanoseconds / 4)
+        m_pasteStepCharacters = int(std::clamp<qint64>(
+            qint64(m_pasteStepCharacters) * kStepNanoseconds / spent, 1'000, 1'000'000));
+}
+
+void BulletedTextEdit::endPasteLayout(CursorAfterPaste place)
+{
+    if (!pasteBeingLaidOut())
+        return;
+    m_pasteLayoutSteps.stop();
+    const QTextCursor afterPaste = std::exchange(m_cursorAfterPaste, QTextCursor());
+    setCursorWidth(m_cursorWidthBeforePaste);
+    viewport()->setCursor(m_pointerBeforePaste);
+    if (place == CursorAfterPaste::LeaveWhereItIs)
+        return;
+    QTextCursor cursor(document());
+    cursor.setPosition(afterPaste.position());
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    setTextCursor(cursor);
+    if (place == CursorAfterPaste::Place) {
+        ensureCursorVisible();
+    } else {
+        verticalScrollBar()->setValue(vertical);
+        horizontalScrollBar()->setValue(horizontal);
+    }
+}
+
+bool BulletedTextEdit::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        // Typed text and keys go where the cursor belongs, after the pasted text; the rest of
+        // the layout is done at once for that.
+        endPasteLayout(m_pasteViewMoved ? CursorAfterPaste::PlaceKeepingView
+                                        : CursorAfterPaste::Place);
+        break;
+    default:
+        break;
+    }
+    return QTextEdit::event(event);
+}
+
+bool BulletedTextEdit::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click puts the cursor where the pointer is, in the view as it is; the context
+        // menu's actions work at the cursor, which belongs after the pasted text.
+        endPasteLayout(static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
+                ? CursorAfterPaste::PlaceKeepingView
+                : CursorAfterPaste::LeaveWhereItIs);
+        break;
+    case QEvent::DragEnter:
+        endPasteLayout(CursorAfterPaste::LeaveWhereItIs);
+        break;
+    case QEvent::Wheel:
+        m_pasteViewMoved = pasteBeingLaidOut();
+        break;
+    default:
+        break;
+    }
+    return QTextEdit::viewportEvent(event);
+}
+
+} // namespace platform
