@@ -484,6 +484,9 @@ TEST(BulletedTextEdit, ALongPasteIsLaidOutInStepsAndTheCursorEndsWhereItBelongs)
         EXPECT_EQ(box.textCursor().position(), cursorAt) << c.meanwhile;
         EXPECT_FALSE(box.textCursor().hasSelection()) << c.meanwhile;
         EXPECT_EQ(box.verticalScrollBar()->value() == 0, c.viewAtTop) << c.meanwhile;
+        if (!c.viewAtTop) {
+            EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect())) << c.meanwhile;
+        }
         EXPECT_EQ(box.cursorWidth(), 1) << c.meanwhile;
         EXPECT_EQ(box.viewport()->cursor().shape(), Qt::IBeamCursor) << c.meanwhile;
         // The cursor moves along with what is typed at it.
