@@ -6,7 +6,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTextBlock>
 #include <QTextList>
 #include <algorithm>
@@ -201,12 +200,17 @@ void BulletedTextEdit::fitWrapMode(QStringView text)
     setWrapAnywhere(hasLongUnbrokenRun(text));
 }
 
+void BulletedTextEdit::wrapAnywhereIfLongRun(QStringView text)
+{
+    if (hasLongUnbrokenRun(text))
+        setWrapAnywhere(true);
+}
+
 void BulletedTextEdit::wrapAnywhereForLongInsertion(int position, int added)
 {
     // Undo, redo and drops insert text that no handler of ours sees first. The document lays
     // an insertion out right after this signal; a long run must not meet word wrap there.
-    if (m_pasting || added <= kLongestRunForWordWrap
-        || wordWrapMode() == QTextOption::WrapAnywhere)
+    if (m_pasting || added <= kLongestRunForWordWrap || wordWrapMode() == QTextOption::WrapAnywhere)
         return;
     QTextCursor inserted(document());
     inserted.setPosition(position);
@@ -326,55 +330,6 @@ void BulletedTextEdit::setBulletIndent(int pixels)
     m_bulletIndent = pixels;
     // Lists indent by levels of the document's indent width; ours are one level deep.
     document()->setIndentWidth(pixels);
-}
-
-void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
-{
-    if (!source || !source->hasText() || isReadOnly())
-        return;
-    // A paste still being laid out ends first, so that this one goes in after it.
-    endPasteLayout(CursorAfterPaste::Place);
-    // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
-    // The cursor makes a paragraph of every CR LF, CR, LF and paragraph separator itself; only
-    // a line separator would become a soft break that the stored text cannot tell apart.
-    QString pasted = source->text();
-    if (pasted.contains(QChar::LineSeparator))
-        pasted.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    // The wrap mode is fitted to the pasted text before it is laid out, here where the text is
-    // at hand rather than read back out of the document.
-    if (hasLongUnbrokenRun(pasted))
-        setWrapAnywhere(true);
-    QTextCursor cursor = textCursor();
-    // A paste longer than the text around it is inserted into a document of no page size and
-    // laid out when the size comes back; inserted as it is, the pasted text would be laid out
-    // as a changed range and then once more to place the cursor after it. The editor's own
-    // cursor keeps its place meanwhile: moved along, it would have all of the text laid out
-    // at once to answer where it is now.
-    const bool layOutAfter = pasted.size() > document()->characterCount();
-    const QSizeF pageSize = document()->pageSize();
-    if (layOutAfter) {
-        QTextCursor stays = textCursor();
-        stays.setKeepPositionOnInsert(true);
-        setTextCursor(stays);
-        document()->setPageSize(QSizeF(0, 0));
-    }
-    const int start = cursor.selectionStart();
-    m_pasting = true;
-    cursor.insertText(pasted);
-    m_pasting = false;
-    if (!layOutAfter) {
-        setTextCursor(cursor);
-        ensureCursorVisible();
-        return;
-    }
-    // The editor's cursor afresh where the paste began: the kept one's anchor went along with
-    // the insertion. Set while nothing is laid out, its old selection costs no layout.
-    QTextCursor atStart(document());
-    atStart.setPosition(start);
-    setTextCursor(atStart);
-    document()->setPageSize(pageSize);
-    ensureCursorVisible();
-    layOutPasteInSteps(cursor);
 }
 
 void BulletedTextEdit::keyPressEvent(QKeyEvent *event)

@@ -53,6 +53,8 @@ private:
     void emitIfTextChanged();
     void setWrapAnywhere(bool anywhere);
     void fitWrapMode(QStringView text);
+    // Switches to wrapping anywhere, never back, for a text with a long unbroken run.
+    void wrapAnywhereIfLongRun(QStringView text);
     void wrapAnywhereForLongInsertion(int position, int added);
 
     // The layout of a long paste in steps (bulletedtextedit_paste.cpp).
@@ -61,6 +63,8 @@ private:
     void layOutPasteInSteps(const QTextCursor &afterPaste);
     void layOutPasteStep();
     void endPasteLayout(CursorAfterPaste cursor);
+    // Placed after the pasted text, in view unless the user has scrolled meanwhile.
+    CursorAfterPaste placeAfterPaste() const;
     bool pasteBeingLaidOut() const { return !m_cursorAfterPaste.isNull(); }
 
     int m_bulletIndent = 0;

@@ -1,14 +1,15 @@
-// BulletedTextEdit: the layout of a long paste in steps. Qt lays out all the text up to the
-// cursor before it can show the cursor after the pasted text: for 10 MB that is most of two
-// seconds in which the program would not answer. The text goes in at once; its layout then
-// goes on in steps of a few milliseconds, the editor answering in between, and the cursor is
-// placed after the pasted text when the layout reaches it. Whatever needs the cursor sooner
-// (a key, a click, a new text) ends the steps first.
+// BulletedTextEdit: pasted and dropped text, and the layout of a long paste in steps. Qt lays
+// out all the text up to the cursor before it can show the cursor after the pasted text: for
+// 10 MB that is most of two seconds in which the program would not answer. The text goes in at
+// once; its layout then goes on in steps of a few milliseconds, the editor answering in
+// between, and the cursor is placed after the pasted text when the layout reaches it. Whatever
+// needs the cursor sooner (a key, a click, a new text) ends the steps first.
 #include "bulletedtextedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -26,6 +27,54 @@ constexpr qint64 kStepNanoseconds = 6'000'000;
 constexpr int kFirstStepCharacters = 20'000;
 
 } // namespace
+
+void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText() || isReadOnly())
+        return;
+    // A paste still being laid out ends first, so that this one goes in after it.
+    endPasteLayout(CursorAfterPaste::Place);
+    // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
+    // The cursor makes a paragraph of every CR LF, CR, LF and paragraph separator itself; only
+    // a line separator would become a soft break that the stored text cannot tell apart.
+    QString pasted = source->text();
+    if (pasted.contains(QChar::LineSeparator))
+        pasted.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    // The wrap mode is fitted to the pasted text before it is laid out, here where the text is
+    // at hand rather than read back out of the document.
+    wrapAnywhereIfLongRun(pasted);
+    QTextCursor cursor = textCursor();
+    // A paste longer than the text around it is inserted into a document of no page size and
+    // laid out when the size comes back; inserted as it is, the pasted text would be laid out
+    // as a changed range and then once more to place the cursor after it. The editor's own
+    // cursor keeps its place meanwhile: moved along, it would have all of the text laid out
+    // at once to answer where it is now.
+    const bool layOutAfter = pasted.size() > document()->characterCount();
+    const QSizeF pageSize = document()->pageSize();
+    if (layOutAfter) {
+        QTextCursor stays = textCursor();
+        stays.setKeepPositionOnInsert(true);
+        setTextCursor(stays);
+        document()->setPageSize(QSizeF(0, 0));
+    }
+    const int start = cursor.selectionStart();
+    m_pasting = true;
+    cursor.insertText(pasted);
+    m_pasting = false;
+    if (!layOutAfter) {
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
+    // The editor's cursor afresh where the paste began: the kept one's anchor went along with
+    // the insertion. Set while nothing is laid out, its old selection costs no layout.
+    QTextCursor atStart(document());
+    atStart.setPosition(start);
+    setTextCursor(atStart);
+    document()->setPageSize(pageSize);
+    ensureCursorVisible();
+    layOutPasteInSteps(cursor);
+}
 
 void BulletedTextEdit::connectPasteLayout()
 {
@@ -72,8 +121,7 @@ void BulletedTextEdit::layOutPasteStep()
     // Asking for a paragraph's place lays the text out up to it, and no further.
     document()->documentLayout()->blockBoundingRect(document()->findBlock(m_pasteLaidOutTo));
     if (m_pasteLaidOutTo >= end) {
-        endPasteLayout(m_pasteViewMoved ? CursorAfterPaste::PlaceKeepingView
-                                        : CursorAfterPaste::Place);
+        endPasteLayout(placeAfterPaste());
         return;
     }
     // Fitted to the time that the last step took, when it had work to do: Qt's own steps
@@ -82,6 +130,11 @@ void BulletedTextEdit::layOutPasteStep()
     if (spent >= kStepNanoseconds / 4)
         m_pasteStepCharacters = int(std::clamp<qint64>(
             qint64(m_pasteStepCharacters) * kStepNanoseconds / spent, 1'000, 1'000'000));
+}
+
+BulletedTextEdit::CursorAfterPaste BulletedTextEdit::placeAfterPaste() const
+{
+    return m_pasteViewMoved ? CursorAfterPaste::PlaceKeepingView : CursorAfterPaste::Place;
 }
 
 void BulletedTextEdit::endPasteLayout(CursorAfterPaste place)
@@ -115,8 +168,7 @@ bool BulletedTextEdit::event(QEvent *event)
     case QEvent::InputMethod:
         // Typed text and keys go where the cursor belongs, after the pasted text; the rest of
         // the layout is done at once for that.
-        endPasteLayout(m_pasteViewMoved ? CursorAfterPaste::PlaceKeepingView
-                                        : CursorAfterPaste::Place);
+        endPasteLayout(placeAfterPaste());
         break;
     default:
         break;

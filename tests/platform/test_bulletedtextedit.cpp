@@ -11,8 +11,8 @@
 #include <QTextList>
 #include <algorithm>
 #include <functional>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 using platform::BulletedTextEdit;
 using State = BulletedTextEdit::BulletState;
@@ -472,8 +472,7 @@ TEST(BulletedTextEdit, ALongPasteIsLaidOutInStepsAndTheCursorEndsWhereItBelongs)
         c.act(box);
         // Until the whole text is laid out, and a while after.
         const QTextBlock last = box.document()->lastBlock();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }))
-            << c.meanwhile;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; })) << c.meanwhile;
         QTest::qWait(50);
 
         EXPECT_EQ(box.storedText(), c.text) << c.meanwhile;
