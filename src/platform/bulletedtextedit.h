@@ -57,11 +57,12 @@ private:
     void wrapAnywhereIfLongRun(QStringView text);
     void wrapAnywhereForLongInsertion(int position, int added);
 
-    // The layout of a long paste in steps (bulletedtextedit_paste.cpp).
+    // The cursor after a long paste, placed once the paste is laid out
+    // (bulletedtextedit_paste.cpp).
     enum class CursorAfterPaste { Place, PlaceKeepingView, LeaveWhereItIs };
     void connectPasteLayout();
-    void layOutPasteInSteps(const QTextCursor &afterPaste);
-    void layOutPasteStep();
+    void waitForPasteLayout(const QTextCursor &afterPaste);
+    void placeCursorIfLaidOut();
     void endPasteLayout(CursorAfterPaste cursor);
     // Placed after the pasted text, in view unless the user has scrolled meanwhile.
     CursorAfterPaste placeAfterPaste() const;
@@ -72,9 +73,7 @@ private:
     bool m_settingText = false;
     bool m_pasting = false;
     QTextCursor m_cursorAfterPaste;
-    QTimer m_pasteLayoutSteps;
-    int m_pasteLaidOutTo = 0;
-    int m_pasteStepCharacters = 0;
+    QTimer m_pasteLayoutWatch;
     bool m_pasteViewMoved = false;
     int m_cursorWidthBeforePaste = 1;
     QCursor m_pointerBeforePaste;

@@ -1,19 +1,17 @@
-// BulletedTextEdit: pasted and dropped text, and the layout of a long paste in steps. Qt lays
-// out all the text up to the cursor before it can show the cursor after the pasted text: for
+// BulletedTextEdit: pasted and dropped text, and the cursor after a long paste. Qt lays out
+// all the text up to the cursor before it can show the cursor after the pasted text: for
 // 10 MB that is most of two seconds in which the program would not answer. The text goes in at
-// once; its layout then goes on in steps of a few milliseconds, the editor answering in
-// between, and the cursor is placed after the pasted text when the layout reaches it. Whatever
-// needs the cursor sooner (a key, a click, a new text) ends the steps first.
+// once and Qt lays it out in its own steps from the top, as it does a long note that is shown,
+// the editor answering in between; the cursor is placed after the pasted text when the layout
+// has reached it. Whatever needs the cursor sooner (a key, a click, a new text) ends the wait.
 #include "bulletedtextedit.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -22,9 +20,8 @@ namespace {
 // A paste of more characters is laid out in steps: at about 170 ns a character, laying out
 // this many at once keeps within a frame.
 constexpr qsizetype kPasteLaidOutAtOnce = 100'000;
-// Each step aims at this much time, leaving the rest of a 60 Hz frame for painting and input.
-constexpr qint64 kStepNanoseconds = 6'000'000;
-constexpr int kFirstStepCharacters = 20'000;
+// How often the editor looks whether the layout has reached the end of the paste: a frame.
+constexpr int kLayoutWatchMilliseconds = 16;
 
 } // namespace
 
@@ -73,13 +70,13 @@ void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
     setTextCursor(atStart);
     document()->setPageSize(pageSize);
     ensureCursorVisible();
-    layOutPasteInSteps(cursor);
+    waitForPasteLayout(cursor);
 }
 
 void BulletedTextEdit::connectPasteLayout()
 {
-    m_pasteLayoutSteps.setInterval(0);
-    connect(&m_pasteLayoutSteps, &QTimer::timeout, this, &BulletedTextEdit::layOutPasteStep);
+    m_pasteLayoutWatch.setInterval(kLayoutWatchMilliseconds);
+    connect(&m_pasteLayoutWatch, &QTimer::timeout, this, &BulletedTextEdit::placeCursorIfLaidOut);
     // The program or the user put the cursor elsewhere: the view stays with it.
     connect(this, &QTextEdit::cursorPositionChanged, this,
         [this] { endPasteLayout(CursorAfterPaste::LeaveWhereItIs); });
@@ -90,7 +87,7 @@ void BulletedTextEdit::connectPasteLayout()
     connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, userScrolled);
 }
 
-void BulletedTextEdit::layOutPasteInSteps(const QTextCursor &afterPaste)
+void BulletedTextEdit::waitForPasteLayout(const QTextCursor &afterPaste)
 {
     const int start = textCursor().position();
     if (afterPaste.position() - start <= kPasteLaidOutAtOnce) {
@@ -99,8 +96,6 @@ void BulletedTextEdit::layOutPasteInSteps(const QTextCursor &afterPaste)
         return;
     }
     m_cursorAfterPaste = afterPaste;
-    m_pasteLaidOutTo = start;
-    m_pasteStepCharacters = kFirstStepCharacters;
     m_pasteViewMoved = false;
     // No caret where the cursor is not going to stay; the pointer says the editor is busy
     // but answers.
@@ -108,28 +103,14 @@ void BulletedTextEdit::layOutPasteInSteps(const QTextCursor &afterPaste)
     setCursorWidth(0);
     m_pointerBeforePaste = viewport()->cursor();
     viewport()->setCursor(Qt::BusyCursor);
-    m_pasteLayoutSteps.start();
+    m_pasteLayoutWatch.start();
 }
 
-void BulletedTextEdit::layOutPasteStep()
+void BulletedTextEdit::placeCursorIfLaidOut()
 {
-    QElapsedTimer took;
-    took.start();
-
-    const int end = m_cursorAfterPaste.position();
-    m_pasteLaidOutTo = int(std::min<qint64>(end, qint64(m_pasteLaidOutTo) + m_pasteStepCharacters));
-    // Asking for a paragraph's place lays the text out up to it, and no further.
-    document()->documentLayout()->blockBoundingRect(document()->findBlock(m_pasteLaidOutTo));
-    if (m_pasteLaidOutTo >= end) {
+    // Qt lays the text out from the top down; a paragraph not reached yet has no lines.
+    if (document()->findBlock(m_cursorAfterPaste.position()).layout()->lineCount() > 0)
         endPasteLayout(placeAfterPaste());
-        return;
-    }
-    // Fitted to the time that the last step took, when it had work to do: Qt's own steps
-    // of the layout may have got there first.
-    const qint64 spent = took.nsecsElapsed();
-    if (spent >= kStepNanoseconds / 4)
-        m_pasteStepCharacters = int(std::clamp<qint64>(
-            qint64(m_pasteStepCharacters) * kStepNanoseconds / spent, 1'000, 1'000'000));
 }
 
 BulletedTextEdit::CursorAfterPaste BulletedTextEdit::placeAfterPaste() const
@@ -141,7 +122,7 @@ void BulletedTextEdit::endPasteLayout(CursorAfterPaste place)
 {
     if (!pasteBeingLaidOut())
         return;
-    m_pasteLayoutSteps.stop();
+    m_pasteLayoutWatch.stop();
     const QTextCursor afterPaste = std::exchange(m_cursorAfterPaste, QTextCursor());
     setCursorWidth(m_cursorWidthBeforePaste);
     viewport()->setCursor(m_pointerBeforePaste);
