@@ -62,7 +62,9 @@ private:
     enum class CursorAfterPaste { Place, PlaceKeepingView, LeaveWhereItIs };
     void connectPasteLayout();
     void waitForPasteLayout(const QTextCursor &afterPaste);
-    void placeCursorIfLaidOut();
+    // Watches Qt lay the text out and takes the steps itself where Qt stops.
+    void watchLayout();
+    void layOutNextStep();
     void endPasteLayout(CursorAfterPaste cursor);
     // Placed after the pasted text, in view unless the user has scrolled meanwhile.
     CursorAfterPaste placeAfterPaste() const;
@@ -73,7 +75,9 @@ private:
     bool m_settingText = false;
     bool m_pasting = false;
     QTextCursor m_cursorAfterPaste;
-    QTimer m_pasteLayoutWatch;
+    QTimer m_layoutSteps;
+    int m_layoutFrontierSeen = -1;
+    int m_layoutStepCharacters = 20'000;
     bool m_pasteViewMoved = false;
     int m_cursorWidthBeforePaste = 1;
     QCursor m_pointerBeforePaste;

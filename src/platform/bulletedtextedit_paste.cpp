@@ -7,11 +7,13 @@
 #include "bulletedtextedit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -20,8 +22,28 @@ namespace {
 // A paste of more characters is laid out in steps: at about 170 ns a character, laying out
 // this many at once keeps within a frame.
 constexpr qsizetype kPasteLaidOutAtOnce = 100'000;
-// How often the editor looks whether the layout has reached the end of the paste: a frame.
+// How often the editor looks how far Qt's layout has come: a frame, longer than the 10 ms
+// between Qt's own steps, so that a look without progress means Qt has stopped.
 constexpr int kLayoutWatchMilliseconds = 16;
+// Each step the editor takes itself aims at this much time, leaving the rest of a 60 Hz frame
+// for painting and input.
+constexpr qint64 kStepNanoseconds = 6'000'000;
+
+// The first paragraph that has no layout yet, an invalid block when all have one. The layout
+// goes from the top down, so the paragraphs laid out come first.
+QTextBlock firstBlockNotLaidOut(const QTextDocument &document)
+{
+    int laidOut = 0;
+    int notYet = document.blockCount();
+    while (laidOut < notYet) {
+        const int middle = laidOut + (notYet - laidOut) / 2;
+        if (document.findBlockByNumber(middle).layout()->lineCount() > 0)
+            laidOut = middle + 1;
+        else
+            notYet = middle;
+    }
+    return document.findBlockByNumber(laidOut);
+}
 
 } // namespace
 
@@ -75,8 +97,11 @@ void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
 
 void BulletedTextEdit::connectPasteLayout()
 {
-    m_pasteLayoutWatch.setInterval(kLayoutWatchMilliseconds);
-    connect(&m_pasteLayoutWatch, &QTimer::timeout, this, &BulletedTextEdit::placeCursorIfLaidOut);
+    connect(&m_layoutSteps, &QTimer::timeout, this, &BulletedTextEdit::layOutNextStep);
+    // Qt stops laying out a long text in the background at the first edit made before it has
+    // finished (the rest of the text would stay blank, and the scroll range wrong): after any
+    // change the editor watches the layout and takes over when it stops.
+    connect(document(), &QTextDocument::contentsChange, this, &BulletedTextEdit::watchLayout);
     // The program or the user put the cursor elsewhere: the view stays with it.
     connect(this, &QTextEdit::cursorPositionChanged, this,
         [this] { endPasteLayout(CursorAfterPaste::LeaveWhereItIs); });
@@ -103,14 +128,52 @@ void BulletedTextEdit::waitForPasteLayout(const QTextCursor &afterPaste)
     setCursorWidth(0);
     m_pointerBeforePaste = viewport()->cursor();
     viewport()->setCursor(Qt::BusyCursor);
-    m_pasteLayoutWatch.start();
+    watchLayout();
 }
 
-void BulletedTextEdit::placeCursorIfLaidOut()
+void BulletedTextEdit::watchLayout()
 {
-    // Qt lays the text out from the top down; a paragraph not reached yet has no lines.
-    if (document()->findBlock(m_cursorAfterPaste.position()).layout()->lineCount() > 0)
+    if (m_layoutSteps.isActive())
+        return;
+    m_layoutFrontierSeen = -1;
+    m_layoutSteps.start(kLayoutWatchMilliseconds);
+}
+
+void BulletedTextEdit::layOutNextStep()
+{
+    QTextDocument &doc = *document();
+    // Without a page (an editor not shown yet) nothing is laid out: Qt lays the whole text out
+    // when the editor gets its size.
+    const QTextBlock frontier = firstBlockNotLaidOut(doc);
+    if (pasteBeingLaidOut()
+        && (!frontier.isValid() || frontier.position() > m_cursorAfterPaste.position()))
         endPasteLayout(placeAfterPaste());
+    if (!frontier.isValid() || doc.pageSize().width() <= 0) {
+        m_layoutSteps.stop();
+        return;
+    }
+    if (frontier.position() != m_layoutFrontierSeen) {
+        // Qt has laid out more since the last look (or this is the first): it goes on alone.
+        m_layoutFrontierSeen = frontier.position();
+        m_layoutSteps.setInterval(kLayoutWatchMilliseconds);
+        return;
+    }
+    // Qt has stopped short of the end: the editor lays the rest out, a step at a time.
+    QElapsedTimer took;
+    took.start();
+    const int length = std::min(m_layoutStepCharacters, doc.characterCount() - frontier.position());
+    doc.markContentsDirty(frontier.position(), length);
+    const QTextBlock reached = firstBlockNotLaidOut(doc);
+    if (reached == frontier) {
+        m_layoutSteps.stop(); // no progress: nothing to lay out on
+        return;
+    }
+    m_layoutFrontierSeen = reached.isValid() ? reached.position() : -1;
+    m_layoutSteps.setInterval(0);
+    const qint64 spent = took.nsecsElapsed();
+    if (spent >= kStepNanoseconds / 4)
+        m_layoutStepCharacters = int(std::clamp<qint64>(
+            qint64(m_layoutStepCharacters) * kStepNanoseconds / spent, 1'000, 1'000'000));
 }
 
 BulletedTextEdit::CursorAfterPaste BulletedTextEdit::placeAfterPaste() const
@@ -122,7 +185,6 @@ void BulletedTextEdit::endPasteLayout(CursorAfterPaste place)
 {
     if (!pasteBeingLaidOut())
         return;
-    m_pasteLayoutWatch.stop();
     const QTextCursor afterPaste = std::exchange(m_cursorAfterPaste, QTextCursor());
     setCursorWidth(m_cursorWidthBeforePaste);
     viewport()->setCursor(m_pointerBeforePaste);
@@ -168,7 +230,8 @@ bool BulletedTextEdit::viewportEvent(QEvent *event)
                 ? CursorAfterPaste::PlaceKeepingView
                 : CursorAfterPaste::LeaveWhereItIs);
         break;
-    case QEvent::DragEnter:
+    case QEvent::Drop:
+        // Dropped text goes in where it is dropped.
         endPasteLayout(CursorAfterPaste::LeaveWhereItIs);
         break;
     case QEvent::Wheel:

@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -452,6 +453,19 @@ TEST(BulletedTextEdit, ALongPasteIsLaidOutInStepsAndTheCursorEndsWhereItBelongs)
             pasted, -1, true},
         {"a new note", [](BulletedTextEdit &box) { box.setStoredText(QStringLiteral("new")); },
             QStringLiteral("new"), 0, true},
+        {"a drop at the top",
+            [](BulletedTextEdit &box) {
+                QMimeData dropped;
+                dropped.setText(QStringLiteral("dropped"));
+                const QPoint at(1, 5);
+                QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+                QApplication::sendEvent(box.viewport(), &enter);
+                QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+                QApplication::sendEvent(box.viewport(), &move);
+                QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+                QApplication::sendEvent(box.viewport(), &drop);
+            },
+            QStringLiteral("dropped") + pasted, 7, true},
         {"the program placing the cursor",
             [](BulletedTextEdit &box) {
                 QTextCursor match(box.document());
@@ -493,4 +507,32 @@ TEST(BulletedTextEdit, ALongPasteIsLaidOutInStepsAndTheCursorEndsWhereItBelongs)
         EXPECT_EQ(box.textCursor().position(), cursorAt + 2) << c.meanwhile;
         EXPECT_TRUE(allInOneBulletList(box)) << c.meanwhile;
     }
+}
+
+// Qt stops laying a long text out in the background at the first edit made before it has
+// finished (seen here without bullets; with them after a drop, in the paste test above): the
+// editor lays the rest out itself, so that scrolling to the end shows text.
+TEST(BulletedTextEdit, ALongNoteTypedIntoWhileBeingLaidOutIsLaidOutToTheEnd)
+{
+    QStringList lines;
+    for (int i = 0; i < 3'000; ++i)
+        lines << QStringLiteral("Line %1 ").arg(i).leftJustified(100, u'.');
+    BulletedTextEdit box;
+    box.resize(300, 200);
+    box.show();
+    box.setStoredText(lines.join(QStringLiteral("\r\n")));
+    QTest::keyClicks(&box, QStringLiteral("x"));
+
+    const QTextBlock last = box.document()->lastBlock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }));
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+    const QImage bottom = box.viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < bottom.height(); ++y) {
+        for (int x = 0; x < bottom.width(); ++x)
+            dark += qGray(bottom.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 100) << "the end of the note is drawn";
+    EXPECT_EQ(box.cursorForPosition(QPoint(5, box.viewport()->height() - 5)).blockNumber(),
+        box.document()->blockCount() - 1);
 }
