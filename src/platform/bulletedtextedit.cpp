@@ -242,7 +242,9 @@ void BulletedTextEdit::setStoredText(const QString &text)
         // not laid out; setting the size back lays the whole document out in steps from the
         // top, as setPlainText does, instead of all of it before the editor shows anything.
         // The editor's own cursor stays at the start: carried to the end by the insertion,
-        // moving it back would lay out all the text at once to repaint it there.
+        // moving it back would lay out all the text at once to repaint it there. Its anchor
+        // goes along with the insertion all the same, so the cursor is put back at the start
+        // while nothing is laid out: the selection it seemed to have is no area to repaint.
         setPlainText(QString());
         QTextCursor stays = textCursor();
         stays.setKeepPositionOnInsert(true);
@@ -253,10 +255,10 @@ void BulletedTextEdit::setStoredText(const QString &text)
         QTextCursor cursor(document());
         cursor.createList(listFormat);
         cursor.insertText(plain);
-        document()->setPageSize(pageSize);
-        document()->setUndoRedoEnabled(true);
         // Where setPlainText leaves it.
         setTextCursor(QTextCursor(document()));
+        document()->setPageSize(pageSize);
+        document()->setUndoRedoEnabled(true);
     } else {
         setPlainText(plain);
     }

@@ -404,6 +404,10 @@ TEST(BulletedTextEdit, AHundredThousandParagraphsRoundTrip)
         paragraphs << QStringLiteral("Line %1").arg(i);
     const QString note = paragraphs.join(QStringLiteral("\r\n"));
     box.setStoredText(note);
+    // Shown from the top with the cursor there, the rest laid out in steps afterwards.
+    EXPECT_EQ(box.document()->lastBlock().layout()->lineCount(), 0);
+    EXPECT_EQ(box.textCursor().position(), 0);
+    EXPECT_FALSE(box.textCursor().hasSelection());
     QApplication::processEvents();
     EXPECT_EQ(box.storedText(), note);
     EXPECT_EQ(box.document()->blockCount(), 100'000);
