@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -183,6 +185,37 @@ void pasteManyParagraphsUntilCursorShown(benchmark::State &state)
     state.counters["longest_pause_ms"] = double(longestPause);
 }
 BENCHMARK(pasteManyParagraphsUntilCursorShown)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// A long note shown and typed into at once, until it is laid out to its end: Qt stops laying it
+// out at the key, and the editor lays out the rest itself.
+void typeIntoManyParagraphsUntilLaidOut(benchmark::State &state)
+{
+    const QString note = manyParagraphs(state.range(0), 26);
+    ShownEditor shown;
+    qint64 longestPause = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.editor.setStoredText(QString());
+        state.ResumeTiming();
+        shown.editor.setStoredText(note);
+        shown.editor.insertPlainText(QStringLiteral("x"));
+        const QTextBlock last = shown.editor.document()->lastBlock();
+        QElapsedTimer pause;
+        pause.start();
+        while (last.layout()->lineCount() == 0) {
+            QApplication::processEvents();
+            longestPause = std::max(longestPause, pause.restart());
+        }
+    }
+    // The longest time between two rounds of events after the key.
+    state.counters["longest_pause_ms"] = double(longestPause);
+}
+BENCHMARK(typeIntoManyParagraphsUntilLaidOut)
+    ->Arg(3'000)
     ->Arg(30'000)
     ->Arg(100'000)
     ->Iterations(2)

@@ -2,6 +2,8 @@
 // note table stores), with bullets for the selection, their indent and a change signal.
 #pragma once
 
+#include "layoutsteps.h"
+
 #include <QCursor>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -77,7 +79,7 @@ private:
     QTextCursor m_cursorAfterPaste;
     QTimer m_layoutSteps;
     int m_layoutFrontierSeen = -1;
-    int m_layoutStepCharacters = 20'000;
+    LayoutSteps m_ownLayoutSteps;
     bool m_pasteViewMoved = false;
     int m_cursorWidthBeforePaste = 1;
     QCursor m_pointerBeforePaste;

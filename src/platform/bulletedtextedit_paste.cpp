@@ -25,9 +25,6 @@ constexpr qsizetype kPasteLaidOutAtOnce = 100'000;
 // How often the editor looks how far Qt's layout has come: a frame, longer than the 10 ms
 // between Qt's own steps, so that a look without progress means Qt has stopped.
 constexpr int kLayoutWatchMilliseconds = 16;
-// Each step the editor takes itself aims at this much time, leaving the rest of a 60 Hz frame
-// for painting and input.
-constexpr qint64 kStepNanoseconds = 6'000'000;
 
 // The first paragraph that has no layout yet, an invalid block when all have one. The layout
 // goes from the top down, so the paragraphs laid out come first.
@@ -136,6 +133,7 @@ void BulletedTextEdit::watchLayout()
     if (m_layoutSteps.isActive())
         return;
     m_layoutFrontierSeen = -1;
+    m_ownLayoutSteps = LayoutSteps();
     m_layoutSteps.start(kLayoutWatchMilliseconds);
 }
 
@@ -159,10 +157,13 @@ void BulletedTextEdit::layOutNextStep()
         return;
     }
     // Qt has stopped short of the end: the editor lays the rest out, a step at a time.
+    const int paragraphsAfter = doc.blockCount() - frontier.blockNumber();
+    const int length = int(std::min<qsizetype>(
+        m_ownLayoutSteps.nextStep(paragraphsAfter), doc.characterCount() - frontier.position()));
     QElapsedTimer took;
     took.start();
-    const int length = std::min(m_layoutStepCharacters, doc.characterCount() - frontier.position());
     doc.markContentsDirty(frontier.position(), length);
+    m_ownLayoutSteps.stepTook(length, paragraphsAfter, took.nsecsElapsed());
     const QTextBlock reached = firstBlockNotLaidOut(doc);
     if (reached == frontier) {
         m_layoutSteps.stop(); // no progress: nothing to lay out on
@@ -170,10 +171,6 @@ void BulletedTextEdit::layOutNextStep()
     }
     m_layoutFrontierSeen = reached.isValid() ? reached.position() : -1;
     m_layoutSteps.setInterval(0);
-    const qint64 spent = took.nsecsElapsed();
-    if (spent >= kStepNanoseconds / 4)
-        m_layoutStepCharacters = int(std::clamp<qint64>(
-            qint64(m_layoutStepCharacters) * kStepNanoseconds / spent, 1'000, 1'000'000));
 }
 
 BulletedTextEdit::CursorAfterPaste BulletedTextEdit::placeAfterPaste() const
