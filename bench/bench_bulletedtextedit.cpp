@@ -161,6 +161,17 @@ BENCHMARK(pasteManyParagraphs)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
+// Runs the events until done() holds; the longest time between two rounds of them so far.
+template<typename Done> void runEventsUntil(Done done, qint64 &longestPause)
+{
+    QElapsedTimer pause;
+    pause.start();
+    while (!done()) {
+        QApplication::processEvents();
+        longestPause = std::max(longestPause, pause.restart());
+    }
+}
+
 // Until the layout has reached the end of the pasted text and the cursor is shown there.
 void pasteManyParagraphsUntilCursorShown(benchmark::State &state)
 {
@@ -173,12 +184,8 @@ void pasteManyParagraphsUntilCursorShown(benchmark::State &state)
         QApplication::clipboard()->setText(pasted);
         state.ResumeTiming();
         shown.editor.paste();
-        QElapsedTimer pause;
-        pause.start();
-        while (shown.editor.textCursor().position() < pasted.size() - state.range(0)) {
-            QApplication::processEvents();
-            longestPause = std::max(longestPause, pause.restart());
-        }
+        const qsizetype end = pasted.size() - state.range(0); // a break is one character
+        runEventsUntil([&] { return shown.editor.textCursor().position() >= end; }, longestPause);
         QApplication::processEvents();
     }
     // The longest time between two rounds of events once the paste has returned.
@@ -204,12 +211,7 @@ void typeIntoManyParagraphsUntilLaidOut(benchmark::State &state)
         shown.editor.setStoredText(note);
         shown.editor.insertPlainText(QStringLiteral("x"));
         const QTextBlock last = shown.editor.document()->lastBlock();
-        QElapsedTimer pause;
-        pause.start();
-        while (last.layout()->lineCount() == 0) {
-            QApplication::processEvents();
-            longestPause = std::max(longestPause, pause.restart());
-        }
+        runEventsUntil([&] { return last.layout()->lineCount() > 0; }, longestPause);
     }
     // The longest time between two rounds of events after the key.
     state.counters["longest_pause_ms"] = double(longestPause);
