@@ -4,6 +4,8 @@
 // once and Qt lays it out in its own steps from the top, as it does a long note that is shown,
 // the editor answering in between; the cursor is placed after the pasted text when the layout
 // has reached it. Whatever needs the cursor sooner (a key, a click, a new text) ends the wait.
+// The same watch on the layout lays out the rest of any long text where an edit has made Qt
+// stop laying it out.
 #include "bulletedtextedit.h"
 
 #include <QAbstractTextDocumentLayout>
