@@ -514,29 +514,34 @@ TEST(BulletedTextEdit, ALongPasteIsLaidOutInStepsAndTheCursorEndsWhereItBelongs)
 }
 
 // Qt stops laying a long text out in the background at the first edit made before it has
-// finished (seen here without bullets; with them after a drop, in the paste test above): the
-// editor lays the rest out itself, so that scrolling to the end shows text.
+// finished: the editor lays the rest out itself, so that scrolling to the end shows text.
 TEST(BulletedTextEdit, ALongNoteTypedIntoWhileBeingLaidOutIsLaidOutToTheEnd)
 {
     QStringList lines;
     for (int i = 0; i < 3'000; ++i)
         lines << QStringLiteral("Line %1 ").arg(i).leftJustified(100, u'.');
-    BulletedTextEdit box;
-    box.resize(300, 200);
-    box.show();
-    box.setStoredText(lines.join(QStringLiteral("\r\n")));
-    QTest::keyClicks(&box, QStringLiteral("x"));
+    for (const bool bullets : {false, true}) {
+        BulletedTextEdit box;
+        if (bullets)
+            bulletsOn(box);
+        box.resize(300, 200);
+        box.show();
+        box.setStoredText(lines.join(QStringLiteral("\r\n")));
+        QTest::keyClicks(&box, QStringLiteral("x"));
 
-    const QTextBlock last = box.document()->lastBlock();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }));
-    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
-    const QImage bottom = box.viewport()->grab().toImage();
-    int dark = 0;
-    for (int y = 0; y < bottom.height(); ++y) {
-        for (int x = 0; x < bottom.width(); ++x)
-            dark += qGray(bottom.pixel(x, y)) < 128 ? 1 : 0;
+        const QTextBlock last = box.document()->lastBlock();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return last.layout()->lineCount() > 0; }))
+            << "bullets " << bullets;
+        box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+        const QImage bottom = box.viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < bottom.height(); ++y) {
+            for (int x = 0; x < bottom.width(); ++x)
+                dark += qGray(bottom.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 100) << "the end of the note is drawn, bullets " << bullets;
+        EXPECT_EQ(box.cursorForPosition(QPoint(5, box.viewport()->height() - 5)).blockNumber(),
+            box.document()->blockCount() - 1)
+            << "bullets " << bullets;
     }
-    EXPECT_GT(dark, 100) << "the end of the note is drawn";
-    EXPECT_EQ(box.cursorForPosition(QPoint(5, box.viewport()->height() - 5)).blockNumber(),
-        box.document()->blockCount() - 1);
 }
