@@ -106,7 +106,7 @@ BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &BulletedTextEdit::emitIfTextChanged);
     connect(document(), &QTextDocument::contentsChange, this,
         [this](int position, int, int added) { wrapAnywhereForLongInsertion(position, added); });
-    connectPasteLayout();
+    connectLayoutWatch();
 }
 
 namespace {

@@ -59,10 +59,10 @@ private:
     void wrapAnywhereIfLongRun(QStringView text);
     void wrapAnywhereForLongInsertion(int position, int added);
 
-    // The cursor after a long paste, placed once the paste is laid out
-    // (bulletedtextedit_paste.cpp).
+    // The watch on Qt's layout, which places the cursor after a long paste once the paste is
+    // laid out and lays out the rest of a text where Qt stops (bulletedtextedit_paste.cpp).
     enum class CursorAfterPaste { Place, PlaceKeepingView, LeaveWhereItIs };
-    void connectPasteLayout();
+    void connectLayoutWatch();
     void waitForPasteLayout(const QTextCursor &afterPaste);
     // Watches Qt lay the text out and takes the steps itself where Qt stops.
     void watchLayout();

@@ -94,7 +94,7 @@ void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
     waitForPasteLayout(cursor);
 }
 
-void BulletedTextEdit::connectPasteLayout()
+void BulletedTextEdit::connectLayoutWatch()
 {
     connect(&m_layoutSteps, &QTimer::timeout, this, &BulletedTextEdit::layOutNextStep);
     // Qt stops laying out a long text in the background at the first edit made before it has
