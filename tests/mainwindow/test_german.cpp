@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,12 +19,6 @@ using testing_support::onNextModal;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A data file with notes, marks and the To Do list, in a folder of its own.
 QString writeFixture(const QTemporaryDir &dir, const char *name)
 {
@@ -35,14 +30,9 @@ QString writeFixture(const QTemporaryDir &dir, const char *name)
     return path;
 }
 
-class German : public ::testing::Test
+class German : public testing_support::WindowOnDataFile
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
-    }
     void TearDown() override
     {
         for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
@@ -50,7 +40,7 @@ protected:
             delete t;
         }
         QLocale::setDefault(QLocale::c());
-        platform::setToday(QDate());
+        WindowOnDataFile::TearDown();
     }
 
     // Opens the data file and saves it; the file's bytes after.
@@ -59,10 +49,8 @@ protected:
         MainWindow window({path});
         window.findChild<QWidget *>(QStringLiteral("monthGrid"))->setFocus();
         window.save();
-        return readAll(path);
+        return testing_support::readFile(path);
     }
-
-    QTemporaryDir dir;
 };
 
 QStringList menuTitles(const MainWindow &window)

@@ -6,6 +6,7 @@
 #include "notes/datafile.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,43 +27,23 @@ using testing_support::onNextModal;
 
 namespace {
 
-class MainWindowFindTest : public ::testing::Test
+class MainWindowFindTest : public testing_support::WindowOnDataFile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
+        WindowOnDataFile::SetUp();
         notes::NoteTable table;
         table.setNote(QDate(1990, 9, 22), QStringLiteral("Moved to the coast"));
         table.setNote(QDate(1995, 3, 1), QStringLiteral("Shopping\r\nTea with Zoë at four"));
         table.setNote(QDate(2010, 9, 22), QStringLiteral("ZOE's wedding"));
         table.setNote(QDate(2020, 9, 22), QStringLiteral("Sold the car"));
-        const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt));
-        f.close();
-        window = std::make_unique<MainWindow>(QStringList{path});
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        grid()->setFocus();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::setToday(QDate());
+        ASSERT_TRUE(testing_support::writeFile(
+            path, notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt)));
+        startActive();
+        monthGrid()->setFocus();
     }
 
-    template<typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    grid::MonthGrid *grid() { return child<grid::MonthGrid>("monthGrid"); }
-    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
     std::string title() { return window->windowTitle().toStdString(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -73,9 +54,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -141,7 +119,7 @@ TEST_F(MainWindowFindTest, GoToDateTakesAGoodDateAndExplainsABadOne)
 
 TEST_F(MainWindowFindTest, TodayAndTheStepsFromAnotherYear)
 {
-    grid()->setSelectedDate(QDate(2000, 2, 29));
+    monthGrid()->setSelectedDate(QDate(2000, 2, 29));
     key(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(title(), "Wednesday, February 28, 2001");
     key(Qt::Key_End);
@@ -195,7 +173,7 @@ TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
     dayEditor()->selectAll();
     child<QAction>("copyAction")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
-    grid()->setFocus();
+    monthGrid()->setFocus();
     EXPECT_FALSE(child<QAction>("copyAction")->isEnabled());
 }
 
@@ -226,7 +204,7 @@ TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
         EXPECT_TRUE(window->save());
         const QList<QByteArray> closed = geometryLines(path);
         const QSize size = window->size();
-        grid()->setFocus();
+        monthGrid()->setFocus();
         key(Qt::Key_F, Qt::ControlModifier);
         ASSERT_GT(window->height(), size.height());
         EXPECT_TRUE(window->save());
