@@ -165,10 +165,10 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString path = dir.filePath(QStringLiteral("blocker/out.ics"));
-    const exchange::WriteResult r = exchange::writeExport(path, ExportChoice{}, notes,
-        fixture::kToDo, selected, QStringLiteral("id"), QDateTime::currentDateTimeUtc());
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    const platform::Outcome r = exchange::writeExport(path, ExportChoice{}, notes, fixture::kToDo,
+        selected, QStringLiteral("id"), QDateTime::currentDateTimeUtc());
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.reason().isEmpty());
 
     QString warning;
     whenModal<ExportDialog>([&](ExportDialog *dialog) {
@@ -184,7 +184,7 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
     EXPECT_TRUE(warning.startsWith(
         QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ")))
         << warning.toStdString();
-    EXPECT_TRUE(warning.endsWith(r.error)) << warning.toStdString();
+    EXPECT_TRUE(warning.endsWith(r.reason())) << warning.toStdString();
 }
 
 TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
@@ -230,8 +230,7 @@ TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.ics"));
     ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, full, {}, selected,
-        QStringLiteral("id"), QDateTime::currentDateTimeUtc())
-                    .ok);
+        QStringLiteral("id"), QDateTime::currentDateTimeUtc()));
 
     bool progressShown = false;
     whenModal<QFileDialog>([&](QFileDialog *files) {
