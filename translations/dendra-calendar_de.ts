@@ -1033,10 +1033,6 @@ Das Speichern geht ohne sie weiter.</translation>
         <translation>die Seite konnte nicht gesendet werden</translation>
     </message>
     <message>
-        <source>a day outside 1988-2038 has no notes</source>
-        <translation>ein Tag außerhalb von 1988-2038 hat keine Notizen</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
@@ -1055,6 +1051,10 @@ Das Speichern geht ohne sie weiter.</translation>
     <message>
         <source>not a date</source>
         <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>a day outside %1-%2 has no notes</source>
+        <translation>ein Tag außerhalb von %1-%2 hat keine Notizen</translation>
     </message>
 </context>
 <context>
