@@ -140,6 +140,7 @@ private:
 
     QAction *m_addOnSameDateAction = nullptr;
     QAction *m_addOnNthWeekdayAction = nullptr;
+    QAction *m_addOnFourthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
     find::FindAndGo *m_findAndGo = nullptr;
