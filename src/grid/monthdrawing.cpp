@@ -45,12 +45,13 @@ void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &n
         = platform::weekdayHeaderNames(m.columnWidth, float(canvas.textWidthInTwips(wednesday)),
             float(canvas.textWidthInTwips(wednesday.left(3))), locale);
 
+    const HeaderColours header = headerColours(palette);
     for (int i = 0; i < 7; ++i) {
         const float x = m.columnWidth * float(i);
-        canvas.fillRect(x, 0, x + m.columnWidth - 1, m.headerHeight, palette.color(QPalette::Dark));
-        canvas.drawLine(x, 0, x, m.headerHeight, palette.color(QPalette::Button));
+        canvas.fillRect(x, 0, x + m.columnWidth - 1, m.headerHeight, header.fill);
+        canvas.drawLine(x, 0, x, m.headerHeight, header.separator);
     }
-    canvas.setPenColor(palette.color(QPalette::Light));
+    canvas.setPenColor(header.text);
     for (int i = 0; i < 7; ++i) {
         canvas.setCursorPosition(QPointF(m.columnWidth * float(i)
                 + (m.columnWidth - float(canvas.textWidthInTwips(names[i]))) / 2,

@@ -67,6 +67,49 @@ CellStyle cellStyleFor(int column, QStringView note)
     }
 }
 
+namespace {
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
+        + 0.0722 * linear(rgb.blueF());
+}
+
+constexpr double kTextContrast = 4.5;
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+HeaderColours headerColours(const QPalette &palette)
+{
+    HeaderColours colours{palette.color(QPalette::Dark), palette.color(QPalette::Button),
+        palette.color(QPalette::Light)};
+    if (isDarkPalette(palette) && contrastRatio(colours.text, colours.fill) < kTextContrast) {
+        // One of the two always reaches 4.5:1, whatever the fill.
+        const QColor white(255, 255, 255);
+        const QColor black(0, 0, 0);
+        colours.text = contrastRatio(white, colours.fill) >= contrastRatio(black, colours.fill)
+            ? white
+            : black;
+    }
+    return colours;
+}
+
 CellColours cellColours(CellStyle style, const QPalette &palette)
 {
     const QColor black(0, 0, 0);
@@ -74,7 +117,9 @@ CellColours cellColours(CellStyle style, const QPalette &palette)
     const QColor shadow = palette.color(QPalette::Dark);
     switch (style) {
     case CellStyle::Selected:
-        return {black, black, white};
+        // Black on the light Base stands out as much as white does on a dark one.
+        return isDarkPalette(palette) ? CellColours{white, white, black}
+                                      : CellColours{black, black, white};
     case CellStyle::PaleYellow:
         return {QColor(255, 255, 128), shadow, black};
     case CellStyle::Blank:

@@ -58,9 +58,30 @@ struct CellColours
     QColor text;
 };
 
+// The contrast ratio of two colours as WCAG defines it, from their relative luminance: 1 for
+// the same colour up to 21 for black and white.
+double contrastRatio(const QColor &a, const QColor &b);
+
+// A dark theme is one whose window background is dark (Qt 6.4 gives no colour-scheme hint).
+bool isDarkPalette(const QPalette &palette);
+
 // The theme's part of the colours comes from the palette: a plain day on the Base colour with
 // its number in Text (a dark theme's background would hide a fixed black number), outlines in
-// Dark, blank cells on the Button face.
+// Dark, blank cells on the Button face. The selected day stands out as black on a light theme
+// and as white on a dark one, its number the other of the two. Pale yellow, red and green are
+// the colour marks' own in any theme.
 CellColours cellColours(CellStyle style, const QPalette &palette);
+
+struct HeaderColours
+{
+    QColor fill;
+    QColor separator; // the line at each column's left
+    QColor text;
+};
+
+// The weekday header: on the Dark colour with the Button face between the columns, the names in
+// Light. On a dark theme, whose Light may lie close to its Dark, the names are in white or black
+// instead wherever Light falls short of 4.5:1 against the fill.
+HeaderColours headerColours(const QPalette &palette);
 
 } // namespace grid
