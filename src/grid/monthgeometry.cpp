@@ -1,10 +1,46 @@
 // The month grid's arithmetic, free of widgets so that it can be checked directly.
 #include "monthgeometry.h"
 
+#include <QDate>
 #include <algorithm>
 #include <cmath>
 
 namespace grid {
+
+Qt::DayOfWeek weekdayOfColumn(int column, Qt::DayOfWeek firstDayOfWeek)
+{
+    return Qt::DayOfWeek((int(firstDayOfWeek) - 1 + column) % 7 + 1);
+}
+
+platform::MonthShape monthShapeOnGrid(int year, int month, Qt::DayOfWeek firstDayOfWeek)
+{
+    const QDate first(year, month, 1);
+    platform::MonthShape m;
+    m.firstWeekday = (first.dayOfWeek() - int(firstDayOfWeek) + 7) % 7 + 1;
+    m.days = first.daysInMonth();
+    m.rows = (m.firstWeekday - 1 + m.days + 6) / 7;
+    return m;
+}
+
+std::array<QString, 7> headerNames(float columnWidth,
+    const std::function<float(const QString &)> &textWidth, const QLocale &locale,
+    Qt::DayOfWeek firstDayOfWeek)
+{
+    // Not only Wednesday is the widest: "Donnerstag" is wider than "Mittwoch".
+    float widestFull = 0;
+    float widestShort = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        widestFull = std::max(widestFull, textWidth(locale.dayName(day)));
+        widestShort = std::max(widestShort, textWidth(locale.dayName(day, QLocale::ShortFormat)));
+    }
+    const auto sundayFirst
+        = platform::weekdayHeaderNames(columnWidth, widestFull, widestShort, locale);
+    std::array<QString, 7> names;
+    for (int column = 0; column < 7; ++column)
+        names[std::size_t(column)]
+            = sundayFirst[std::size_t(weekdayOfColumn(column, firstDayOfWeek) % 7)];
+    return names;
+}
 
 Cell cellOfDay(int firstWeekday, int day)
 {
@@ -51,7 +87,7 @@ int longestMarkRun(QStringView note, int enough)
     return std::min(longest, enough);
 }
 
-CellStyle cellStyleFor(int column, QStringView note)
+CellStyle cellStyleFor(Qt::DayOfWeek weekday, QStringView note)
 {
     // The same as testing "!!", then "!!!", then "!!!!" as substrings, each overriding
     // the one before: the longest run anywhere in the note decides.
@@ -63,7 +99,8 @@ CellStyle cellStyleFor(int column, QStringView note)
     case 2:
         return CellStyle::PaleYellow;
     default:
-        return (column == 0 || column == 6) ? CellStyle::PaleYellow : CellStyle::Plain;
+        return (weekday == Qt::Saturday || weekday == Qt::Sunday) ? CellStyle::PaleYellow
+                                                                  : CellStyle::Plain;
     }
 }
 

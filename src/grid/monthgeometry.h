@@ -1,22 +1,43 @@
-// The month grid's arithmetic: the cells of a month's days, the cell rectangles, the cell
-// under a click, and the cell styles with their colours.
+// The month grid's arithmetic: the week's columns and their header names, the cells of a
+// month's days, the cell rectangles, the cell under a click, and the cell styles and colours.
 #pragma once
 
+#include "platform/monthshape.h"
+
 #include <QColor>
+#include <QLocale>
 #include <QPalette>
 #include <QStringView>
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace grid {
 
 struct Cell
 {
-    int column = 0; // 0 Sunday to 6 Saturday
+    int column = 0; // 0 is the first day of the week, 6 the last
     int row = 0; // 0 is the first week row, under the header
     friend bool operator==(const Cell &, const Cell &) = default;
 };
 
+// The weekday shown in a column of a grid whose weeks start on firstDayOfWeek.
+Qt::DayOfWeek weekdayOfColumn(int column, Qt::DayOfWeek firstDayOfWeek);
+
+// The month on a grid whose weeks start on firstDayOfWeek: firstWeekday is the column of the
+// 1st counted from 1 (on a Sunday-first grid the 1st's weekday with Sunday 1, as the printed
+// page has it), rows the weeks that the month touches.
+platform::MonthShape monthShapeOnGrid(int year, int month, Qt::DayOfWeek firstDayOfWeek);
+
+// The cell of a day, the 1st standing in column firstWeekday - 1 of the first row.
 Cell cellOfDay(int firstWeekday, int day);
+
+// The header's weekday names from firstDayOfWeek on, in the locale's language: in full when
+// every full name fits the column, else the short names ("Wed", "Do."), else their first
+// letters, measured by textWidth in the header's font on the widest name of each form.
+std::array<QString, 7> headerNames(float columnWidth,
+    const std::function<float(const QString &)> &textWidth, const QLocale &locale,
+    Qt::DayOfWeek firstDayOfWeek);
 
 // Single precision throughout, as the grid has always computed its cells.
 struct GridMetrics
@@ -48,8 +69,9 @@ enum class CellStyle { Plain, Selected, PaleYellow, Blank, Red, Green };
 // The length of the longest run of "!" in the note, counted up to enough.
 int longestMarkRun(QStringView note, int enough);
 
-// The style of a day from its column and its note's colour marks "!!", "!!!", "!!!!".
-CellStyle cellStyleFor(int column, QStringView note);
+// The style of a day from its weekday (the weekend is pale yellow) and its note's colour marks
+// "!!", "!!!", "!!!!".
+CellStyle cellStyleFor(Qt::DayOfWeek weekday, QStringView note);
 
 struct CellColours
 {

@@ -125,7 +125,7 @@ void keepBulleted(platform::BulletedTextEdit &editor)
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
+MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek, QWidget *parent)
     : QMainWindow(parent)
     , m_calendar(notes::dataFilePathFromArguments(arguments))
     , m_undoStack(new QUndoStack(this))
@@ -137,6 +137,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Dendra Calendar"));
     createPanes();
+    m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
         mainwindow::ShownCalendar{this, &m_calendar.notes(),
             [this] { return m_todoEditor->storedText(); },

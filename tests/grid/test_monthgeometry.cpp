@@ -85,26 +85,26 @@ TEST(CellStyles, ColourMarksAndWeekends)
 {
     const struct
     {
-        int column;
+        Qt::DayOfWeek weekday;
         const char *note;
         CellStyle style;
     } cases[] = {
-        {1, "", CellStyle::Plain},
-        {0, "", CellStyle::PaleYellow},
-        {6, "lunch", CellStyle::PaleYellow},
-        {3, "call!! now", CellStyle::PaleYellow},
-        {3, "!!! first\r\nthen !!", CellStyle::Red},
-        {3, "a !! b !!!! c", CellStyle::Green},
-        {2, "!!!!!", CellStyle::Green},
-        {2, "one! two! three!", CellStyle::Plain},
-        {6, "!!!", CellStyle::Red},
-        {0, "!", CellStyle::PaleYellow},
-        {4, "a!b!!c", CellStyle::PaleYellow},
-        {4, "!!! ! then!!!!", CellStyle::Green},
-        {5, "!!\r\n!", CellStyle::PaleYellow},
+        {Qt::Monday, "", CellStyle::Plain},
+        {Qt::Sunday, "", CellStyle::PaleYellow},
+        {Qt::Saturday, "lunch", CellStyle::PaleYellow},
+        {Qt::Wednesday, "call!! now", CellStyle::PaleYellow},
+        {Qt::Wednesday, "!!! first\r\nthen !!", CellStyle::Red},
+        {Qt::Wednesday, "a !! b !!!! c", CellStyle::Green},
+        {Qt::Tuesday, "!!!!!", CellStyle::Green},
+        {Qt::Tuesday, "one! two! three!", CellStyle::Plain},
+        {Qt::Saturday, "!!!", CellStyle::Red},
+        {Qt::Sunday, "!", CellStyle::PaleYellow},
+        {Qt::Thursday, "a!b!!c", CellStyle::PaleYellow},
+        {Qt::Thursday, "!!! ! then!!!!", CellStyle::Green},
+        {Qt::Friday, "!!\r\n!", CellStyle::PaleYellow},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(cellStyleFor(c.column, QString::fromLatin1(c.note)), c.style) << c.note;
+        EXPECT_EQ(cellStyleFor(c.weekday, QString::fromLatin1(c.note)), c.style) << c.note;
 }
 
 TEST(CellColours, ContrastRatioAsWcagDefinesIt)
