@@ -160,7 +160,7 @@ TEST_F(AnnualEventDialogTest, FourthWeekdayNamesItsDayPreviewsEveryYearsFourthAn
         EXPECT_EQ(d->windowTitle(), u"Add Annual Event");
         EXPECT_EQ(child<QLabel>(d, "headingLabel")->text(), u"Add Annual Event for the");
         EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->text(), u"4th Thursday in November ");
-        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
+        QTest::keyClicks(child<editor::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
         auto *list = child<QTextBrowser>(d, "previewList");
         EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
         EXPECT_EQ(child<QLabel>(d, "previewSummary")->text(),

@@ -203,7 +203,7 @@ TEST_F(MainWindowUndoTest, TheFourthWeekdayItemShowsOnDays22To28AndItsEventIsUnd
 
     testing_support::onNextModal([](QWidget *dialog) {
         QTest::keyClicks(
-            dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
+            dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
             QStringLiteral("Thanksgiving"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
