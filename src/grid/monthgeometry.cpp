@@ -26,7 +26,8 @@ std::array<QString, 7> headerNames(float columnWidth,
     const std::function<float(const QString &)> &textWidth, const QLocale &locale,
     Qt::DayOfWeek firstDayOfWeek)
 {
-    // Not only Wednesday is the widest: "Donnerstag" is wider than "Mittwoch".
+    // Wednesday is the widest name in English, not in every language: "Donnerstag" is wider
+    // than "Mittwoch".
     float widestFull = 0;
     float widestShort = 0;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
