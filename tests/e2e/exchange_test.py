@@ -62,7 +62,7 @@ def wait_replaced(path, old_stat, what):
         if old_stat and (st.st_ino, st.st_mtime_ns) == (old_stat.st_ino, old_stat.st_mtime_ns):
             return None
         return read(path) or None
-    data = harness.wait_until(replaced, 10, what)
+    harness.wait_until(replaced, 10, what)
     time.sleep(0.1)
     return read(path)
 
