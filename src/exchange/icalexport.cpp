@@ -36,10 +36,17 @@ QByteArray calendarDigest(const QString &calendarId)
 // The first line that holds something, as a SUMMARY value holds it; empty when none does.
 QString firstLine(const QString &note)
 {
-    for (const QString &line : carriedText(note).split(QLatin1String("\r\n"))) {
-        const QString words = carriedText(line);
-        if (!words.trimmed().isEmpty())
-            return words;
+    for (qsizetype from = 0; from < note.size();) {
+        qsizetype end = from;
+        while (end < note.size() && note[end] != u'\r' && note[end] != u'\n')
+            ++end;
+        const QStringView line = QStringView(note).mid(from, end - from);
+        if (!line.trimmed().isEmpty()) {
+            const QString words = carriedText(line.toString());
+            if (!words.trimmed().isEmpty())
+                return words;
+        }
+        from = end + 1;
     }
     return {};
 }

@@ -14,9 +14,10 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
+// The paragraph breaks aside, the control characters but the tab.
 bool isDropped(QChar c)
 {
-    return (c.unicode() < 0x20 && c != u'\t' && c != u'\n') || c.unicode() == 0x7f;
+    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f;
 }
 
 icalproperty *exactTextProperty(icalcomponent *entry)
@@ -28,33 +29,73 @@ icalproperty *exactTextProperty(icalcomponent *entry)
     return nullptr;
 }
 
-// The text with LF between paragraphs, control characters and the blanks at its ends left
-// out: what a TEXT value holds.
-QString valueText(const QString &text)
+// The text with each paragraph break (CR LF, CR or LF) as `lineEnd`, control characters left
+// out and no blanks at its ends, made in one pass: the export and the import go through every
+// note and value of a file.
+QString normalized(QStringView text, QLatin1StringView lineEnd)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    t.removeIf(isDropped);
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            out += lineEnd;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+        } else if (!isDropped(c)) {
+            out += c;
+        }
+    }
     qsizetype first = 0;
-    qsizetype end = t.size();
-    while (first < end && isBlank(t[first]))
+    qsizetype end = out.size();
+    while (first < end && isBlank(out[first]))
         ++first;
-    while (end > first && isBlank(t[end - 1]))
+    while (end > first && isBlank(out[end - 1]))
         --end;
-    return t.mid(first, end - first);
+    return first == 0 && end == out.size() ? out : out.mid(first, end - first);
+}
+
+// Whether normalized(text, CR LF) is the text itself: every paragraph break a CR LF, no
+// control character, no blank at the ends. Most notes are, and need no exact text.
+bool isCarriedExactly(QStringView text)
+{
+    if (!text.isEmpty() && (isBlank(text.front()) || isBlank(text.back())))
+        return false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        else if (c == u'\r' || c == u'\n' || isDropped(c))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
+QString valueText(const QString &text)
+{
+    if (isCarriedExactly(text))
+        return QString(text).replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    return normalized(text, QLatin1StringView("\n"));
+}
+
 QString carriedText(const QString &text)
 {
-    return valueText(text).replace(u'\n', QLatin1String("\r\n"));
+    return isCarriedExactly(text) ? text : normalized(text, QLatin1StringView("\r\n"));
 }
 
 QString textOfValue(const char *value)
 {
-    return carriedText(QString::fromUtf8(value));
+    QString text = QString::fromUtf8(value);
+    if (!text.contains(u'\r')) {
+        QString paragraphs = QString(text).replace(u'\n', QLatin1StringView("\r\n"));
+        if (isCarriedExactly(paragraphs))
+            return paragraphs;
+    }
+    return normalized(text, QLatin1StringView("\r\n"));
 }
 
 void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text)
@@ -68,7 +109,7 @@ void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text)
 
 void addExactText(icalcomponent *entry, const QString &text)
 {
-    if (carriedText(text) == text)
+    if (isCarriedExactly(text))
         return;
     icalproperty *exact = icalproperty_new_x(text.toUtf8().toBase64().constData());
     icalproperty_set_x_name(exact, kExactTextName);

@@ -14,6 +14,9 @@ namespace exchange {
 // is wherever it comes from.
 QString carriedText(const QString &text);
 
+// The text as a TEXT value holds it: carriedText's, with LF between paragraphs.
+QString valueText(const QString &text);
+
 // A TEXT value as read by libical, as a note's text (see carriedText).
 QString textOfValue(const char *value);
 

@@ -257,9 +257,9 @@ TEST_F(ExchangeCommands, ADiaryWithoutAnIdTakesThatOfTheExportItImports)
 
 TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
 {
-    // A note of 2 KB on every day: a file of some 44 MB, more than half a second to read.
+    // A note of 4 KB on every day: a file of some 90 MB, well over half a second to read.
     notes::NoteTable full;
-    const QString note = fixture::longNote();
+    const QString note = fixture::longNote() + QStringLiteral("\r\n") + fixture::longNote();
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         full.setNote(d, note);
     QTemporaryDir dir;
