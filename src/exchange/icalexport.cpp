@@ -62,9 +62,8 @@ icalcomponent *journalEntry(
     icalproperty *start = icalproperty_new_dtstart(dateValue(day));
     icalproperty_add_parameter(start, icalparameter_new_value(ICAL_VALUE_DATE));
     icalcomponent_add_property(entry, start);
-    addText(entry, ICAL_SUMMARY_PROPERTY, firstLine(note));
-    addText(entry, ICAL_DESCRIPTION_PROPERTY, note);
-    addExactText(entry, note);
+    addText(entry, ICAL_SUMMARY_PROPERTY, firstLine(note), false);
+    addText(entry, ICAL_DESCRIPTION_PROPERTY, note, true);
     return entry;
 }
 
@@ -81,8 +80,7 @@ icalcomponent *toDoEntry(
         + "@dendra-calendar";
     icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
-    addText(entry, ICAL_SUMMARY_PROPERTY, item);
-    addExactText(entry, item);
+    addText(entry, ICAL_SUMMARY_PROPERTY, item, true);
     icalcomponent_add_property(entry, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
     return entry;
 }

@@ -249,14 +249,15 @@ struct Planner
             QString text = propertyTexts(c, ICAL_DESCRIPTION_PROPERTY);
             if (text.isEmpty())
                 text = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
-            return addDated(entry, exactText(c, text));
+            return addDated(entry, exactText(c, ICAL_DESCRIPTION_PROPERTY, text));
         }
         case ICAL_VEVENT_COMPONENT:
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
                 return {};
             return addDated(entry, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
         case ICAL_VTODO_COMPONENT: {
-            const QString summary = exactText(c, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
+            const QString summary
+                = exactText(c, ICAL_SUMMARY_PROPERTY, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
             if (!isDone(c))
                 for (const QString &item : toDoItems(summary))
                     addToDo(item);

@@ -1,13 +1,16 @@
-// Note texts in iCalendar values, and their exact form in the program's own property.
+// Note texts in iCalendar values, and their exact form in the program's own additions.
 #include "exchange/icaltext.h"
 
 #include <QByteArray>
+#include <algorithm>
 
 namespace exchange {
 
 namespace {
 
 constexpr char kExactTextName[] = "X-DENDRA-TEXT";
+constexpr char kLeadingName[] = "X-DENDRA-LEADING";
+constexpr char kTrailingName[] = "X-DENDRA-TRAILING";
 
 bool isBlank(QChar c)
 {
@@ -29,6 +32,44 @@ icalproperty *exactTextProperty(icalcomponent *entry)
     return nullptr;
 }
 
+// The blanks of a text's end as a parameter of its property, in base64: libical writes a
+// parameter's value unquoted, which would lose them.
+void addBlanks(icalproperty *property, const char *name, QStringView blanks)
+{
+    if (blanks.isEmpty())
+        return;
+    icalparameter *parameter = icalparameter_new_x(blanks.toUtf8().toBase64().constData());
+    icalparameter_set_xname(parameter, name);
+    icalproperty_add_parameter(property, parameter);
+}
+
+// The blanks that the property's parameter of that name holds; none when it holds anything
+// else.
+QString blanksOf(icalproperty *property, const char *name)
+{
+    for (icalparameter *p = icalproperty_get_first_parameter(property, ICAL_X_PARAMETER); p;
+         p = icalproperty_get_next_parameter(property, ICAL_X_PARAMETER)) {
+        if (qstrcmp(icalparameter_get_xname(p), name) != 0)
+            continue;
+        const auto decoded = QByteArray::fromBase64Encoding(
+            QByteArray(icalparameter_get_xvalue(p)), QByteArray::AbortOnBase64DecodingErrors);
+        const QString blanks = decoded ? QString::fromUtf8(*decoded) : QString();
+        return std::all_of(blanks.begin(), blanks.end(), isBlank) ? blanks : QString();
+    }
+    return {};
+}
+
+QStringView withoutEndBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && isBlank(text[first]))
+        ++first;
+    while (end > first && isBlank(text[end - 1]))
+        --end;
+    return text.mid(first, end - first);
+}
+
 // The text with each paragraph break (CR LF, CR or LF) as `lineEnd`, control characters left
 // out and no blanks at its ends, made in one pass: the export and the import go through every
 // note and value of a file.
@@ -47,13 +88,8 @@ QString normalized(QStringView text, QLatin1StringView lineEnd)
             out += c;
         }
     }
-    qsizetype first = 0;
-    qsizetype end = out.size();
-    while (first < end && isBlank(out[first]))
-        ++first;
-    while (end > first && isBlank(out[end - 1]))
-        --end;
-    return first == 0 && end == out.size() ? out : out.mid(first, end - first);
+    const QStringView inner = withoutEndBlanks(out);
+    return inner.size() == out.size() ? out : inner.toString();
 }
 
 // Whether normalized(text, CR LF) is the text itself: every paragraph break a CR LF, no
@@ -77,14 +113,18 @@ bool isCarriedExactly(QStringView text)
 
 QString valueText(const QString &text)
 {
-    if (isCarriedExactly(text))
-        return QString(text).replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    const QStringView inner = withoutEndBlanks(text);
+    if (isCarriedExactly(inner))
+        return inner.toString().replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
     return normalized(text, QLatin1StringView("\n"));
 }
 
 QString carriedText(const QString &text)
 {
-    return isCarriedExactly(text) ? text : normalized(text, QLatin1StringView("\r\n"));
+    const QStringView inner = withoutEndBlanks(text);
+    if (isCarriedExactly(inner))
+        return inner.size() == text.size() ? text : inner.toString();
+    return normalized(text, QLatin1StringView("\r\n"));
 }
 
 QString textOfValue(const char *value)
@@ -98,35 +138,47 @@ QString textOfValue(const char *value)
     return normalized(text, QLatin1StringView("\r\n"));
 }
 
-void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text)
+void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text, bool keepExact)
 {
     const QByteArray value = valueText(text).toUtf8();
-    if (!value.isEmpty())
-        icalcomponent_add_property(entry,
-            kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_new_description(value.constData())
-                                              : icalproperty_new_summary(value.constData()));
-}
-
-void addExactText(icalcomponent *entry, const QString &text)
-{
-    if (isCarriedExactly(text))
+    icalproperty *property = nullptr;
+    if (!value.isEmpty()) {
+        property = kind == ICAL_DESCRIPTION_PROPERTY
+            ? icalproperty_new_description(value.constData())
+            : icalproperty_new_summary(value.constData());
+        icalcomponent_add_property(entry, property);
+    }
+    if (!keepExact || isCarriedExactly(text))
         return;
+    // Most often only blanks at the ends are lost: they go along on the property, a few bytes,
+    // rather than the whole text once more.
+    const QStringView inner = withoutEndBlanks(text);
+    if (property && isCarriedExactly(inner)) {
+        const qsizetype first = inner.data() - text.constData();
+        addBlanks(property, kLeadingName, QStringView(text).left(first));
+        addBlanks(property, kTrailingName, QStringView(text).mid(first + inner.size()));
+        return;
+    }
     icalproperty *exact = icalproperty_new_x(text.toUtf8().toBase64().constData());
     icalproperty_set_x_name(exact, kExactTextName);
     icalcomponent_add_property(entry, exact);
 }
 
-QString exactText(icalcomponent *entry, const QString &read)
+QString exactText(icalcomponent *entry, icalproperty_kind kind, const QString &read)
 {
-    icalproperty *p = exactTextProperty(entry);
-    if (!p)
-        return read;
-    const auto decoded = QByteArray::fromBase64Encoding(
-        QByteArray(icalproperty_get_x(p)), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return read;
-    const QString exact = QString::fromUtf8(*decoded);
-    return carriedText(exact) == read ? exact : read;
+    if (icalproperty *p = exactTextProperty(entry)) {
+        const auto decoded = QByteArray::fromBase64Encoding(
+            QByteArray(icalproperty_get_x(p)), QByteArray::AbortOnBase64DecodingErrors);
+        const QString exact = decoded ? QString::fromUtf8(*decoded) : QString();
+        if (decoded && carriedText(exact) == read)
+            return exact;
+    }
+    if (icalproperty *p = icalcomponent_get_first_property(entry, kind)) {
+        const QString withBlanks = blanksOf(p, kLeadingName) + read + blanksOf(p, kTrailingName);
+        if (withBlanks.size() != read.size() && carriedText(withBlanks) == read)
+            return withBlanks;
+    }
+    return read;
 }
 
 } // namespace exchange

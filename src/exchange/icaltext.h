@@ -1,5 +1,5 @@
 // How a note's text travels in iCalendar: the TEXT value every reader gets, and the program's
-// own property that carries the exact text where that value cannot.
+// own parameters and property that carry the exact text where that value cannot.
 #pragma once
 
 #include <QString>
@@ -21,16 +21,15 @@ QString valueText(const QString &text);
 QString textOfValue(const char *value);
 
 // Adds a property of `kind` (SUMMARY or DESCRIPTION) with the text as its value holds it;
-// none when that is empty, since libical refuses an empty value.
-void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text);
+// none when that is empty, since libical refuses an empty value. With keepExact, what the
+// value cannot carry goes along, so that the program's own export reads back as it was
+// written: the blanks at the ends of a text otherwise carried as it is in X-DENDRA-LEADING and
+// X-DENDRA-TRAILING on the property, anything else the whole text in X-DENDRA-TEXT (base64).
+void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text, bool keepExact);
 
-// Adds X-DENDRA-TEXT with the entry's text in base64 when a value cannot carry it exactly
-// (carriedText changes it): the program's own export then reads back as it was written.
-void addExactText(icalcomponent *entry, const QString &text);
-
-// The entry's exact text from its X-DENDRA-TEXT when that agrees with `read`, the text of
-// its value as carriedText gives it; else `read`. A program that changed the value without
-// knowing the property is believed.
-QString exactText(icalcomponent *entry, const QString &read);
+// The entry's exact text, from its X-DENDRA-TEXT or from `read` and the blanks on its
+// property of `kind`, when that agrees with `read`: the text of its value as carriedText
+// gives it. Else `read`: a program that changed the value without knowing them is believed.
+QString exactText(icalcomponent *entry, icalproperty_kind kind, const QString &read);
 
 } // namespace exchange

@@ -264,7 +264,7 @@ TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExport
 {
     // Another program's raw control characters are left out, as the export leaves them out,
     // so that its entry matches the note that has them; an exact text whose value another
-    // program changed gives way to the value.
+    // program changed gives way to the value, and a blank is all the blanks can add.
     const QByteArray ics
         = crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020922\n"
                "DESCRIPTION:esc\x1b bell\x07 del\x7f end\nEND:VJOURNAL\n"
@@ -274,6 +274,9 @@ TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExport
                "X-DENDRA-TEXT:IGJsYW5rcyA=\nEND:VJOURNAL\n"
                "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020925\nDESCRIPTION:not base64\n"
                "X-DENDRA-TEXT:*\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020926\n"
+               "DESCRIPTION;X-DENDRA-LEADING=IA==;X-DENDRA-TRAILING=eA==:no x at the end\n"
+               "END:VJOURNAL\n"
                "BEGIN:VTODO\nSUMMARY:bell\x07\nEND:VTODO\nEND:VCALENDAR\n");
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(ics, table, {});
@@ -284,6 +287,7 @@ TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExport
         {QDate(2002, 9, 23), {QStringLiteral("changed elsewhere")}},
         {QDate(2002, 9, 24), {QStringLiteral(" blanks ")}},
         {QDate(2002, 9, 25), {QStringLiteral("not base64")}},
+        {QDate(2002, 9, 26), {QStringLiteral(" no x at the end")}}, // blanks only
     };
     EXPECT_EQ(r.plan.additions, expected);
 
