@@ -98,12 +98,13 @@ bool isCarriedExactly(QStringView text)
 {
     if (!text.isEmpty() && (isBlank(text.front()) || isBlank(text.back())))
         return false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        else if (c == u'\r' || c == u'\n' || isDropped(c))
+    const char16_t *end = text.utf16() + text.size();
+    for (const char16_t *c = text.utf16(); c < end; ++c) {
+        if (*c >= 0x20 && *c != 0x7f) // nearly every character: the loop stays tight
+            continue;
+        if (*c == u'\r' && c + 1 < end && c[1] == u'\n')
+            ++c;
+        else if (*c != u'\t')
             return false;
     }
     return true;
@@ -129,18 +130,26 @@ QString carriedText(const QString &text)
 
 QString textOfValue(const char *value)
 {
-    QString text = QString::fromUtf8(value);
-    if (!text.contains(u'\r')) {
-        QString paragraphs = QString(text).replace(u'\n', QLatin1StringView("\r\n"));
-        if (isCarriedExactly(paragraphs))
-            return paragraphs;
-    }
-    return normalized(text, QLatin1StringView("\r\n"));
+    // Looked at in its UTF-8 bytes, before any is turned into a character: a value of every
+    // file passes here, and nearly all are plain text.
+    const QByteArrayView bytes(value);
+    const bool plain
+        = (bytes.isEmpty() || (!isBlank(QChar(bytes.front())) && !isBlank(QChar(bytes.back()))))
+        && std::all_of(bytes.begin(), bytes.end(),
+            [](char c) { return (uchar(c) >= 0x20 && c != 0x7f) || c == '\t' || c == '\n'; });
+    if (plain)
+        return QString::fromUtf8(bytes).replace(u'\n', QLatin1StringView("\r\n"));
+    return normalized(QString::fromUtf8(bytes), QLatin1StringView("\r\n"));
 }
 
 void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text, bool keepExact)
 {
-    const QByteArray value = valueText(text).toUtf8();
+    const QStringView inner = withoutEndBlanks(text);
+    const bool innerCarried = isCarriedExactly(inner);
+    const QByteArray value = (innerCarried
+            ? inner.toString().replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"))
+            : normalized(text, QLatin1StringView("\n")))
+                                 .toUtf8();
     icalproperty *property = nullptr;
     if (!value.isEmpty()) {
         property = kind == ICAL_DESCRIPTION_PROPERTY
@@ -148,12 +157,11 @@ void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text, 
             : icalproperty_new_summary(value.constData());
         icalcomponent_add_property(entry, property);
     }
-    if (!keepExact || isCarriedExactly(text))
+    if (!keepExact || (innerCarried && inner.size() == text.size()))
         return;
     // Most often only blanks at the ends are lost: they go along on the property, a few bytes,
     // rather than the whole text once more.
-    const QStringView inner = withoutEndBlanks(text);
-    if (property && isCarriedExactly(inner)) {
+    if (property && innerCarried) {
         const qsizetype first = inner.data() - text.constData();
         addBlanks(property, kLeadingName, QStringView(text).left(first));
         addBlanks(property, kTrailingName, QStringView(text).mid(first + inner.size()));
