@@ -27,7 +27,7 @@ icaltimetype utcValue(const QDateTime &when)
         time_t(when.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
 
-// A short, fixed digest of the diary's id: the UIDs say nothing about the diary.
+// A short, fixed digest of the diary's id, the same in every UID of the diary.
 QByteArray calendarDigest(const QString &calendarId)
 {
     return QCryptographicHash::hash(calendarId.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
