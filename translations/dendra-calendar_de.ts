@@ -106,15 +106,15 @@
         <translation>Der Text des ausgewählten Tages.</translation>
     </message>
     <message>
-        <source>Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)</source>
+        <source>Turn cells yellow by typing two exclamation marks (!!) in a row.  (ex.  Labor Day!!)</source>
         <translation>Zellen werden gelb mit zwei Ausrufezeichen (!!) hintereinander.  (z. B.  Tag der Arbeit!!)</translation>
     </message>
     <message>
-        <source>Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
+        <source>Turn cells red by typing three exclamation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
         <translation>Zellen werden rot mit drei Ausrufezeichen (!!!) hintereinander.  (z. B.  Unser Hochzeitstag!!!)</translation>
     </message>
     <message>
-        <source>Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
+        <source>Turn cells green by typing four exclamation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
         <translation>Zellen werden grün mit vier Ausrufezeichen (!!!!) hintereinander.  (z. B.  Bobs Geburtstag!!!!)</translation>
     </message>
     <message>
