@@ -1,6 +1,7 @@
 // SafeKeeping: the questions, messages and signals around the data file's guard.
 #include "safekeeping.h"
 
+#include "noticeline.h"
 #include "platform/clock.h"
 #include "platform/plaintextbox.h"
 #include "recovery/terminationsignals.h"
@@ -103,14 +104,12 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
 
-    m_changedElsewhereLine = new QLabel(translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+    // The window keeps its width: the line wraps at the window's edge rather than widen it.
+    m_changedElsewhereLine = new NoticeLine(translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
         "The data file was changed elsewhere. The changes are merged at the next "
         "Save.")));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
-    // The window keeps its width: the line is cut at the window's edge rather than widen it.
-    m_changedElsewhereLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_changedElsewhereLine->setMinimumWidth(1);
     m_changedElsewhereBar = new QToolBar(m_shown.window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);
