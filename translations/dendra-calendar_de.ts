@@ -878,8 +878,12 @@ The Save goes on without it.</source>
 Das Speichern geht ohne sie weiter.</translation>
     </message>
     <message>
-        <source>The backups folder &quot;%1&quot; could not be opened.</source>
-        <translation>Der Sicherungsordner „%1“ konnte nicht geöffnet werden.</translation>
+        <source>No program opened the backups folder. It is here:
+
+%1</source>
+        <translation>Kein Programm hat den Sicherungsordner geöffnet. Er liegt hier:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SafeKeeping: the questions, messages and signals around the data file's guard.
 #include "safekeeping.h"
 
+#include "folderopener.h"
 #include "noticeline.h"
 #include "platform/clock.h"
 #include "platform/plaintextbox.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -20,7 +20,6 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <cstdio>
 
 namespace mainwindow {
@@ -327,12 +326,9 @@ void SafeKeeping::openBackupsFolder()
 {
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                           "The backups folder \"%1\" could not be opened."))
-                .arg(QDir::toNativeSeparators(folder)));
-    }
+    openFolder(m_shown.window, folder, programName(),
+        translated(QT_TRANSLATE_NOOP(
+            "mainwindow::SafeKeeping", "No program opened the backups folder. It is here:\n\n%1")));
 }
 
 } // namespace mainwindow

@@ -225,16 +225,37 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManager)
+TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManagerOrNamesIt)
 {
     start();
+    auto *action = window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"));
+    const QByteArray oldPath = qgetenv("PATH");
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    qputenv("PATH", QFile::encodeName(bin));
+
+    // Without xdg-open: Qt's way.
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"))->trigger();
+    action->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(recovery::backupFolder()));
     EXPECT_TRUE(QFileInfo(recovery::backupFolder()).isDir()) << "made, to be shown at all";
+
+    // An xdg-open that finds no program for folders, as on a desktop without a file manager.
+    QFile launcher(QDir(bin).filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\nexit 3\n");
+    launcher.close();
+    launcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    action->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.shown; }, 5000));
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(seen.text.endsWith(QDir::toNativeSeparators(recovery::backupFolder())))
+        << seen.text.toStdString();
 }
 
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
