@@ -470,12 +470,12 @@
         <translation>Der %1 %2 hat keinen %3. Tag.</translation>
     </message>
     <message>
-        <source>Type a date, such as 2002-09-22 or September 22, 2002.</source>
-        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder September 22, 2002.</translation>
+        <source>Type a date, such as 2002-09-22 or %1.</source>
+        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder %1.</translation>
     </message>
     <message>
-        <source>“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.</source>
-        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, September 22, 2002 oder %2 ein.</translation>
+        <source>“%1” is not a date. Type it as 2002-09-22, %2 or %3.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, %2 oder %3 ein.</translation>
     </message>
 </context>
 <context>
@@ -698,8 +698,9 @@
         <translation>Den Tag in einem Kalender wählen</translation>
     </message>
     <message>
-        <source>2002-09-22, September 22, 2002, Sep 22, 2002 or %1</source>
-        <translation>2002-09-22, September 22, 2002, Sep 22, 2002 oder %1</translation>
+        <source>2002-09-22, %1, %2 or %3</source>
+        <extracomment>The forms of a date that the field reads: the language&apos;s long one, abbreviated, short</extracomment>
+        <translation>2002-09-22, %1, %2 oder %3</translation>
     </message>
 </context>
 <context>
