@@ -2,6 +2,7 @@
 #include "find/findandgo.h"
 #include "mainwindow.h"
 #include "platform/twips.h"
+#include "screenfit.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -57,8 +58,29 @@ void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
         outer.setWidth(std::min(*width, kLargestSide));
     if (const auto height = pixelsOf(header.geometry[3], ty))
         outer.setHeight(std::min(*height, kLargestSide));
-    move(position);
-    setOuterSize(outer);
+    // Saved on a larger screen, the window comes onto this one: moved, and shrunk if it must,
+    // at the size it will have, which is never below its least one.
+    outer = outer.expandedTo(innerSizeFor(QSize()).grownBy(frameMargins()));
+    const QRect fitted
+        = mainwindow::fitOntoScreen(QRect(position, outer), availableAround(position));
+    move(fitted.topLeft());
+    setOuterSize(fitted.size());
+    // What was read is saved again until the user moves or resizes the window, so that the
+    // place on the larger screen is not lost by a Save on the smaller one.
+    const auto &g = header.geometry;
+    m_keptGeometry.reset();
+    if (g[0] && g[1] && g[2] && g[3])
+        m_keptGeometry
+            = notes::WindowGeometry{float(*g[0]), float(*g[1]), float(*g[2]), float(*g[3])};
+    m_placedFrame = frameGeometry();
+}
+
+QRect MainWindow::availableAround(const QPoint &position) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
@@ -68,6 +90,8 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
         return std::nullopt;
     // The find pane's height is the pane's, not the window's.
     const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_findAndGo->heightAddedByPane());
+    if (m_keptGeometry && outer == m_placedFrame)
+        return m_keptGeometry;
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
@@ -116,5 +140,6 @@ void MainWindow::fitToOuterSizeOnceFramed()
         return;
     resize(innerSizeFor(*m_outerSizeToKeep));
     m_outerSizeToKeep.reset();
+    m_placedFrame = frameGeometry();
     windowHandle()->removeEventFilter(this);
 }

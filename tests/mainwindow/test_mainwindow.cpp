@@ -2,6 +2,7 @@
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/screenfit.h"
 #include "notes/notetable.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
@@ -249,7 +250,11 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Line one\r\nLine two"));
     EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Call Ann"));
     EXPECT_EQ(toDoEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
-    EXPECT_EQ(window->frameGeometry(), outerAtSave);
+    // Where it was, brought onto the screen where it was not wholly on it (at twice the
+    // scale the window is wider than the offscreen screen).
+    EXPECT_EQ(window->frameGeometry(),
+        mainwindow::fitOntoScreen(
+            outerAtSave, QGuiApplication::primaryScreen()->availableGeometry()));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
