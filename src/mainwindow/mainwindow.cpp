@@ -12,6 +12,7 @@
 #include "grid/monthbuttons.h"
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
+#include "leastsize.h"
 #include "panelayout.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
@@ -159,6 +160,14 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     m_safeKeeping->maybeClose = [this] { return maybeClose(); };
     createActions();
     createPaneKeys();
+    // Never so small that a heading is cut or the grid's columns run into each other.
+    const TwipsRect margins = twipsOf(m_gridPane);
+    const TwipsRect button = twipsOf(m_previousMonthButton);
+    centralWidget()->setMinimumSize(mainwindow::leastClientPixels(
+        mainwindow::paneNeeds(m_dayHeading->font(), platform::pixelsX(button.left + button.width),
+            m_monthGrid->y() - originOf(m_monthGrid).y(), m_dayHeading->height(),
+            m_todoHeading->text()),
+        m_gridPane->frameWidth(), margins.left, margins.top));
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
