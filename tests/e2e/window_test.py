@@ -137,6 +137,8 @@ def test_open_backups_folder_without_a_file_manager(exe):
             harness.wait_until(lambda: os.path.exists(argument), 10, "xdg-open to be run")
             with open(argument) as f:
                 opened = f.read()
+            # A path or a file URL: xdg-open takes either.
+            opened = opened[len("file://"):] if opened.startswith("file://") else opened
             check(os.path.isdir(opened) and opened.endswith("backups"),
                   f"xdg-open was given {opened!r}")
             if exit_code == 0:
