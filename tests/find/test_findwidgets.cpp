@@ -196,8 +196,8 @@ TEST(GoToDateDialog, EveryLineOfTheReasonShows)
             ASSERT_TRUE(error->isVisible());
             const QRect room = error->contentsRect();
             const int needed = error->fontMetrics()
-                                   .boundingRect(QRect(0, 0, room.width(), 10000),
-                                       Qt::TextWordWrap, error->text())
+                                   .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap,
+                                       error->text())
                                    .height();
             EXPECT_GE(room.height(), needed) << error->text().toStdString();
             EXPECT_LE(error->geometry().bottom(), dialog.rect().bottom());
