@@ -30,7 +30,8 @@ QSize NoticeLine::sizeHint() const
 
 QSize NoticeLine::minimumSizeHint() const
 {
-    return sizeHint();
+    // One line: the window's least height does not follow the line's wrapping.
+    return {leastWidth(*this), heightForWidth(QWIDGETSIZE_MAX)};
 }
 
 void NoticeLine::resizeEvent(QResizeEvent *event)

@@ -50,26 +50,34 @@ void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
     QSize outer = frameGeometry().size();
     const double tx = platform::twipsPerPixelX();
     const double ty = platform::twipsPerPixelY();
-    if (const auto left = pixelsOf(header.geometry[0], tx))
+    const auto left = pixelsOf(header.geometry[0], tx);
+    const auto top = pixelsOf(header.geometry[1], ty);
+    const auto width = pixelsOf(header.geometry[2], tx);
+    const auto height = pixelsOf(header.geometry[3], ty);
+    if (left)
         position.setX(*left);
-    if (const auto top = pixelsOf(header.geometry[1], ty))
+    if (top)
         position.setY(*top);
-    if (const auto width = pixelsOf(header.geometry[2], tx))
+    if (width)
         outer.setWidth(std::min(*width, kLargestSide));
-    if (const auto height = pixelsOf(header.geometry[3], ty))
+    if (height)
         outer.setHeight(std::min(*height, kLargestSide));
+    const QSize least = innerSizeFor(QSize()).grownBy(frameMargins());
+    // A place saved on a larger screen is saved again until the user moves or resizes the
+    // window, so that a Save on this screen does not lose it. A size that no window can have
+    // (below the least one, or past the largest) is not kept: the file gets the window's.
+    const bool keep = left && top && width && height && *width <= kLargestSide
+        && *height <= kLargestSide && *width >= least.width() && *height >= least.height();
     // Saved on a larger screen, the window comes onto this one: moved, and shrunk if it must,
     // at the size it will have, which is never below its least one.
-    outer = outer.expandedTo(innerSizeFor(QSize()).grownBy(frameMargins()));
+    outer = outer.expandedTo(least);
     const QRect fitted
         = mainwindow::fitOntoScreen(QRect(position, outer), availableAround(position));
     move(fitted.topLeft());
     setOuterSize(fitted.size());
-    // What was read is saved again until the user moves or resizes the window, so that the
-    // place on the larger screen is not lost by a Save on the smaller one.
     const auto &g = header.geometry;
     m_keptGeometry.reset();
-    if (g[0] && g[1] && g[2] && g[3])
+    if (keep)
         m_keptGeometry
             = notes::WindowGeometry{float(*g[0]), float(*g[1]), float(*g[2]), float(*g[3])};
     m_placedFrame = frameGeometry();
@@ -111,7 +119,8 @@ QSize MainWindow::innerSizeFor(const QSize &outer) const
     // the layout handles: a size that rounds to no pixel would give no window at all.
     const QSize menuBarSize = menuBar()->sizeHint();
     const QSize least = QSize(menuBarSize.width(), menuBarSize.height() + 1);
-    return outer.shrunkBy(frameMargins()).expandedTo(least.expandedTo(minimumSizeHint()));
+    return outer.shrunkBy(frameMargins())
+        .expandedTo(least.expandedTo(minimumSizeHint()).expandedTo(minimumSize()));
 }
 
 void MainWindow::setOuterSize(const QSize &outer)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -275,10 +276,18 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
     // Unsaved changes: the line under the menu bar, and the merge at Save.
     dayEditor()->selectAll();
     type(QStringLiteral("mine"));
+    const QSize sizeBefore = window->size();
     replaceOnDisk(path, kFile + "<b>>\r\nSep 22, 2002\r\ntheirs\r\n");
     auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("mine"));
+    // Its text whole at the window's width, and the window as it was.
+    auto *text = window->findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return text->heightForWidth(text->width()) <= text->height(); }, 1000))
+        << text->width() << " x " << text->height();
+    EXPECT_GT(text->width(), window->width() * 3 / 4);
+    EXPECT_EQ(window->size(), sizeBefore);
 
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);

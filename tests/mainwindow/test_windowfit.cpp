@@ -125,7 +125,7 @@ TEST(WindowLeastSize, HeadingsStayWholeAndTheGridsColumnsApart)
         QCoreApplication::processEvents();
         QWidget *client = window.centralWidget();
         EXPECT_GT(client->width(), 150);
-        EXPECT_EQ(client->size(), client->minimumSize());
+        EXPECT_EQ(window.size(), window.minimumSize());
 
         auto child = [&](const char *name) {
             return window.findChild<QWidget *>(QString::fromLatin1(name));
