@@ -33,12 +33,13 @@ def with_geometry(lines):
 
 
 def frame(x, window):
-    """(left, top, width, height) of the window with its window manager's frame."""
+    """(left, top, width, height) of the window with its window manager's frame, once the
+    window manager has put one round it."""
+    def framed():
+        done = x.x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", check_rc=False)
+        return re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", done.stdout.decode())
+    l, r, t, b = (int(v) for v in harness.wait_until(framed, 5, "the frame").groups())
     left, top, width, height = x.geometry(window)
-    done = x.x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS").stdout.decode()
-    match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", done)
-    check(match, f"no frame extents: {done!r}")
-    l, r, t, b = (int(v) for v in match.groups())
     return left - l, top - t, width + l + r, height + t + b
 
 
@@ -66,10 +67,9 @@ def test_saved_on_a_larger_screen(exe):
         app = Program(x, exe, [path], workdir)
         programs.append(app)
         main = app.wait_main()
-        shown = harness.wait_until(
-            lambda: (lambda f: f if f[2] == 1200 else None)(frame(x, main)), 5, "the frame")
+        shown = frame(x, main)
         check(shown == (80, 100, 1200, 400),
-              f"the window's frame is at {shown}, not moved onto the screen as (80, 100, 1200, 400)")
+              f"the window's frame is at {shown}, not moved onto the screen: (80, 100, 1200, 400)")
 
         check(save(app, x, main, path) == original,
               "a Save before the window was moved changed the saved place")
