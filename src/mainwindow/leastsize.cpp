@@ -13,8 +13,9 @@ namespace mainwindow {
 
 namespace {
 
-// The rows of the grid: its header, and the most weeks a month touches.
-constexpr double kGridLines = 1.25 + 6;
+// The grid's header is 1.25 lines high; below it the most weeks a month touches.
+constexpr double kHeaderLines = 1.25;
+constexpr int kWeeks = 6;
 
 } // namespace
 
@@ -49,7 +50,9 @@ PaneNeeds paneNeeds(const QFont &headingFont, int monthButtonReach, int gridTop,
     // cell's left edge; the cell's outline takes a pixel more.
     const QFontMetrics number(platform::arialFont(8.25, true, true));
     const int column = number.horizontalAdvance(QStringLiteral(" 30 ")) + 1;
-    const int gridHeight = int(std::ceil(kGridLines * number.height()));
+    // A week's row holds its numbers, whose digits do not reach below the baseline.
+    const int gridHeight
+        = int(std::ceil(kHeaderLines * number.height())) + kWeeks * number.ascent();
     const int width = std::max({title + 2 * monthButtonReach, dayHeading,
         heading.horizontalAdvance(toDoHeading), 7 * column});
     const int height = std::max(gridTop + gridHeight, headingHeight + heading.lineSpacing());

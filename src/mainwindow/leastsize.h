@@ -32,7 +32,7 @@ struct PaneNeeds
 // The texts measured: the month title (in every month, between the month buttons, which
 // reach `monthButtonReach` pixels in from each side), the day heading on every weekday of
 // every month, the To Do heading, and the grid's seven columns of day numbers as a day with a
-// note draws them, with the header and six weeks of one line each below the title's place
+// note draws them, with the header and six weeks of digits below the title's place
 // (`gridTop` pixels); the editors' panes need their heading and a line below it.
 PaneNeeds paneNeeds(const QFont &headingFont, int monthButtonReach, int gridTop, int headingHeight,
     const QString &toDoHeading);

@@ -154,7 +154,7 @@ TEST(WindowLeastSize, HeadingsStayWholeAndTheGridsColumnsApart)
         // Seven columns, each wide enough for a day with a note; the header and six weeks.
         const QFontMetrics number(platform::arialFont(8.25, true, true));
         EXPECT_GE(grid->width(), 7 * number.horizontalAdvance(QStringLiteral(" 30 ")));
-        EXPECT_GE(grid->height(), 7 * number.height());
+        EXPECT_GE(grid->height(), 1.25 * number.height() + 6 * number.ascent());
         EXPECT_LE(grid->geometry().bottom(), child("gridPane")->contentsRect().bottom() + 1);
     }
 }
