@@ -2,6 +2,7 @@
 // broken file says, and that a second import and an exported calendar change nothing new.
 #include "exchange/icalexport.h"
 #include "exchange/icalimport.h"
+#include "exchange/importquestion.h"
 #include "fixturetable.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ TEST(IcalImport, YearlyBirthdaysLandInEachYearAndFebruary29OnlyInLeapYears)
 {
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("birthdays.ics"), table, {});
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     int leapYears = 0;
     for (int year = notes::kFirstYear; year <= notes::kLastYear; ++year) {
         leapYears += isLeap(year);
@@ -69,7 +70,7 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
 {
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("timed.ics"), table, {}, inBerlin());
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected = {
         // 09:30 in New York's summer time is 15:30 in Berlin's.
         {QDate(2009, 9, 22), {QStringLiteral("15:30 Call the New York office")}},
@@ -91,11 +92,12 @@ TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
     notes::NoteTable table;
     const QString toDo = QStringLiteral("Water the plants");
     const ImportResult r = exchange::planImport(fixtureFile("journal.ics"), table, toDo);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected = {
-        // Unfolded (the fold splits the é), unescaped, its line break the note's CR LF.
+        // Its title first; unfolded (the fold splits the é), unescaped, its line break the
+        // note's CR LF.
         {QDate(2002, 9, 22),
-            {QStringLiteral("Lunch with Anna, Ben; and Carl at the café by the river\r\n"
+            {QStringLiteral("Lunch\r\nLunch with Anna, Ben; and Carl at the café by the river\r\n"
                             "The path C:\\Garden is muddy")}},
         {QDate(2002, 9, 23), {QStringLiteral("Only a summary")}},
     };
@@ -105,8 +107,7 @@ TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
     EXPECT_EQ(r.plan.alreadyPresent, 1);
     EXPECT_EQ(r.plan.outsideRange, 3);
     EXPECT_EQ(exchange::importQuestion(r.plan),
-        QStringLiteral("Import 2 entries into 2 days, 0 To Do items? 3 entries outside "
-                       "1988-2038 are left out."));
+        QStringLiteral("Import 2 entries into 2 days? 3 entries outside 1988-2038 are left out."));
 
     const ImportResult fresh = exchange::planImport(fixtureFile("journal.ics"), table, {});
     EXPECT_EQ(fresh.plan.toDoAdditions, QStringList{QStringLiteral("Water the plants")});
@@ -132,7 +133,7 @@ TEST(IcalImport, ImportingTwiceChangesNothingTheSecondTime)
     }
     // New texts go to the end of a day's note as paragraphs of their own.
     EXPECT_EQ(table.note(QDate(2002, 9, 22)),
-        QStringLiteral("My own note\r\nLunch with Anna, Ben; and Carl at the café by the "
+        QStringLiteral("My own note\r\nLunch\r\nLunch with Anna, Ben; and Carl at the café by the "
                        "river\r\nThe path C:\\Garden is muddy"));
     // The text that was already there is not doubled.
     EXPECT_EQ(table.note(QDate(2009, 9, 22)), QStringLiteral("15:30 Call the New York office"));
@@ -148,10 +149,11 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
         const char *errorStart; // the line, where there is one
         const char *errorHolds;
     } cases[] = {
-        {"no END:VCALENDAR",
+        {"an entry cut off",
             crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\n"
-                 "SUMMARY:x\nEND:VEVENT\n"),
-            "At the end of the file", "Missing END tag"},
+                 "SUMMARY:x\n"),
+            "Line 1: the VCALENDAR that begins here has no END:VCALENDAR.",
+            "Line 3: the VEVENT that begins here has no END:VEVENT."},
         {"a date the library cannot read",
             crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nSUMMARY:x\n"
                  "DTSTART;VALUE=DATE:2002x922\nEND:VEVENT\nEND:VCALENDAR\n"),
@@ -174,12 +176,13 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
     for (const Case &c : cases) {
         notes::NoteTable table;
         const ImportResult r = exchange::planImport(c.text, table, {});
-        EXPECT_FALSE(r.ok()) << c.name;
+        const QString error = exchange::refusalText(r);
+        EXPECT_TRUE(r.refused) << c.name;
         EXPECT_TRUE(r.plan.isEmpty()) << c.name;
-        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.errorStart)))
-            << c.name << ": " << r.error.toStdString();
-        EXPECT_TRUE(r.error.contains(QLatin1String(c.errorHolds)))
-            << c.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.errorStart)))
+            << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.errorHolds)))
+            << c.name << ": " << error.toStdString();
     }
 }
 
@@ -195,7 +198,7 @@ TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
     notes::NoteTable table;
     QString toDo;
     const ImportResult r = exchange::planImport(ics, table, toDo);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     exchange::applyImport(r.plan, table, toDo);
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
