@@ -234,19 +234,111 @@ TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
     EXPECT_TRUE(stopped.plan.isEmpty());
 }
 
-TEST(IcalImport, TheQuestionCountsInWords)
+TEST(IcalImport, TheQuestionCountsInWordsLeavingOutWhatIsZero)
 {
-    exchange::ImportPlan plan;
-    plan.additions[QDate(2002, 9, 22)] = {QStringLiteral("a")};
-    plan.entryCount = 1;
-    plan.toDoAdditions = {QStringLiteral("t")};
-    plan.outsideRange = 1;
-    EXPECT_EQ(exchange::importQuestion(plan),
-        QStringLiteral("Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left "
-                       "out."));
+    const auto planOf = [](int entries, int days, int toDo, int outside) {
+        exchange::ImportPlan plan;
+        for (int i = 0; i < days; ++i)
+            plan.additions[QDate(2002, 1, 1).addDays(i)] = {QStringLiteral("a")};
+        plan.entryCount = entries;
+        for (int i = 0; i < toDo; ++i)
+            plan.toDoAdditions.append(QString::number(i));
+        plan.outsideRange = outside;
+        return plan;
+    };
+    const struct
+    {
+        exchange::ImportPlan plan;
+        const char16_t *question;
+    } cases[] = {
+        {planOf(1, 1, 1, 1),
+            u"Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left out."},
+        {planOf(0, 0, 2, 0), u"Import 2 To Do items?"},
+        {planOf(18262, 18262, 0, 1412),
+            u"Import 18,262 entries into 18,262 days? 1,412 entries outside 1988-2038 are left "
+            u"out."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(exchange::importQuestion(c.plan), QString::fromUtf16(c.question));
     exchange::ImportPlan nothing;
     nothing.alreadyPresent = 412;
     EXPECT_EQ(exchange::importQuestion(nothing),
         QStringLiteral("The file holds nothing new for this calendar. 412 entries are already in "
                        "it."));
+}
+
+TEST(IcalImport, ARuleCutAtItsLimitIsNamedInTheQuestion)
+{
+    notes::NoteTable table;
+    const QByteArray ics = crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:m\n"
+                                "DTSTART:20000101T000000\nRRULE:FREQ=MINUTELY\n"
+                                "SUMMARY:Every minute\nEND:VEVENT\nEND:VCALENDAR\n");
+    const ImportResult r = exchange::planImport(ics, table, {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.plan.entryCount, 100000);
+    ASSERT_EQ(r.plan.cutRules.size(), 1u);
+    EXPECT_EQ(r.plan.cutRules[0].line, 3);
+    EXPECT_TRUE(exchange::importQuestion(r.plan).endsWith(
+        u" Only the first 100,000 occurrences of “Every minute” are imported."))
+        << exchange::importQuestion(r.plan).toStdString();
+}
+
+TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
+{
+    // A byte order mark, empty text values, properties the library does not know, a bad value
+    // in an alarm and in a VTODO's DTSTART that the import does not read: the entries stay.
+    // A bad DTEND, which says which days an event covers, leaves out that event only.
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("tolerant.ics"), table, {});
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const std::map<QDate, QStringList> expected
+        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}}};
+    EXPECT_EQ(r.plan.additions, expected);
+    EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("Call the bank")});
+    ASSERT_EQ(r.plan.unreadable.size(), 1u);
+    EXPECT_EQ(r.plan.unreadable[0].line, 23);
+    EXPECT_EQ(exchange::importQuestion(r.plan),
+        QStringLiteral("Import 1 entry into 1 day, 1 To Do item?\n\nLeft out as it cannot be "
+                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”)."));
+}
+
+TEST(IcalImport, AMovedOccurrenceMovesAndACancelledOneGoes)
+{
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("series.ics"), table, {}, inBerlin());
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList meeting10{QStringLiteral("10:00 Team meeting")};
+    const std::map<QDate, QStringList> expected = {
+        {QDate(2010, 1, 4), meeting10},
+        // Jan 11 moved to the 12th at 15:00; Jan 18 cancelled; Jan 25 excluded by an EXDATE
+        // in UTC.
+        {QDate(2010, 1, 12), {QStringLiteral("15:00 Team meeting")}},
+        {QDate(2010, 2, 1), meeting10},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+}
+
+TEST(IcalImport, EventsCoverTheirDaysAndJournalsKeepTheirTitles)
+{
+    notes::NoteTable table;
+    ImportOptions utc;
+    utc.localZone = QTimeZone::utc();
+    const ImportResult r = exchange::planImport(fixtureFile("spans.ics"), table, {}, utc);
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList conference{QStringLiteral("Conference")};
+    const std::map<QDate, QStringList> expected = {
+        // Before the zone's first onset (1998) its time is that onset's TZOFFSETFROM, -04:00.
+        {QDate(1997, 9, 3), {QStringLiteral("20:30 Annual meeting")}},
+        // DTEND is exclusive: three days.
+        {QDate(2002, 9, 22), conference},
+        {QDate(2002, 9, 23), conference},
+        {QDate(2002, 9, 24), conference},
+        // Over midnight: the start time on the first day only.
+        {QDate(2002, 10, 5), {QStringLiteral("22:00 Night train")}},
+        {QDate(2002, 10, 6), {QStringLiteral("Night train")}},
+        // Ending at midnight, it does not reach the next day.
+        {QDate(2002, 10, 10), {QStringLiteral("20:00 Concert")}},
+        {QDate(2002, 10, 12), {QStringLiteral("Holiday\r\nWe walked\r\nto the lake")}},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
 }
