@@ -281,10 +281,13 @@ Walk walkStarts(icalcomponent *entry, const icaltimetype &start, const Exclusion
                 rule.until = ruleUntil;
                 lastWindow = true;
             }
-            icalrecur_iterator *it = icalrecur_iterator_new(rule, start);
+            // A window of whole periods starts the rule anew at its first moment (libical's
+            // set_start loses the phase of a rule finer than a day); a single window is
+            // started at its moment.
+            icalrecur_iterator *it = icalrecur_iterator_new(rule, windows ? windowStart : start);
             if (!it)
                 break;
-            if (icaltime_compare(windowStart, start) != 0)
+            if (!windows && icaltime_compare(windowStart, start) != 0)
                 icalrecur_iterator_set_start(it, windowStart);
             for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
                  t = icalrecur_iterator_next(it)) {
