@@ -1034,8 +1034,52 @@ Das Speichern geht ohne sie weiter.</translation>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 konnte nicht geschrieben werden.</translation>
+        <source>the printer is not available</source>
+        <translation>der Drucker ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the printer did not accept the page</source>
+        <translation>der Drucker hat die Seite nicht angenommen</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>die Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be created (%1)</source>
+        <translation>die Datei kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the page could not be sent</source>
+        <translation>die Seite konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>a day outside 1988-2038 has no notes</source>
+        <translation>ein Tag außerhalb von 1988-2038 hat keine Notizen</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>no printer is installed</source>
+        <translation>es ist kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer “%1” cannot be reached</source>
+        <translation>der Drucker „%1“ ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the printer “%1” cannot be opened</source>
+        <translation>der Drucker „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>kein Datum</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1119,10 @@ Das Speichern geht ohne sie weiter.</translation>
     <message>
         <source>An error occurred while printing!  Cannot continue!</source>
         <translation>Beim Drucken ist ein Fehler aufgetreten!  Weiter geht es nicht!</translation>
+    </message>
+    <message>
+        <source>the printer did not take the job</source>
+        <translation>der Drucker hat den Auftrag nicht angenommen</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,11 @@ namespace {
 constexpr std::size_t kNamedProblems = 10;
 constexpr int kShownValue = 40; // characters of a value or title quoted
 
-QString translated(const char *text)
+// The import's texts, in the translation context of the exchange.
+struct Words
 {
-    return QCoreApplication::translate("exchange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(exchange)
+};
 
 // The program's locale, whose number format has group separators; the C locale of the
 // English program has none.
@@ -36,7 +37,7 @@ QString number(qint64 n)
 // is the English text for one.
 QString counted(qint64 n, const char *many, const char *englishOne)
 {
-    QString text = QCoreApplication::translate("exchange", many, nullptr, int(n));
+    QString text = Words::tr(many, nullptr, int(n));
     if (n == 1 && text == QLatin1String(many))
         text = QString::fromUtf8(englishOne);
     return text.arg(number(n));
@@ -47,7 +48,7 @@ QString quoted(QString text)
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     if (text.size() > kShownValue)
         text = text.left(kShownValue - 1) + u'…';
-    return translated(QT_TRANSLATE_NOOP("exchange", "“%1”")).arg(text);
+    return Words::tr("“%1”").arg(text);
 }
 
 QString problemList(const std::vector<ParseProblem> &problems)
@@ -84,15 +85,13 @@ QString leftOut(const ImportPlan &plan)
                       .arg(quoted(cut.title));
         else
             text += u' '
-                + translated(QT_TRANSLATE_NOOP("exchange",
-                                 "%1 repeats by a rule too costly to follow to its end; it is "
-                                 "imported up to %2."))
+                + Words::tr("%1 repeats by a rule too costly to follow to its end; it is "
+                            "imported up to %2.")
                       .arg(quoted(cut.title),
                           shownLocale().toString(cut.followedTo, QLocale::LongFormat));
     }
     if (!plan.unreadable.empty())
-        text += QLatin1String("\n\n")
-            + translated(QT_TRANSLATE_NOOP("exchange", "Left out as it cannot be read:")) + u'\n'
+        text += QLatin1String("\n\n") + Words::tr("Left out as it cannot be read:") + u'\n'
             + problemList(plan.unreadable);
     return text;
 }
@@ -104,22 +103,17 @@ QString problemText(const ParseProblem &p)
     const QString line = QString::number(p.line);
     switch (p.kind) {
     case ParseProblem::Kind::NotALine:
-        return translated(QT_TRANSLATE_NOOP("exchange", "Line %1: %2 is not an iCalendar line."))
-            .arg(line, quoted(p.value));
+        return Words::tr("Line %1: %2 is not an iCalendar line.").arg(line, quoted(p.value));
     case ParseProblem::Kind::UnreadableValue:
-        return translated(QT_TRANSLATE_NOOP("exchange",
-                              "Line %1: the %2 of a %3 cannot be read "
-                              "(%4)."))
+        return Words::tr("Line %1: the %2 of a %3 cannot be read "
+                         "(%4).")
             .arg(line, p.property, p.component, quoted(p.value));
     case ParseProblem::Kind::NoEnd:
-        return translated(
-            QT_TRANSLATE_NOOP("exchange", "Line %1: the %2 that begins here has no END:%2."))
-            .arg(line, p.component);
+        return Words::tr("Line %1: the %2 that begins here has no END:%2.").arg(line, p.component);
     case ParseProblem::Kind::OutsideCalendar:
         break;
     }
-    return translated(QT_TRANSLATE_NOOP("exchange", "Line %1: a %2 outside of a VCALENDAR"))
-        .arg(line, p.component);
+    return Words::tr("Line %1: a %2 outside of a VCALENDAR").arg(line, p.component);
 }
 
 QString refusalText(const ImportResult &result)
@@ -128,8 +122,7 @@ QString refusalText(const ImportResult &result)
     if (result.noCalendar) {
         if (!text.isEmpty())
             text += u'\n';
-        text += translated(
-            QT_TRANSLATE_NOOP("exchange", "The file holds no calendar (no BEGIN:VCALENDAR)."));
+        text += Words::tr("The file holds no calendar (no BEGIN:VCALENDAR).");
     }
     return text;
 }
@@ -137,8 +130,7 @@ QString refusalText(const ImportResult &result)
 QString importQuestion(const ImportPlan &plan)
 {
     if (plan.isEmpty()) {
-        QString why = translated(
-            QT_TRANSLATE_NOOP("exchange", "The file holds nothing new for this calendar."));
+        QString why = Words::tr("The file holds nothing new for this calendar.");
         if (plan.alreadyPresent > 0)
             why += u' '
                 + counted(plan.alreadyPresent,
@@ -155,13 +147,11 @@ QString importQuestion(const ImportPlan &plan)
         = counted(toDoItems, QT_TRANSLATE_N_NOOP("exchange", "%1 To Do items"), "%1 To Do item");
     QString question;
     if (plan.entryCount > 0 && toDoItems > 0)
-        question = translated(QT_TRANSLATE_NOOP("exchange", "Import %1 into %2, %3?"))
-                       .arg(entries, days, items);
+        question = Words::tr("Import %1 into %2, %3?").arg(entries, days, items);
     else if (plan.entryCount > 0)
-        question
-            = translated(QT_TRANSLATE_NOOP("exchange", "Import %1 into %2?")).arg(entries, days);
+        question = Words::tr("Import %1 into %2?").arg(entries, days);
     else
-        question = translated(QT_TRANSLATE_NOOP("exchange", "Import %1?")).arg(items);
+        question = Words::tr("Import %1?").arg(items);
     return question + leftOut(plan);
 }
 
