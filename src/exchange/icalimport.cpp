@@ -218,11 +218,7 @@ struct Planner
             if (start.is_date && length > 1)
                 last = when.day.addDays(length - 1);
             else if (!start.is_date && length > 0) {
-                const IcalTimes::Local ends = times.local(t.zone || icaltime_is_utc(t)
-                        ? icaltime_from_timet_with_zone(time_t(times.utcSeconds(t) + length), 0,
-                            icaltimezone_get_utc_timezone())
-                        : plusWall(t, length),
-                    options.localZone);
+                const IcalTimes::Local ends = times.localAfter(t, length, options.localZone);
                 last = ends.time == QTime(0, 0) ? ends.day.addDays(-1) : ends.day;
             }
             for (QDate day = std::max(when.day, notes::firstDay());
@@ -243,12 +239,6 @@ struct Planner
                 walk.cut == Walk::Cut::Steps ? Walk::Cut::Steps : Walk::Cut::Occurrences,
                 std::min(walk.starts.size(), options.limits.maxOccurrences), walk.followedTo});
         return true;
-    }
-
-    static icaltimetype plusWall(icaltimetype t, qint64 seconds)
-    {
-        icaltime_adjust(&t, int(seconds / 86400), 0, 0, int(seconds % 86400));
-        return t;
     }
 
     QString journalText(icalcomponent *c)

@@ -173,6 +173,15 @@ IcalTimes::Local IcalTimes::local(const icaltimetype &t, const QTimeZone &zone)
     return {there.date(), there.time()};
 }
 
+IcalTimes::Local IcalTimes::localAfter(const icaltimetype &t, qint64 seconds, const QTimeZone &zone)
+{
+    if (t.is_date || (!t.zone && !icaltime_is_utc(t)))
+        return local(plusSeconds(t, seconds), zone);
+    const QDateTime there
+        = QDateTime::fromSecsSinceEpoch(utcSeconds(t) + seconds, QTimeZone::utc()).toTimeZone(zone);
+    return {there.date(), there.time()};
+}
+
 void Exclusions::add(const icaltimetype &t, IcalTimes &utc)
 {
     const QDate day = dateOf(t);

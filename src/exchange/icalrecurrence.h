@@ -37,6 +37,8 @@ public:
         std::optional<QTime> time; // none for a date
     };
     Local local(const icaltimetype &t, const QTimeZone &zone);
+    // The moment `seconds` after t: on the wall clock for a floating time.
+    Local localAfter(const icaltimetype &t, qint64 seconds, const QTimeZone &zone);
 
 private:
     struct FirstOnset
