@@ -342,7 +342,7 @@
         <source>%1 days</source>
         <translation>
             <numerusform>%1 Tag</numerusform>
-            <numerusform>%1 Tage</numerusform>
+            <numerusform>%1 Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
