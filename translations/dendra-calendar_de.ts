@@ -169,6 +169,11 @@
         <translation>Jährliches Ereignis für den %1 &amp;hinzufügen...</translation>
     </message>
     <message>
+        <source>Add Annual Event for the &amp;4th %1 in %2...</source>
+        <extracomment>Weekday %1, month %2: &quot;Add Annual Event for the &amp;4th Thursday in November...&quot;</extracomment>
+        <translation>Jährliches Ereignis für den &amp;4. %1 im %2 hinzufügen...</translation>
+    </message>
+    <message>
         <source>Add A&amp;nnual Event for the %1...</source>
         <translation>Jährliches Ereignis für de&amp;n %1 hinzufügen...</translation>
     </message>
@@ -187,6 +192,10 @@
     <message>
         <source>3rd %1 in %2</source>
         <translation>3. %1 im %2</translation>
+    </message>
+    <message>
+        <source>4th %1 in %2</source>
+        <translation>4. %1 im %2</translation>
     </message>
     <message>
         <source>Last %1 in %2</source>

@@ -1,7 +1,9 @@
 // The iCalendar import: entries placed on days through libical's times, zones and recurrence.
 #include "exchange/icalimport.h"
 
+#include "exchange/diaryidentity.h"
 #include "exchange/icalexport.h"
+#include "exchange/icaltext.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,22 +19,13 @@ constexpr qint64 kReadShare = 800;
 
 const QString kParagraph = QStringLiteral("\r\n");
 
-// iCalendar's LF between paragraphs made the note's CR LF.
-QString noteText(const char *icalText)
-{
-    QString text = QString::fromUtf8(icalText);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\n', kParagraph);
-    return text;
-}
-
 QString propertyTexts(icalcomponent *c, icalproperty_kind kind)
 {
     QStringList texts;
     for (icalproperty *p = icalcomponent_get_first_property(c, kind); p;
          p = icalcomponent_get_next_property(c, kind)) {
-        texts.append(noteText(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
-                                                                : icalproperty_get_summary(p)));
+        texts.append(textOfValue(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
+                                                                   : icalproperty_get_summary(p)));
     }
     texts.removeAll(QString());
     return texts.join(kParagraph);
@@ -104,6 +97,7 @@ struct NoteParagraphs
             at[paragraphs[i]].append(i);
     }
 
+    bool holds(const QString &text) const { return holds(text.split(kParagraph)); }
     bool holds(const QStringList &text) const
     {
         for (const int first : at.value(text.constFirst())) {
@@ -125,10 +119,12 @@ struct Planner
     const StopFunction &stop;
     ImportPlan plan;
     IcalTimes times;
-    QSet<QString> presentToDo;
-    QSet<QString> plannedToDo;
+    QHash<QString, int> presentToDo; // how often the list holds each carried text
     std::unordered_map<qint64, QSet<QString>> planned; // by Julian day
-    std::unordered_map<qint64, NoteParagraphs> present;
+    // Each day's note as it is and as iCalendar carries it, so that a note with a control
+    // character or blanks at its ends holds what another program read from its export.
+    std::unordered_map<qint64, std::pair<NoteParagraphs, NoteParagraphs>> present;
+    QHash<QString, int> toDoInFile; // how often the file has given each carried To Do text
     // The RECURRENCE-ID entries of each UID: the starts of its series they move or cancel.
     QHash<QString, std::vector<icalcomponent *>> overrides;
     bool stopped = false;
@@ -137,9 +133,17 @@ struct Planner
     {
         QSet<QString> &texts = planned[day.toJulianDay()];
         auto note = present.find(day.toJulianDay());
-        if (note == present.end())
-            note = present.emplace(day.toJulianDay(), NoteParagraphs(notes.note(day))).first;
-        if (texts.contains(text) || note->second.holds(text.split(kParagraph))) {
+        if (note == present.end()) {
+            const QString &written = notes.note(day);
+            note
+                = present
+                      .emplace(day.toJulianDay(),
+                          std::pair{NoteParagraphs(written),
+                              NoteParagraphs(written.isEmpty() ? QString() : carriedText(written))})
+                      .first;
+        }
+        if (texts.contains(text) || note->second.first.holds(text)
+            || (!notes.note(day).isEmpty() && note->second.second.holds(carriedText(text)))) {
             ++plan.alreadyPresent;
             return;
         }
@@ -148,13 +152,16 @@ struct Planner
         ++plan.entryCount;
     }
 
+    // The list may hold a text more than once, as the export writes it (one entry each): the
+    // file's n-th item of a text is new when the list holds fewer than n of it, compared as
+    // iCalendar carries them.
     void addToDo(const QString &item)
     {
-        if (presentToDo.contains(item) || plannedToDo.contains(item)) {
+        const QString carried = carriedText(item);
+        if (presentToDo.value(carried) >= ++toDoInFile[carried]) {
             ++plan.alreadyPresent;
             return;
         }
-        plannedToDo.insert(item);
         plan.toDoAdditions.append(item);
     }
 
@@ -243,7 +250,8 @@ struct Planner
 
     QString journalText(icalcomponent *c)
     {
-        const QString description = propertyTexts(c, ICAL_DESCRIPTION_PROPERTY);
+        const QString description
+            = exactText(c, ICAL_DESCRIPTION_PROPERTY, propertyTexts(c, ICAL_DESCRIPTION_PROPERTY));
         const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
         // The program's own export repeats a note's first line as its summary.
         if (description.isEmpty())
@@ -274,7 +282,8 @@ struct Planner
                                               : journalText(c),
                 kind == ICAL_VEVENT_COMPONENT);
         case ICAL_VTODO_COMPONENT: {
-            const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
+            const QString summary
+                = exactText(c, ICAL_SUMMARY_PROPERTY, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
             if (!isDone(c))
                 for (const QString &item : toDoItems(summary))
                     addToDo(item);
@@ -309,6 +318,8 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         result.stopped = true;
         return result;
     }
+    if (!file.calendars.empty())
+        result.diaryId = diaryIdOf(file.calendars.front().get());
     const qint64 n = qint64(file.entries.size());
     qint64 current = 0;
     const StopFunction stop = [&] {
@@ -319,7 +330,7 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
     };
     Planner planner{notes, options, stop, {}, {}, {}, {}, {}, {}, {}, false};
     for (const QString &item : toDoItems(toDo))
-        planner.presentToDo.insert(item);
+        ++planner.presentToDo[carriedText(item)];
     for (const ParsedEntry &entry : file.entries)
         if (isEntry(entry.component)
             && icalcomponent_get_first_property(entry.component, ICAL_RECURRENCEID_PROPERTY))

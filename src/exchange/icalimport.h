@@ -64,6 +64,7 @@ struct ImportResult
     bool refused = false;
     bool noCalendar = false; // no BEGIN:VCALENDAR in the file
     bool stopped = false; // the progress function stopped it
+    QString diaryId; // the diary the program's own export names, for DiaryIdentity::adopt
     bool ok() const { return !refused && !stopped; }
 };
 

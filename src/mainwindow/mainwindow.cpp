@@ -125,7 +125,7 @@ void keepBulleted(editor::BulletedTextEdit &editor)
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
+MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek, QWidget *parent)
     : QMainWindow(parent)
     , m_calendar(notes::dataFilePathFromArguments(arguments))
     , m_undoStack(new QUndoStack(this))
@@ -137,6 +137,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Dendra Calendar"));
     createPanes();
+    m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
         mainwindow::ShownCalendar{this, &m_calendar.notes(),
             [this] { return m_todoEditor->storedText(); },
@@ -253,6 +254,7 @@ void MainWindow::createActions()
     // Their texts name the selected day; refreshSelectedDay() gives them.
     m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());
     m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction", QString());
+    m_addOnFourthWeekdayAction = addMenuAction(calendar, "addOnFourthWeekdayAction", QString());
     m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction", QString());
     calendar->addSeparator();
     m_removeEventAction = addMenuAction(calendar, "removeEventAction", QString());
@@ -286,6 +288,7 @@ void MainWindow::createActions()
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
         = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
             {m_addOnNthWeekdayAction, events::AnnualEventCommand::AddOnNthWeekday},
+            {m_addOnFourthWeekdayAction, events::AnnualEventCommand::AddOnFourthWeekday},
             {m_addOnNthLastWeekdayAction, events::AnnualEventCommand::AddOnNthLastWeekday},
             {m_removeEventAction, events::AnnualEventCommand::Remove}};
     for (const auto &[action, command] : commands) {
@@ -331,8 +334,9 @@ void MainWindow::refreshSelectedDay()
     setWindowTitle(platform::longDate(date));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
-    events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
-                                         m_addOnNthLastWeekdayAction, m_removeEventAction},
+    events::updateAnnualEventActions(
+        {m_addOnSameDateAction, m_addOnNthWeekdayAction, m_addOnNthLastWeekdayAction,
+            m_removeEventAction, m_addOnFourthWeekdayAction},
         date);
     loadDayNote();
 }

@@ -82,6 +82,8 @@ protected:
     QTemporaryDir home;
     notes::NoteTable notes;
     exchange::ExchangeSession session;
+    const exchange::DiaryIdentity identity{
+        home.filePath(QStringLiteral("state")), QStringLiteral("0123456789abcdef")};
     const QDate selected{2002, 9, 22};
 };
 
@@ -124,7 +126,7 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
         acceptFileDialog(dialog, documents, QStringLiteral("Dendra Calendar.md"), first);
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     EXPECT_EQ(readAll(first),
         QStringLiteral("# Dendra Calendar, September 2002\n\n## To Do\n\n- [ ] Renew the passport\n"
                        "- [ ] Book the dentist, at 9\n\n## Sunday, September 22, 2002\n\n"
@@ -142,11 +144,14 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
         acceptFileDialog(dialog, elsewhere.path(), QStringLiteral("Dendra Calendar.ics"), second);
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     const QString ics = readAll(second);
     EXPECT_TRUE(ics.startsWith(u"BEGIN:VCALENDAR\r\n"));
     EXPECT_EQ(ics.count(u"BEGIN:VJOURNAL"), 5);
     EXPECT_EQ(ics.count(u"BEGIN:VTODO"), 2);
+    ASSERT_FALSE(identity.id().isEmpty()) << "made at the first iCalendar export";
+    EXPECT_TRUE(ics.contains(
+        QStringLiteral("\r\nX-DENDRA-DIARY:") + identity.id() + QLatin1String("\r\n")));
 }
 
 TEST_F(ExchangeCommands, FilesAreOfferedInDocumentsThenInTheLastFolder)
@@ -181,7 +186,7 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
         });
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     EXPECT_TRUE(warning.startsWith(
         QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ")))
         << warning.toStdString();
@@ -205,7 +210,7 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
             });
         });
         int applied = 0;
-        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, session,
+        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
             [&](const exchange::ImportPlan &plan, const QString &path) {
                 ++applied;
                 EXPECT_EQ(path, file);
@@ -219,6 +224,36 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
         EXPECT_EQ(applied, accept ? 1 : 0);
         EXPECT_EQ(session.lastFolder, fixtures);
     }
+}
+
+TEST_F(ExchangeCommands, ADiaryWithoutAnIdTakesThatOfTheExportItImports)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.ics"));
+    ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, notes, fixture::kToDo, selected,
+        identity.idForExport(), QDateTime::currentDateTimeUtc())
+                    .ok);
+    const exchange::DiaryIdentity moved{
+        home.filePath(QStringLiteral("state")), QStringLiteral("fedcba9876543210")};
+    const auto import = [&](const notes::NoteTable &into, const QString &toDo, bool accept) {
+        whenModal<QFileDialog>([&](QFileDialog *files) {
+            typeFileName(files, path);
+            whenModal<QMessageBox>([&](QMessageBox *box) {
+                if (accept)
+                    box->accept();
+                else
+                    box->reject();
+            });
+        });
+        exchange::runImport(nullptr, into, toDo, moved, session,
+            [](const exchange::ImportPlan &, const QString &) {});
+    };
+    // A cancelled import changes nothing, the diary's id neither.
+    import(notes::NoteTable(), {}, false);
+    EXPECT_EQ(moved.id(), QString());
+    // The diary moved elsewhere finds nothing new in its earlier export, and is the same diary.
+    import(notes, fixture::kToDo, true);
+    EXPECT_EQ(moved.id(), identity.id());
 }
 
 TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
@@ -252,7 +287,7 @@ TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
             {.timeoutMs = 30000});
     });
     bool applied = false;
-    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(applied);
@@ -279,7 +314,7 @@ TEST_F(ExchangeCommands, ABrokenFileIsRefusedWithItsLine)
         });
     });
     bool applied = false;
-    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_FALSE(applied);
     EXPECT_TRUE(warning.startsWith(
