@@ -64,7 +64,16 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
     m_loadedBytes = file.bytes;
-    return notes::readDataFile(file.bytes, m_notes);
+    notes::DataFileHeader header = notes::readDataFile(file.bytes, m_notes);
+    if (const qsizetype days = m_notes.keptDayCount(); days > 0) {
+        platform::plainTextBox(QMessageBox::Information, window, programName(),
+            QCoreApplication::translate("mainwindow::OpenCalendar",
+                "The data file holds %n day(s) that the calendar cannot show: dates before "
+                "1988 or after 2038, or date lines that are no date. They are kept in the file "
+                "as they are, and every Save writes them back.",
+                nullptr, int(days)));
+    }
+    return header;
 }
 
 bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)

@@ -85,8 +85,7 @@ void DataFileGuard::hashInBackground(QByteArray bytes)
             this,
             [this, stamp, hash] {
                 // Only for the file as it was read: a Save or a read since has its own stamp.
-                if (!m_stamp.hash && m_stamp.size == stamp.size
-                    && m_stamp.modified == stamp.modified)
+                if (!m_stamp.hash && m_stamp.sameAs(stamp))
                     m_stamp.hash = hash;
             },
             Qt::QueuedConnection);
@@ -174,7 +173,7 @@ DiskChange DataFileGuard::otherCopy(OtherCopy &other, QString &error)
     }
     if (early) {
         const FileStamp now = stampOf(m_dataFile);
-        if (now.exists && now.size == early->stamp.size && now.modified == early->stamp.modified) {
+        if (now.exists && now.sameAs(early->stamp)) {
             other = std::move(*early);
             return DiskChange::Changed;
         }
