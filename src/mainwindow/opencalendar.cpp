@@ -76,7 +76,8 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     return header;
 }
 
-bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)
+bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write,
+    const std::function<bool()> &before)
 {
     if (m_askBeforeReplacing) {
         const auto answer = platform::plainTextBox(QMessageBox::Question, window, programName(),
@@ -101,6 +102,8 @@ bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
 
+    if (before && !before())
+        return result.ok;
     if (!result.ok) {
         platform::plainTextBox(QMessageBox::Warning, window, programName(),
             tr("The calendar could not be saved to \"%1\": %2.\n\n"

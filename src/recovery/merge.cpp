@@ -81,4 +81,11 @@ MergeResult mergeNotes(const NoteSide &base, const NoteSide &mine, const NoteSid
     return result;
 }
 
+CopyFault copyFault(const notes::DataFileHeader &header)
+{
+    if (header.records == 0)
+        return CopyFault::NoRecord;
+    return header.geometryLinesInForm ? CopyFault::None : CopyFault::NotDataFile;
+}
+
 } // namespace recovery
