@@ -118,7 +118,8 @@ SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QStri
 
 // Deletes the new files of saves that never came to their rename (the program was killed
 // during a save), found beside the data file by their names: the data file's name, a dot and
-// six letters or digits. Only the user's own regular files go; the number deleted.
+// six letters or digits of which the last two check the rest. Only the user's own regular
+// files go; the number deleted.
 int removeUnfinishedSaves(const QString &path);
 
 // The data file path: the argument text when not empty, else the default place.
