@@ -10,6 +10,7 @@
 #include "recovery/recoveryfile.h"
 #include "support/modaldriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -301,6 +302,30 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
         + QString::fromUtf8("——— also written in another copy ———") + QStringLiteral("\r\ntheirs");
     EXPECT_EQ(dayEditor()->storedText(), merged);
     EXPECT_TRUE(readAll(path).contains(merged.toUtf8()));
+}
+
+TEST_F(MainWindowSafetyTest, AFileEmptiedElsewhereIsNotReadInAndTheSaveAsks)
+{
+    start();
+    replaceOnDisk(path, "");
+    auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    EXPECT_EQ(
+        window->findChild<editor::BulletedTextEdit *>(QStringLiteral("todoEditor"))->storedText(),
+        QStringLiteral("milk"));
+
+    // Cancel writes nothing; Save Over It writes what is shown.
+    testing_support::onNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->reject(); });
+    EXPECT_FALSE(window->save());
+    EXPECT_EQ(readAll(path), QByteArray());
+    testing_support::onNextModal([](QWidget *box) {
+        auto *question = static_cast<QMessageBox *>(box);
+        for (QAbstractButton *button : question->buttons())
+            if (question->buttonRole(button) == QMessageBox::AcceptRole)
+                button->click();
+    });
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(readAll(path).endsWith(kFile.mid(kFile.indexOf("milk"))));
 }
 
 TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypingGoesOn)
