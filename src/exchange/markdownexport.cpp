@@ -69,10 +69,7 @@ QString exportMarkdown(
                 out += QLatin1String("- [ ] ") + markdownItemText(item.trimmed()) + u'\n';
         }
     }
-    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
-        const QString &note = notes.note(d);
-        if (note.isEmpty())
-            continue;
+    const auto day = [&](QDate d, const QString &note) {
         out += QLatin1String("\n## ") + english.toString(d, u"dddd, MMMM d, yyyy")
             + QLatin1String("\n\n");
         for (const QStringView paragraph : qTokenize(note, u'\n')) {
@@ -80,7 +77,14 @@ QString exportMarkdown(
             if (!words.isEmpty())
                 out += QLatin1String("- ") + markdownItemText(words.toString()) + u'\n';
         }
-    }
+    };
+    for (const DayNote &kept : keptDaysBefore(notes, options.range))
+        day(kept.day, kept.note);
+    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1))
+        if (const QString &note = notes.note(d); !note.isEmpty())
+            day(d, note);
+    for (const DayNote &kept : keptDaysAfter(notes, options.range))
+        day(kept.day, kept.note);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // The note table.
 #include "notetable.h"
 
+#include "platform/dates.h"
+
 #include <QSet>
 
 namespace notes {
@@ -38,6 +40,11 @@ const QString &NoteTable::text(int month, int day, int year) const
     static const QString empty;
     const QString *t = cell(month, day, year);
     return t ? *t : empty;
+}
+
+std::optional<QDate> KeptRecord::day() const
+{
+    return platform::parseEnglishDate(dateLine);
 }
 
 qsizetype NoteTable::keptDayCount() const

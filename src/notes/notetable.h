@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace notes {
@@ -47,6 +48,12 @@ struct KeptRecord
     QString dateLine;
     QStringList lines; // the note lines, none when the record ended after its date line
     friend bool operator==(const KeptRecord &, const KeptRecord &) = default;
+
+    // The day that the date line names, when it is a real day ("Jan 1, 1985"); none for a
+    // date line that is no date.
+    std::optional<QDate> day() const;
+    // The note lines joined by CR LF, as a note of the table is.
+    QString note() const { return lines.join(QStringLiteral("\r\n")); }
 };
 
 // The note table. Every month has 31 day slots in every year, also for days that the month
