@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -66,12 +67,15 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     m_loadedBytes = file.bytes;
     notes::DataFileHeader header = notes::readDataFile(file.bytes, m_notes);
     if (const qsizetype days = m_notes.keptDayCount(); days > 0) {
+        const QString kept = tr("They are kept in the file as they are, and every Save writes "
+                                "them back.");
         platform::plainTextBox(QMessageBox::Information, window, programName(),
-            QCoreApplication::translate("mainwindow::OpenCalendar",
-                "The data file holds %n day(s) that the calendar cannot show: dates before "
-                "1988 or after 2038, or date lines that are no date. They are kept in the file "
-                "as they are, and every Save writes them back.",
-                nullptr, int(days)));
+            (days == 1 ? tr("The data file holds one day that the calendar cannot show: a date "
+                            "before 1988 or after 2038, or a date line that is no date.")
+                       : tr("The data file holds %1 days that the calendar cannot show: dates "
+                            "before 1988 or after 2038, or date lines that are no date.")
+                             .arg(QLocale().toString(days)))
+                + u' ' + kept);
     }
     return header;
 }
