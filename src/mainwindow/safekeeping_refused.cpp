@@ -13,40 +13,24 @@
 
 namespace mainwindow {
 
-namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("mainwindow::SafeKeeping", text);
-}
-
-} // namespace
-
 bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
 {
     const QString path = QDir::toNativeSeparators(m_guard->dataFile());
     const QString text = saved.refused == recovery::CopyFault::NoRecord
-        ? translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-            "The data file \"%1\" was changed elsewhere and now holds no notes: it may have "
-            "been emptied or replaced by another program.\n\n"
-            "Nothing is saved yet, and your notes are still here. Save the calendar shown "
-            "over that file, save it elsewhere, or cancel?"))
-        : translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-            "The data file \"%1\" was changed elsewhere into a file that is no calendar data "
-            "file, such as a sync program's note about a conflict.\n\n"
-            "Nothing is saved yet, and your notes are still here. Save the calendar shown "
-            "over that file, save it elsewhere, or cancel?"));
-    QMessageBox box(QMessageBox::Warning,
-        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Dendra Calendar")), text.arg(path),
+        ? tr("The data file \"%1\" was changed elsewhere and now holds no notes: it may have "
+             "been emptied or replaced by another program.\n\n"
+             "Nothing is saved yet, and your notes are still here. Save the calendar shown "
+             "over that file, save it elsewhere, or cancel?")
+        : tr("The data file \"%1\" was changed elsewhere into a file that is no calendar data "
+             "file, such as a sync program's note about a conflict.\n\n"
+             "Nothing is saved yet, and your notes are still here. Save the calendar shown "
+             "over that file, save it elsewhere, or cancel?");
+    QMessageBox box(QMessageBox::Warning, tr("Dendra Calendar"), text.arg(path),
         QMessageBox::NoButton, m_shown.window);
     box.setObjectName(QStringLiteral("refusedFileQuestion"));
     box.setTextFormat(Qt::PlainText);
-    QPushButton *over
-        = box.addButton(translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Save &Over It")),
-            QMessageBox::AcceptRole);
-    QPushButton *elsewhere = box.addButton(
-        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Save &Elsewhere...")),
-        QMessageBox::ActionRole);
+    QPushButton *over = box.addButton(tr("Save &Over It"), QMessageBox::AcceptRole);
+    QPushButton *elsewhere = box.addButton(tr("Save &Elsewhere..."), QMessageBox::ActionRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -60,8 +44,7 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
     if (box.clickedButton() != elsewhere)
         return false;
 
-    const QString title
-        = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Save Elsewhere"));
+    const QString title = tr("Save Elsewhere");
     QFileDialog dialog(m_shown.window, title, QFileInfo(m_guard->dataFile()).absolutePath());
     dialog.setObjectName(QStringLiteral("saveElsewhereFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -75,12 +58,10 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
         = notes::saveDataFile(copy, *m_shown.notes, m_shown.toDo(), m_shown.geometry());
     platform::plainTextBox(written.ok ? QMessageBox::Information : QMessageBox::Warning,
         m_shown.window, title,
-        written.ok ? translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                                    "The calendar is saved to \"%1\". The data file \"%2\" is "
-                                    "left as it is, and the changes count as unsaved there."))
+        written.ok ? tr("The calendar is saved to \"%1\". The data file \"%2\" is "
+                        "left as it is, and the changes count as unsaved there.")
                          .arg(QDir::toNativeSeparators(copy), path)
-                   : translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                                    "The calendar could not be saved to \"%1\": %2."))
+                   : tr("The calendar could not be saved to \"%1\": %2.")
                          .arg(QDir::toNativeSeparators(copy), written.error));
     return false;
 }
