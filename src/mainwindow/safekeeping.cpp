@@ -1,13 +1,14 @@
 // SafeKeeping: the questions, messages and signals around the data file's guard.
 #include "safekeeping.h"
 
+#include "folderopener.h"
+#include "noticeline.h"
 #include "platform/clock.h"
 #include "platform/plaintextbox.h"
 #include "recovery/terminationsignals.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -19,7 +20,6 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <cstdio>
 
 namespace mainwindow {
@@ -94,14 +94,11 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
 
-    m_changedElsewhereLine
-        = new QLabel(tr("The data file was changed elsewhere. The changes are merged at the next "
-                        "Save."));
+    // The window keeps its width: the line wraps at the window's edge rather than widen it.
+    m_changedElsewhereLine = new NoticeLine(
+        tr("The data file was changed elsewhere. The changes are merged at the next Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
-    // The window keeps its width: the line is cut at the window's edge rather than widen it.
-    m_changedElsewhereLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_changedElsewhereLine->setMinimumWidth(1);
     m_changedElsewhereBar = new QToolBar(m_shown.window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);
@@ -328,11 +325,8 @@ void SafeKeeping::openBackupsFolder()
 {
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
-            tr("The backups folder \"%1\" could not be opened.")
-                .arg(QDir::toNativeSeparators(folder)));
-    }
+    openFolder(m_shown.window, folder, programName(),
+        tr("No program opened the backups folder. It is here:\n\n%1"));
 }
 
 } // namespace mainwindow
