@@ -831,6 +831,18 @@ Your notes are still here; the file is as it was.</source>
 
 Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>They are kept in the file as they are, and every Save writes them back.</source>
+        <translation>Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
+    </message>
+    <message>
+        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date.</source>
+        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist.</translation>
+    </message>
+    <message>
+        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date.</source>
+        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::SafeKeeping</name>
@@ -920,6 +932,42 @@ Das Speichern geht ohne sie weiter.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed elsewhere and now holds no notes: it may have been emptied or replaced by another program.
+
+Nothing is saved yet, and your notes are still here. Save the calendar shown over that file, save it elsewhere, or cancel?</source>
+        <translation>Die Datendatei „%1“ wurde anderswo geändert und enthält nun keine Notizen: Ein anderes Programm hat sie vielleicht geleert oder ersetzt.
+
+Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kalender über diese Datei speichern, anderswo speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed elsewhere into a file that is no calendar data file, such as a sync program&apos;s note about a conflict.
+
+Nothing is saved yet, and your notes are still here. Save the calendar shown over that file, save it elsewhere, or cancel?</source>
+        <translation>Die Datendatei „%1“ wurde anderswo in eine Datei geändert, die keine Datendatei des Kalenders ist, etwa den Hinweis eines Synchronisationsprogramms auf einen Konflikt.
+
+Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kalender über diese Datei speichern, anderswo speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Save &amp;Over It</source>
+        <translation>Darüber &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Anderswo speichern...</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere</source>
+        <translation>Anderswo speichern</translation>
+    </message>
+    <message>
+        <source>The calendar is saved to &quot;%1&quot;. The data file &quot;%2&quot; is left as it is, and the changes count as unsaved there.</source>
+        <translation>Der Kalender ist in „%1“ gespeichert. Die Datendatei „%2“ bleibt, wie sie ist, und die Änderungen gelten dort als nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>notes</name>
@@ -990,6 +1038,10 @@ Das Speichern geht ohne sie weiter.</translation>
     <message>
         <source>the path is a device, not a regular file</source>
         <translation>der Pfad ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file was changed elsewhere while it was being saved</source>
+        <translation>die Datei wurde anderswo geändert, während sie gespeichert wurde</translation>
     </message>
 </context>
 <context>
