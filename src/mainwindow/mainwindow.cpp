@@ -373,10 +373,16 @@ void MainWindow::storeDayNote()
 bool MainWindow::save()
 {
     recovery::GuardedSave saved;
-    const bool ok = m_calendar.save(this, [&] {
-        saved = m_safeKeeping->save();
-        return saved.result;
-    });
+    const bool ok = m_calendar.save(
+        this,
+        [&] {
+            saved = m_safeKeeping->save();
+            return saved.result;
+        },
+        [&] { return m_safeKeeping->tellBefore(saved); });
+    // The file on disk is no copy of the calendar: nothing was written, and the user decides.
+    if (saved.refused != recovery::CopyFault::None)
+        return m_safeKeeping->askAboutRefusedFile(saved) && save();
     if (ok)
         m_undoStack->setClean();
     m_safeKeeping->tellAbout(saved);
