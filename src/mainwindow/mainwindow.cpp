@@ -24,11 +24,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWindow>
@@ -127,36 +129,21 @@ void keepBulleted(platform::BulletedTextEdit &editor)
 
 MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent)
-    , m_calendar(notes::dataFilePathFromArguments(arguments))
+    , m_file(notes::dataFilePathFromArguments(arguments))
     , m_undoStack(new QUndoStack(this))
 {
     m_undoStack->setUndoLimit(undo::kUndoLimit);
     // An undo back to the saved notes, or a redo past them, leaves changes to save.
-    connect(m_undoStack, &QUndoStack::cleanChanged, this,
-        [this](bool clean) { setWindowModified(!clean); });
+    connect(
+        m_undoStack, &QUndoStack::cleanChanged, &m_calendar, &calendar::Calendar::setCommandsSaved);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::tellSkippedDays);
+    connect(&m_calendar, &calendar::Calendar::modifiedChanged, this, &QWidget::setWindowModified);
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(tr("Dendra Calendar"));
+    setWindowTitle(tr("Dendra Calendar") + QStringLiteral("[*]"));
     createPanes();
-    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
-        mainwindow::ShownCalendar{this, &m_calendar.notes(),
-            [this] { return m_todoEditor->storedText(); },
-            // After a merge, a file read again or a recovery, an editor whose text is the same
-            // keeps its cursor and its undo of typing: typing goes on where it was.
-            [this](const QString &toDo) {
-                if (toDo != m_todoEditor->storedText())
-                    m_todoEditor->setStoredText(toDo);
-            },
-            [this] { return geometryToStore(); },
-            [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
-            [this] {
-                if (m_calendar.notes().note(selectedDate()) != m_dayEditor->storedText())
-                    refreshSelectedDay();
-                m_monthGrid->redraw();
-                if (m_findAndGo)
-                    m_findAndGo->notesChanged();
-            }},
-        m_calendar.dataFilePath());
-    m_safeKeeping->maybeClose = [this] { return maybeClose(); };
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_calendar, dataFilePath());
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createActions();
     createPaneKeys();
     // The window is sized by its client area with the menu bar on top, measured once its
@@ -170,13 +157,14 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
         m_declinedToOpen = true;
         return;
     }
-    if (const auto header = m_calendar.load(this)) {
-        applyStoredGeometry(*header);
-        if (header->toDo)
-            m_todoEditor->setStoredText(*header->toDo);
+    notes::NoteTable read;
+    if (const auto header = m_file.load(this, read)) {
+        m_calendar.reload(std::move(read), header->toDo.value_or(QString()), false);
+        m_calendar.restoreGeometry(header->geometry);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
-    m_safeKeeping->fileRead(m_calendar.loadedStamp(), m_calendar.takeLoadedBytes());
+    m_safeKeeping->fileRead(m_file.loadedStamp(), m_file.takeLoadedBytes());
+    storeGeometry();
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
@@ -223,14 +211,29 @@ void MainWindow::createPanes()
         &grid::MonthGrid::showPreviousMonth);
     connect(
         m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
+    // The editors are bound to the calendar: typing goes into it at once, and what changes
+    // in it otherwise (a command, a reload) comes back into them.
     connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
         &MainWindow::storeDayNote);
     connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingDayNote) {
+        if (!m_loadingToDo) {
+            m_calendar.setToDo(m_todoEditor->storedText());
             keepBulleted(*m_todoEditor);
-            m_safeKeeping->changed();
         }
     });
+    connect(&m_calendar, &calendar::Calendar::noteChanged, this, [this](QDate day) {
+        if (day == selectedDate() && m_calendar.note(day) != m_dayEditor->storedText())
+            loadDayNote();
+    });
+    connect(&m_calendar, &calendar::Calendar::notesChanged, this, [this] {
+        m_monthGrid->redraw();
+        if (m_calendar.note(selectedDate()) != m_dayEditor->storedText())
+            loadDayNote();
+    });
+    connect(&m_calendar, &calendar::Calendar::toDoChanged, this, &MainWindow::showToDo);
+    connect(&m_calendar, &calendar::Calendar::reloaded, this, &MainWindow::showReloaded);
+    connect(&m_calendar, &calendar::Calendar::geometryRestored, this,
+        [this] { applyStoredGeometry(m_calendar.restoredGeometry()); });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
 }
@@ -328,7 +331,7 @@ void MainWindow::refreshSelectedDay()
     const QDate date = selectedDate();
     m_monthTitle->setText(platform::monthDayYear(date));
     m_dayHeading->setText(platform::shortLongDate(date));
-    setWindowTitle(platform::longDate(date));
+    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]"));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
     events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
@@ -344,24 +347,46 @@ void MainWindow::loadDayNote()
     m_loadingDayNote = false;
 }
 
+void MainWindow::showToDo()
+{
+    if (m_calendar.toDo() == m_todoEditor->storedText())
+        return;
+    m_loadingToDo = true;
+    m_todoEditor->setStoredText(m_calendar.toDo());
+    m_loadingToDo = false;
+}
+
+void MainWindow::showReloaded()
+{
+    showToDo();
+    // At start-up the grid has no day yet: it is drawn when it gets one.
+    if (!selectedDate().isValid())
+        return;
+    if (m_calendar.note(selectedDate()) != m_dayEditor->storedText())
+        loadDayNote();
+    m_monthGrid->redraw();
+}
+
 void MainWindow::storeDayNote()
 {
     if (m_loadingDayNote)
         return;
-    m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
+    m_calendar.setNote(selectedDate(), m_dayEditor->storedText());
     keepBulleted(*m_dayEditor);
-    m_safeKeeping->changed();
 }
 
 bool MainWindow::save()
 {
+    storeGeometry();
     recovery::GuardedSave saved;
-    const bool ok = m_calendar.save(this, [&] {
+    const bool ok = m_file.save(this, [&] {
         saved = m_safeKeeping->save();
         return saved.result;
     });
-    if (ok)
+    if (ok) {
         m_undoStack->setClean();
+        m_calendar.markSaved();
+    }
     m_safeKeeping->tellAbout(saved);
     return ok;
 }
@@ -374,6 +399,19 @@ bool MainWindow::maybeClose()
         return save(); // a failed save keeps the window open
     m_safeKeeping->discardChanges();
     return true;
+}
+
+void MainWindow::commitData(QSessionManager &manager)
+{
+    if (!manager.allowsInteraction()) {
+        m_safeKeeping->guard().writeRecoveryNow();
+        return;
+    }
+    if (maybeClose())
+        m_safeKeeping->sessionAnswered();
+    else
+        manager.cancel();
+    manager.release();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -433,6 +471,8 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     // Minimizing and restoring leave the size as it was, so they bring no resize event.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         layOutPanes();
+        storeGeometry();
+    }
 }

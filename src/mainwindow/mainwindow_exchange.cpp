@@ -1,7 +1,6 @@
-// MainWindow: the Calendar menu's Export and Import, over the open calendar and the To Do pane.
+// MainWindow: the Calendar menu's Export and Import, over the calendar document.
 #include "exchange/exchangecommands.h"
 #include "mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "undo/notechangecommand.h"
 
 #include <QFileInfo>
@@ -9,21 +8,19 @@
 void MainWindow::exportNotes()
 {
     // The data file's path names the calendar: its entries keep their UIDs across exports.
-    exchange::runExport(this, m_calendar.notes(), m_todoEditor->storedText(), selectedDate(),
+    exchange::runExport(this, m_calendar.notes(), m_calendar.toDo(), selectedDate(),
         QFileInfo(dataFilePath()).absoluteFilePath(), m_exchangeSession);
 }
 
 void MainWindow::importNotes()
 {
-    exchange::runImport(this, m_calendar.notes(), m_todoEditor->storedText(), m_exchangeSession,
+    exchange::runImport(this, m_calendar.notes(), m_calendar.toDo(), m_exchangeSession,
         [this](const exchange::ImportPlan &plan, const QString &path) {
             // One command for the whole import: Ctrl+Z takes back its notes and its To Do items.
-            const undo::TextPlace toDo{[this] { return m_todoEditor->storedText(); },
-                [this](const QString &text) { m_todoEditor->setStoredText(text); }};
-            pushNoteChange(undo::recordChange(m_calendar.notes(), toDo,
-                undo::importCommandText(QFileInfo(path).fileName()),
-                [&plan](notes::NoteTable &table, QString &toDoText) {
-                    exchange::applyImport(plan, table, toDoText);
-                }));
+            pushNoteChange(
+                undo::recordChange(m_calendar, undo::importCommandText(QFileInfo(path).fileName()),
+                    [&plan](notes::NoteTable &table, QString &toDoText) {
+                        exchange::applyImport(plan, table, toDoText);
+                    }));
         });
 }

@@ -1,17 +1,14 @@
 // MainWindow: the annual events and the undo stack: each Add, Remove or import is one command,
 // Undo and Redo in the Edit menu, and what the window shows after a command.
 #include "events/annualeventdialog.h"
-#include "find/findandgo.h"
-#include "grid/monthgrid.h"
 #include "mainwindow.h"
-#include "platform/bulletedtextedit.h"
-#include "safekeeping.h"
 #include "undo/notechangecommand.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
 #include <QUndoStack>
+#include <utility>
 
 void MainWindow::addUndoActions(QMenu *edit)
 {
@@ -33,8 +30,9 @@ void MainWindow::addUndoActions(QMenu *edit)
 void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
 {
     // A removal looks for the event in the day's whole text.
-    const QString dayText
-        = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
+    const QString dayText = command == events::AnnualEventCommand::Remove
+        ? m_calendar.note(selectedDate())
+        : QString();
     events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
         [this](const events::AnnualEventChange &change) { applyAnnualEvent(change); });
 }
@@ -44,28 +42,24 @@ void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
     const QString name = change.isRemoval() ? undo::removeEventCommandText(change.event)
                                             : undo::addEventCommandText(change.event);
     auto command = undo::recordChange(
-        m_calendar.notes(), name, [&change](notes::NoteTable &table) { change.applyTo(table); });
+        m_calendar, name, [&change](notes::NoteTable &table) { change.applyTo(table); });
     // A removal of a text that no day holds changes nothing and leaves nothing to undo.
     pushNoteChange(std::move(command));
 }
 
 void MainWindow::pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command)
 {
-    if (!command)
-        return;
-    command->setWhenApplied([this](const undo::NoteChangeCommand &applied, bool undone) {
-        showCommandApplied(applied, undone);
-    });
-    m_undoStack->push(command.release());
+    if (command)
+        m_undoStack->push(command.release());
 }
 
-void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool undone)
+void MainWindow::tellSkippedDays(int index)
 {
-    m_monthGrid->redraw();
-    refreshSelectedDay();
-    m_findAndGo->notesChanged();
-    m_safeKeeping->changed();
-    const QString skipped = undo::skippedDaysMessage(command, undone);
+    // The grid, the day and the To Do list follow the calendar's own signals.
+    bool undone = false;
+    const undo::NoteChangeCommand *command
+        = undo::commandRun(*m_undoStack, std::exchange(m_undoIndex, index), index, undone);
+    const QString skipped = command ? undo::skippedDaysMessage(*command, undone) : QString();
     if (skipped.isEmpty())
         return;
     // Told without stopping the work: the box waits beside the window until it is closed.

@@ -54,7 +54,7 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
     : m_dataFilePath(std::move(dataFilePath))
 { }
 
-std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
+std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window, notes::NoteTable &notes)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
     m_loadedStamp = recovery::stampOf(m_dataFilePath);
@@ -73,7 +73,7 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
     m_loadedBytes = file.bytes;
-    return notes::readDataFile(file.bytes, m_notes);
+    return notes::readDataFile(file.bytes, notes);
 }
 
 bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)

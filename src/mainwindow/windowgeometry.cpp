@@ -42,20 +42,20 @@ void MainWindow::centreOnScreen()
     move(platform::pixelsX(left), platform::pixelsY(top));
 }
 
-void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
+void MainWindow::applyStoredGeometry(const std::array<std::optional<double>, 4> &stored)
 {
     // Each stored value above 0 replaces that one value of the window's outer geometry.
     QPoint position = frameGeometry().topLeft();
     QSize outer = frameGeometry().size();
     const double tx = platform::twipsPerPixelX();
     const double ty = platform::twipsPerPixelY();
-    if (const auto left = pixelsOf(header.geometry[0], tx))
+    if (const auto left = pixelsOf(stored[0], tx))
         position.setX(*left);
-    if (const auto top = pixelsOf(header.geometry[1], ty))
+    if (const auto top = pixelsOf(stored[1], ty))
         position.setY(*top);
-    if (const auto width = pixelsOf(header.geometry[2], tx))
+    if (const auto width = pixelsOf(stored[2], tx))
         outer.setWidth(std::min(*width, kLargestSide));
-    if (const auto height = pixelsOf(header.geometry[3], ty))
+    if (const auto height = pixelsOf(stored[3], ty))
         outer.setHeight(std::min(*height, kLargestSide));
     move(position);
     setOuterSize(outer);
@@ -71,6 +71,25 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
+}
+
+void MainWindow::storeGeometry()
+{
+    // Moves and resizes come before the find pane and while the window is being built.
+    if (m_findAndGo)
+        m_calendar.setGeometry(geometryToStore());
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    storeGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    storeGeometry();
 }
 
 QMargins MainWindow::frameMargins() const

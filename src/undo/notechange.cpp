@@ -6,18 +6,18 @@ namespace {
 
 // Moves every cell that still holds its `from` text to its `to` text; a cell holding anything
 // else was edited since and is kept.
-int rewrite(notes::NoteTable &table, const std::vector<CellChange> &cells,
+NoteChange::Rewrite rewrite(const notes::NoteTable &table, const std::vector<CellChange> &cells,
     QString CellChange::*from, QString CellChange::*to)
 {
-    int skipped = 0;
+    NoteChange::Rewrite rewrite;
     for (const CellChange &c : cells) {
         const QString *now = table.cell(c.cell);
         if (now && *now == c.*from)
-            table.setCell(c.cell, c.*to);
+            rewrite.cells.emplace_back(c.cell, c.*to);
         else
-            ++skipped;
+            ++rewrite.skipped;
     }
-    return skipped;
+    return rewrite;
 }
 
 } // namespace
@@ -42,12 +42,12 @@ NoteChange NoteChange::between(const notes::NoteTable &before, const notes::Note
     return NoteChange(std::move(cells));
 }
 
-int NoteChange::revert(notes::NoteTable &table) const
+NoteChange::Rewrite NoteChange::revert(const notes::NoteTable &table) const
 {
     return rewrite(table, m_cells, &CellChange::after, &CellChange::before);
 }
 
-int NoteChange::reapply(notes::NoteTable &table) const
+NoteChange::Rewrite NoteChange::reapply(const notes::NoteTable &table) const
 {
     return rewrite(table, m_cells, &CellChange::before, &CellChange::after);
 }

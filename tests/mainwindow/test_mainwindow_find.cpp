@@ -6,6 +6,7 @@
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,7 +67,7 @@ protected:
     {
         return child<platform::BulletedTextEdit>("dayEditor");
     }
-    std::string title() { return window->windowTitle().toStdString(); }
+    std::string title() { return testing_support::shownTitle(*window).toStdString(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         // The offscreen platform has no window manager to make the window active again after a
