@@ -1,9 +1,9 @@
 // The main window on a full store: the selected-day refresh, one keystroke in a long day note,
 // both the store of the day's note alone and a typed key, and Ctrl+S with a huge day note.
+#include "editor/bulletedtextedit.h"
 #include "fullstore.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 
 #include <QApplication>
@@ -59,9 +59,9 @@ public:
 
     MainWindow &operator*() { return *m_window; }
     QString dataFilePath() const { return m_dir.filePath(QStringLiteral("DendraCal2.cal")); }
-    platform::BulletedTextEdit *dayEditor()
+    editor::BulletedTextEdit *dayEditor()
     {
-        return m_window->findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
+        return m_window->findChild<editor::BulletedTextEdit *>(QStringLiteral("dayEditor"));
     }
 
 private:
@@ -93,7 +93,7 @@ BENCHMARK(BM_KeystrokeStore)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicroseco
 void BM_TypeAndEraseKey(benchmark::State &state)
 {
     Window window(120, longNote(state.range(0)));
-    platform::BulletedTextEdit *editor = window.dayEditor();
+    editor::BulletedTextEdit *editor = window.dayEditor();
     for (auto _ : state) {
         QTest::keyClick(editor, Qt::Key_X);
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -109,7 +109,7 @@ BENCHMARK(BM_TypeAndEraseKey)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosec
 void BM_SaveHugeDayNote(benchmark::State &state)
 {
     Window window(120, longNote(state.range(0)));
-    platform::BulletedTextEdit *editor = window.dayEditor();
+    editor::BulletedTextEdit *editor = window.dayEditor();
     const QFileInfo file(window.dataFilePath());
     for (auto _ : state) {
         state.PauseTiming();

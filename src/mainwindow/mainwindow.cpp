@@ -4,6 +4,7 @@
 
 #include "about/aboutdialog.h"
 #include "about/referencedialog.h"
+#include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
 #include "events/eventmenus.h"
 #include "find/findandgo.h"
@@ -13,7 +14,6 @@
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
 #include "panelayout.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
@@ -92,9 +92,9 @@ QLabel *heading(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
-platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
+editor::BulletedTextEdit *paneEditor(QWidget *parent, const char *name)
 {
-    auto *text = new platform::BulletedTextEdit(parent);
+    auto *text = new editor::BulletedTextEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
     text->setFont(platform::arialFont(8.5));
     text->setFrameStyle(QFrame::NoFrame);
@@ -117,9 +117,9 @@ QToolButton *monthButton(
 
 // Bullets stay on in both editors: typing into an emptied editor, or a paste, must not take
 // them away.
-void keepBulleted(platform::BulletedTextEdit &editor)
+void keepBulleted(editor::BulletedTextEdit &editor)
 {
-    if (editor.selectionBullets() != platform::BulletedTextEdit::BulletState::On) {
+    if (editor.selectionBullets() != editor::BulletedTextEdit::BulletState::On) {
         editor.setSelectionBulleted(true);
         editor.setBulletIndent(10);
     }
@@ -197,12 +197,12 @@ void MainWindow::createPanes()
     m_dayPane = pane(client, "dayPane", QPalette::Base);
     placeTwips(m_dayPane, {2325, 60, 2220, 2175});
     m_dayHeading = heading(m_dayPane, "dayHeading", QString());
-    m_dayEditor = editor(m_dayPane, "dayEditor");
+    m_dayEditor = paneEditor(m_dayPane, "dayEditor");
 
     m_todoPane = pane(client, "todoPane", QPalette::Base);
     placeTwips(m_todoPane, {4605, 60, 2220, 2175});
     m_todoHeading = heading(m_todoPane, "todoHeading", tr("To Do"));
-    m_todoEditor = editor(m_todoPane, "todoEditor");
+    m_todoEditor = paneEditor(m_todoPane, "todoEditor");
     m_todoEditor->setAccessibleName(tr("To Do"));
 
     connect(
@@ -213,9 +213,9 @@ void MainWindow::createPanes()
         m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
     // The editors are bound to the calendar: typing goes into it at once, and what changes
     // in it otherwise (a command, a reload) comes back into them.
-    connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
+    connect(m_dayEditor, &editor::BulletedTextEdit::storedTextChanged, this,
         &MainWindow::storeDayNote);
-    connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
+    connect(m_todoEditor, &editor::BulletedTextEdit::storedTextChanged, this, [this] {
         if (!m_loadingToDo) {
             m_calendar.setToDo(m_todoEditor->storedText());
             keepBulleted(*m_todoEditor);

@@ -39,7 +39,7 @@ namespace mainwindow {
 class SafeKeeping;
 }
 
-namespace platform {
+namespace editor {
 class BulletedTextEdit;
 }
 
@@ -152,9 +152,9 @@ private:
     QToolButton *m_previousMonthButton = nullptr;
     QToolButton *m_nextMonthButton = nullptr;
     QLabel *m_dayHeading = nullptr;
-    platform::BulletedTextEdit *m_dayEditor = nullptr;
+    editor::BulletedTextEdit *m_dayEditor = nullptr;
     QLabel *m_todoHeading = nullptr;
-    platform::BulletedTextEdit *m_todoEditor = nullptr;
+    editor::BulletedTextEdit *m_todoEditor = nullptr;
 
     QAction *m_addOnSameDateAction = nullptr;
     QAction *m_addOnNthWeekdayAction = nullptr;

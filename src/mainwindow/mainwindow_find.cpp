@@ -1,9 +1,9 @@
 // MainWindow: the Edit and Go menus, the find pane and the grid's page keys, handed what the
 // window owns.
+#include "editor/bulletedtextedit.h"
 #include "find/findandgo.h"
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
-#include "platform/bulletedtextedit.h"
 
 void MainWindow::createFindAndGo(QMenu *before)
 {

@@ -1,5 +1,6 @@
 // MainWindow: the annual events and the undo stack: each Add, Remove or import is one command,
 // Undo and Redo in the Edit menu, and what the window shows after a command.
+#include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
 #include "mainwindow.h"
 #include "undo/notechangecommand.h"

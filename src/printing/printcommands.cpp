@@ -1,8 +1,8 @@
 // The printing commands of the Calendar menu.
 #include "printcommands.h"
 
-#include "platform/pagecanvas.h"
 #include "platform/showndates.h"
+#include "printing/pagecanvas.h"
 #include "printmonthdialog.h"
 #include "printpage.h"
 
@@ -52,7 +52,7 @@ bool writeMonthPdf(
     printer.setOutputFileName(path);
     const QString title = monthTitle(selectedDate);
     printer.setDocName(title);
-    platform::PrinterPageCanvas canvas(printer);
+    printing::PrinterPageCanvas canvas(printer);
     if (printCalendarPage(canvas, notes, title, selectedDate, withNotes).ok)
         return true;
     canvas.discardPage();

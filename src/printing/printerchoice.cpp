@@ -29,17 +29,17 @@ QString PrinterChoice::currentPrinterName() const
     return installed.isEmpty() ? QString() : installed.constFirst();
 }
 
-platform::PrintResult PrinterChoice::openCurrentPrinter(QPrinter &printer) const
+printing::PrintResult PrinterChoice::openCurrentPrinter(QPrinter &printer) const
 {
     const QString name = currentPrinterName();
     if (name.isEmpty())
-        return platform::PrintResult::failed("no printer is installed");
+        return printing::PrintResult::failed("no printer is installed");
     if (QPrinterInfo::printerInfo(name).isNull())
-        return platform::PrintResult::failed("the printer cannot be reached");
+        return printing::PrintResult::failed("the printer cannot be reached");
     printer.setPrinterName(name);
     if (printer.printerName() != name)
-        return platform::PrintResult::failed("the printer cannot be opened");
-    return platform::PrintResult::done();
+        return printing::PrintResult::failed("the printer cannot be opened");
+    return printing::PrintResult::done();
 }
 
 int preselectedPrinter(const QStringList &names, const QString &current)

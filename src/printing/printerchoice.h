@@ -1,7 +1,7 @@
 // PrinterChoice: the printer that printing goes to, among the installed ones.
 #pragma once
 
-#include "platform/pagecanvas.h"
+#include "printing/pagecanvas.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,7 +36,7 @@ public:
     // Points the printer at the current printer. Fails when there is no current printer or
     // the printer system cannot reach it; Qt would keep a printer that it cannot switch to on
     // its previous queue.
-    platform::PrintResult openCurrentPrinter(QPrinter &printer) const;
+    printing::PrintResult openCurrentPrinter(QPrinter &printer) const;
 
 private:
     std::optional<QStringList> m_installed;

@@ -13,7 +13,7 @@ constexpr int kColumns = 7;
 constexpr int kFrameCells = 2 * kColumns;
 } // namespace
 
-QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnWidth)
+QStringList weekdayHeaderNames(const printing::PageCanvas &canvas, float columnWidth)
 {
     const auto names = platform::weekdayHeaderNames(columnWidth,
         float(canvas.textWidth(QStringLiteral("Wednesday"))),
@@ -21,11 +21,11 @@ QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnW
     return QStringList(names.begin(), names.end());
 }
 
-platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+printing::PrintResult drawMonthGrid(printing::PageCanvas &canvas, const notes::NoteTable &notes,
     QDate month, float left, float top, float width, float height, bool withNotes)
 {
     if (!month.isValid())
-        return platform::PrintResult::failed("not a date");
+        return printing::PrintResult::failed("not a date");
     const platform::MonthShape m = platform::monthShape(month.year(), month.month());
 
     canvas.setFontName(QStringLiteral("Arial"));
@@ -77,7 +77,7 @@ platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::N
             !cell.ok)
             return cell;
     }
-    return platform::PrintResult::done();
+    return printing::PrintResult::done();
 }
 
 } // namespace printing

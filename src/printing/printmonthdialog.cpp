@@ -2,10 +2,10 @@
 #include "printmonthdialog.h"
 
 #include "cupsjobs.h"
-#include "platform/pagecanvas.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
 #include "printerchoice.h"
+#include "printing/pagecanvas.h"
 #include "printpage.h"
 
 #include <QApplication>
@@ -33,8 +33,8 @@ QFont arial(double points, bool boldItalic = false)
 }
 
 // The month on the current printer's queue; the first step that fails ends it.
-platform::PrintResult printOnQueue(const PrinterChoice &printers, QPrinter &printer,
-    platform::PageCanvas &canvas, const notes::NoteTable &notes, const QString &title, QDate month,
+printing::PrintResult printOnQueue(const PrinterChoice &printers, QPrinter &printer,
+    printing::PageCanvas &canvas, const notes::NoteTable &notes, const QString &title, QDate month,
     bool withNotes)
 {
     if (auto opened = printers.openCurrentPrinter(printer); !opened.ok)
@@ -46,8 +46,8 @@ platform::PrintResult printOnQueue(const PrinterChoice &printers, QPrinter &prin
         return page;
     // A queue that refuses the job, or aborts it at once, fails silently in Qt.
     if (!queueTookJobAfter(queue, newestBefore))
-        return platform::PrintResult::failed("the printer did not take the job");
-    return platform::PrintResult::done();
+        return printing::PrintResult::failed("the printer did not take the job");
+    return printing::PrintResult::done();
 }
 
 } // namespace
@@ -157,7 +157,7 @@ void PrintMonthDialog::choosePrinter()
 void PrintMonthDialog::printMonth()
 {
     QPrinter printer(QPrinter::HighResolution);
-    platform::PrinterPageCanvas canvas(printer);
+    printing::PrinterPageCanvas canvas(printer);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);

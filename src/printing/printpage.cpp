@@ -12,7 +12,7 @@ QString monthTitle(QDate month)
     return QLocale::c().toString(month, u"MMMM yyyy");
 }
 
-platform::PrintResult printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+printing::PrintResult printCalendarPage(printing::PageCanvas &canvas, const notes::NoteTable &notes,
     const QString &title, QDate month, bool withNotes)
 {
     canvas.setResolution(1200);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/pagecanvas.h"
+#include "printing/pagecanvas.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ QString monthTitle(QDate month);
 // 1200 dpi, landscape, a page of 11 x 8.5 units, the title centred at y 0.25, the month in the
 // grid box from (0.5, 0.5) to (10.5, 8.0), then the finished page. Fails when the month
 // drawing or the canvas fails; the caller discards the page then.
-platform::PrintResult printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+printing::PrintResult printCalendarPage(printing::PageCanvas &canvas, const notes::NoteTable &notes,
     const QString &title, QDate month, bool withNotes);
 
 } // namespace printing

@@ -1,8 +1,8 @@
 // Undo and redo of annual events in the main window: the Edit menu, Ctrl+Z in the grid against
 // Ctrl+Z in an editor, Save, and a day edited after the event.
+#include "editor/bulletedtextedit.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 #include "support/showntitle.h"
@@ -56,10 +56,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    platform::BulletedTextEdit *dayEditor()
-    {
-        return child<platform::BulletedTextEdit>("dayEditor");
-    }
+    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString note(int month, int day, int year) { return window->notes().text(month, day, year); }
 
@@ -68,7 +65,7 @@ protected:
     {
         testing_support::onNextModal([event](QWidget *dialog) {
             QTest::keyClicks(
-                dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
+                dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
                 event);
             dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
         });
@@ -184,8 +181,7 @@ TEST_F(MainWindowUndoTest, ADayEditedSinceKeepsItsTypingAndTheUndoSaysSo)
 TEST_F(MainWindowUndoTest, RemovalOfATextNoDayHoldsLeavesNothingToUndo)
 {
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text
-            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
+        auto *text = dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         text->setStoredText(QStringLiteral("Not there"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });

@@ -180,7 +180,7 @@ TEST(PrinterChoice, OpeningFailsWithItsReasonAndLeavesThePrinterAsItWas)
              Case{{QStringLiteral("No such queue 7f3c")}, u"the printer cannot be reached"}}) {
         QPrinter printer;
         const QString before = printer.printerName();
-        const platform::PrintResult opened
+        const printing::PrintResult opened
             = printing::PrinterChoice(c.installed).openCurrentPrinter(printer);
         EXPECT_FALSE(opened.ok);
         EXPECT_EQ(opened.error, c.reason);

@@ -15,7 +15,7 @@
 class QPaintDevice;
 class QPrinter;
 
-namespace platform {
+namespace printing {
 
 // What became of a step of printing: done, or the reason it failed. The reason is for tests
 // and for reading the code; the print commands show their own message for any failure.
@@ -164,4 +164,4 @@ private:
 // circle that the glyph shows. True when a text in the named font needs that stand-in.
 bool needsSymbolStandIn(const QString &fontName, const QString &text);
 
-} // namespace platform
+} // namespace printing

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <algorithm>
 
-namespace platform {
+namespace printing {
 
 namespace {
 
@@ -282,4 +282,4 @@ PrintResult PrinterPageCanvas::finishPage()
     return PrintResult::done();
 }
 
-} // namespace platform
+} // namespace printing

@@ -1,7 +1,7 @@
 // The recording page canvas.
 #include "recordingpagecanvas.h"
 
-namespace platform {
+namespace printing {
 
 namespace {
 constexpr double kMetresPerInch = 0.0254;
@@ -83,4 +83,4 @@ void RecordingPageCanvas::discardPage()
     setCursorY(0);
 }
 
-} // namespace platform
+} // namespace printing
