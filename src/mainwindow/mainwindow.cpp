@@ -2,12 +2,8 @@
 // pane layout on every change of the client area.
 #include "mainwindow.h"
 
-#include "about/aboutdialog.h"
-#include "about/referencedialog.h"
 #include "editor/bulletedtextedit.h"
-#include "events/annualeventdialog.h"
 #include "events/eventmenus.h"
-#include "find/findandgo.h"
 #include "firstpaint.h"
 #include "grid/daytexts.h"
 #include "grid/monthbuttons.h"
@@ -22,6 +18,7 @@
 #include "undo/notechangecommand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -144,8 +141,8 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_calendar, dataFilePath());
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    createFindAndGo();
     createActions();
-    createPaneKeys();
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
@@ -168,7 +165,12 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The editors go with the window's children, after its own members: the focus moving away
+    // from them must not reach this window any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 QDate MainWindow::selectedDate() const
 {
@@ -207,14 +209,10 @@ void MainWindow::createPanes()
 
     connect(
         m_monthGrid, &grid::MonthGrid::selectedDateChanged, this, &MainWindow::refreshSelectedDay);
-    connect(m_previousMonthButton, &QAbstractButton::clicked, m_monthGrid,
-        &grid::MonthGrid::showPreviousMonth);
-    connect(
-        m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
     // The editors are bound to the calendar: typing goes into it at once, and what changes
     // in it otherwise (a command, a reload) comes back into them.
-    connect(m_dayEditor, &editor::BulletedTextEdit::storedTextChanged, this,
-        &MainWindow::storeDayNote);
+    connect(
+        m_dayEditor, &editor::BulletedTextEdit::storedTextChanged, this, &MainWindow::storeDayNote);
     connect(m_todoEditor, &editor::BulletedTextEdit::storedTextChanged, this, [this] {
         if (!m_loadingToDo) {
             m_calendar.setToDo(m_todoEditor->storedText());
@@ -236,80 +234,6 @@ void MainWindow::createPanes()
         [this] { applyStoredGeometry(m_calendar.restoredGeometry()); });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
-}
-
-QAction *MainWindow::addMenuAction(QMenu *menu, const char *name, const QString &text)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-void MainWindow::createActions()
-{
-    QMenu *calendar = menuBar()->addMenu(tr("&Calendar"));
-    calendar->setObjectName(QStringLiteral("calendarMenu"));
-    QAction *saveAction = addMenuAction(calendar, "saveAction", tr("&Save"));
-    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
-    calendar->addSeparator();
-    // Their texts name the selected day; refreshSelectedDay() gives them.
-    m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());
-    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction", QString());
-    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction", QString());
-    calendar->addSeparator();
-    m_removeEventAction = addMenuAction(calendar, "removeEventAction", QString());
-    calendar->addSeparator();
-    QAction *printAction = addMenuAction(calendar, "printAction", tr("&Print..."));
-    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(printAction, &QAction::triggered, this, &MainWindow::print);
-    // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    connect(addMenuAction(calendar, "savePdfAction", tr("Save Month as PD&F...")),
-        &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
-    connect(addMenuAction(calendar, "exportAction", tr("&Export...")), &QAction::triggered, this,
-        &MainWindow::exportNotes);
-    connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
-        &MainWindow::importNotes);
-    calendar->addSeparator();
-    calendar->addAction(m_safeKeeping->openBackupsFolderAction());
-    calendar->addSeparator();
-    connect(addMenuAction(calendar, "exitAction", tr("E&xit")), &QAction::triggered, this,
-        &QWidget::close);
-
-    QMenu *help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addMenuAction(help, "referenceAction", tr("&Dendra Calendar Reference...")),
-        &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
-    help->addSeparator();
-    connect(addMenuAction(help, "aboutAction", tr("&About Dendra Calendar...")),
-        &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
-    createFindAndGo(help);
-    addUndoActions(m_findAndGo->editMenu());
-
-    const std::pair<QAction *, events::AnnualEventCommand> commands[]
-        = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
-            {m_addOnNthWeekdayAction, events::AnnualEventCommand::AddOnNthWeekday},
-            {m_addOnNthLastWeekdayAction, events::AnnualEventCommand::AddOnNthLastWeekday},
-            {m_removeEventAction, events::AnnualEventCommand::Remove}};
-    for (const auto &[action, command] : commands) {
-        connect(action, &QAction::triggered, this,
-            [this, command = command] { runAnnualEventCommand(command); });
-    }
-}
-
-void MainWindow::createPaneKeys()
-{
-    const std::pair<const char *, QKeySequence> keys[]
-        = {{"nextPaneAction", QKeySequence(Qt::Key_F6)},
-            {"previousPaneAction", QKeySequence(Qt::SHIFT | Qt::Key_F6)}};
-    for (const auto &[name, key] : keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        QWidget::addAction(action);
-        const int step = key == keys[0].second ? 1 : -1;
-        connect(action, &QAction::triggered, this, [this, step] { focusPane(step); });
-    }
 }
 
 void MainWindow::focusPane(int step)

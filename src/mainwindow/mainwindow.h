@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QTextEdit;
 class QMenu;
 class QSessionManager;
 class QToolButton;
@@ -28,8 +31,9 @@ struct AnnualEventChange;
 } // namespace events
 
 namespace find {
-class FindAndGo;
-}
+class DateNavigator;
+class FindController;
+} // namespace find
 
 namespace grid {
 class MonthGrid;
@@ -82,14 +86,17 @@ protected:
 
 private:
     void createPanes();
+    // The find pane's controller and the date navigator, whose slots the menus call.
+    void createFindAndGo();
+    // Every action and menu (mainwindow_actions.cpp).
     void createActions();
-    // The Edit and Go menus before `before`, the find pane and the grid's page keys.
-    void createFindAndGo(QMenu *before);
-    QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
-    // Undo and Redo of the annual events, first in the Edit menu.
-    void addUndoActions(QMenu *edit);
-    // F6 and Shift+F6: the keyboard from pane to pane, since Tab stays inside an editor.
-    void createPaneKeys();
+    void createCalendarMenu();
+    void createEditMenu();
+    void createGoMenu();
+    // Cut, Copy, Paste and Select All work on the editor that has the keyboard, and are
+    // enabled by its selection.
+    void followEditorFocus(QWidget *old, QWidget *now);
+    void updateEditActions();
     void focusPane(int step);
 
     void loadDayNote();
@@ -160,7 +167,16 @@ private:
     QAction *m_addOnNthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
-    find::FindAndGo *m_findAndGo = nullptr;
+    QAction *m_cutAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    // The editor that the clipboard commands work on, and its selection's connection.
+    QPointer<QTextEdit> m_textEditor;
+    QPointer<QLineEdit> m_lineEditor;
+    QMetaObject::Connection m_editorSelection;
+    find::FindController *m_find = nullptr;
+    find::DateNavigator *m_navigator = nullptr;
 
     // While an editor is given the calendar's text, its changes are not typing.
     bool m_loadingDayNote = false;

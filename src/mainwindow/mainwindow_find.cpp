@@ -1,22 +1,16 @@
-// MainWindow: the Edit and Go menus, the find pane and the grid's page keys, handed what the
-// window owns.
+// MainWindow: the find pane's controller and the date navigator, over the grid, the editors and
+// the calendar document.
 #include "editor/bulletedtextedit.h"
-#include "find/findandgo.h"
+#include "find/datenavigator.h"
+#include "find/findcontroller.h"
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
 
-void MainWindow::createFindAndGo(QMenu *before)
+#include <QToolButton>
+
+void MainWindow::createFindAndGo()
 {
-    m_findAndGo = new find::FindAndGo(m_calendar.notes(),
-        {[this] { return selectedDate(); },
-            [this](QDate day) { m_monthGrid->setSelectedDate(day); },
-            [this] { return m_calendar.toDo(); }, [this] { return m_dayEditor; },
-            [this] { return m_todoEditor; }},
-        *this, before);
-    m_findAndGo->watchGridKeys(m_monthGrid);
-    for (auto signal : {&calendar::Calendar::notesChanged, &calendar::Calendar::toDoChanged,
-             &calendar::Calendar::reloaded})
-        connect(&m_calendar, signal, m_findAndGo, &find::FindAndGo::notesChanged);
-    connect(
-        &m_calendar, &calendar::Calendar::noteChanged, m_findAndGo, &find::FindAndGo::notesChanged);
+    m_find = new find::FindController(m_calendar, *m_monthGrid, *m_dayEditor, *m_todoEditor, *this);
+    m_navigator = new find::DateNavigator(*m_monthGrid, m_calendar, *this);
+    m_navigator->attachMonthButtons(*m_previousMonthButton, *m_nextMonthButton);
 }

@@ -1,5 +1,5 @@
 // MainWindow: the annual events and the undo stack: each Add, Remove or import is one command,
-// Undo and Redo in the Edit menu, and what the window shows after a command.
+// and the days a command's undo or redo left alone, told.
 #include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
 #include "mainwindow.h"
@@ -10,23 +10,6 @@
 #include <QMessageBox>
 #include <QUndoStack>
 #include <utility>
-
-void MainWindow::addUndoActions(QMenu *edit)
-{
-    // The actions name the command: "&Undo Add Annual Event “Choir”". Their keys are window
-    // shortcuts, which an editor with the focus takes for its own undo of typing first. They
-    // come first in the Edit menu, as in other programs.
-    QAction *first = edit->actions().value(0);
-    QAction *undoAction = m_undoStack->createUndoAction(edit, tr("&Undo"));
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setShortcuts(QKeySequence::Undo);
-    edit->insertAction(first, undoAction);
-    QAction *redoAction = m_undoStack->createRedoAction(edit, tr("&Redo"));
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts(QKeySequence::Redo);
-    edit->insertAction(first, redoAction);
-    edit->insertSeparator(first);
-}
 
 void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
 {

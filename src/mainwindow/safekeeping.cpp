@@ -121,12 +121,6 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
     m_window.addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
     m_changedElsewhereBar->hide();
 
-    m_openBackupsFolder = new QAction(
-        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Open &Backups Folder")),
-        &m_window);
-    m_openBackupsFolder->setObjectName(QStringLiteral("openBackupsFolderAction"));
-    connect(m_openBackupsFolder, &QAction::triggered, this, &SafeKeeping::openBackupsFolder);
-
     // The window becoming active is the moment a file changed while the program was in the
     // background shows.
     m_window.installEventFilter(this);

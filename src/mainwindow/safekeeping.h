@@ -59,13 +59,15 @@ public:
     // or the session's end already had its answer.
     bool closesWithoutAsking() const { return m_ending || m_sessionAnswered; }
 
-    // "Open &Backups Folder", for the Calendar menu.
-    QAction *openBackupsFolderAction() const { return m_openBackupsFolder; }
     recovery::DataFileGuard &guard() { return *m_guard; }
 
     // The end of the session had the window's closing question answered: the window closes
     // then without it. An unsaved change calls that off.
     void sessionAnswered() { m_sessionAnswered = true; }
+
+public slots:
+    // Calendar > Open Backups Folder: the folder in the file manager, made if it is missing.
+    void openBackupsFolder();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,7 +78,6 @@ private:
     void offerRecovery();
     void onChangedOnDisk(const recovery::ChangeCheck &check);
     void endBySignal(int signalNumber);
-    void openBackupsFolder();
 
     // An unsaved change (typing in either editor, an annual event added or removed).
     void changed();
@@ -87,7 +88,6 @@ private:
     std::unique_ptr<recovery::TerminationSignals> m_signals;
     QToolBar *m_changedElsewhereBar = nullptr;
     QLabel *m_changedElsewhereLine = nullptr;
-    QAction *m_openBackupsFolder = nullptr;
     bool m_fileRead = false;
     bool m_ending = false;
     bool m_sessionAnswered = false;

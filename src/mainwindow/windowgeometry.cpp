@@ -1,5 +1,5 @@
 // MainWindow: its place and size on the screen, read from the data file and stored in it.
-#include "find/findandgo.h"
+#include "find/findcontroller.h"
 #include "mainwindow.h"
 #include "platform/twips.h"
 
@@ -67,7 +67,7 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return std::nullopt;
     // The find pane's height is the pane's, not the window's.
-    const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_findAndGo->heightAddedByPane());
+    const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_find->heightAddedByPane());
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
@@ -76,7 +76,7 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
 void MainWindow::storeGeometry()
 {
     // Moves and resizes come before the find pane and while the window is being built.
-    if (m_findAndGo)
+    if (m_find)
         m_calendar.setGeometry(geometryToStore());
 }
 
