@@ -79,6 +79,7 @@ void FindController::openPane()
             m_grownBy = m_window.height() - before;
         }
         m_window.resizeDocks({m_dock}, {m_dock->sizeHint().height()}, Qt::Vertical);
+        emit heightAddedChanged();
     }
     m_pane->open();
 }
@@ -91,6 +92,7 @@ void FindController::closePane()
         m_window.resize(m_window.width(), m_window.height() - m_grownBy);
     }
     m_grownBy = 0;
+    emit heightAddedChanged();
     if (m_focusBeforePane)
         m_focusBeforePane->setFocus(Qt::OtherFocusReason);
 }

@@ -39,6 +39,10 @@ public:
     // The height the open pane added to the window, which the window's stored size leaves out.
     int heightAddedByPane() const { return m_grownBy; }
 
+signals:
+    // The pane opened or closed: heightAddedByPane() changed.
+    void heightAddedChanged();
+
 public slots:
     void openPane();
     void closePane();

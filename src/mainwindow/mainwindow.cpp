@@ -167,9 +167,10 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The editors go with the window's children, after its own members: the focus moving away
-    // from them must not reach this window any more.
+    // The editors and the undo stack go with the window's children, after its own members:
+    // the focus moving away from them, and the stack emptied, must not reach this window.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    disconnect(m_undoStack, nullptr, this, nullptr);
 }
 
 QDate MainWindow::selectedDate() const
