@@ -33,18 +33,10 @@ void Calendar::setToDo(const QString &text)
     emit toDoChanged();
 }
 
-void Calendar::setCells(const std::vector<CellText> &cells)
+void Calendar::changeCells(const std::function<void(notes::NoteTable &)> &change)
 {
-    bool changed = false;
-    for (const auto &[cell, text] : cells) {
-        const QString *now = m_notes.cell(cell);
-        if (now && *now != text) {
-            m_notes.setCell(cell, text);
-            changed = true;
-        }
-    }
-    if (changed)
-        emit notesChanged();
+    change(m_notes);
+    emit notesChanged();
 }
 
 void Calendar::setToDoByCommand(const QString &text)

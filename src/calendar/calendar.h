@@ -9,14 +9,10 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace calendar {
-
-// A cell and the text it is to hold.
-using CellText = std::pair<notes::CellIndex, QString>;
 
 class Calendar : public QObject
 {
@@ -51,9 +47,10 @@ public slots:
     void setNote(QDate day, const QString &text);
     void setToDo(const QString &text);
 
-    // A change of many cells at once (an annual event, an import, their undo and redo), told
-    // by one notesChanged(). Whether it is unsaved follows the undo stack (setCommandsSaved).
-    void setCells(const std::vector<CellText> &cells);
+    // A change of many cells at once (an annual event, an import, their undo and redo), made
+    // by `change` on the notes and told by one notesChanged(). Whether it is unsaved follows
+    // the undo stack (setCommandsSaved).
+    void changeCells(const std::function<void(notes::NoteTable &)> &change);
     // The same for the To Do list.
     void setToDoByCommand(const QString &text);
 

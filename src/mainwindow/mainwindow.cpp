@@ -215,13 +215,17 @@ void MainWindow::createPanes()
     connect(
         m_dayEditor, &editor::BulletedTextEdit::storedTextChanged, this, &MainWindow::storeDayNote);
     connect(m_todoEditor, &editor::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingToDo) {
-            m_calendar.setToDo(m_todoEditor->storedText());
-            keepBulleted(*m_todoEditor);
-        }
+        if (m_syncingToDo)
+            return;
+        m_syncingToDo = true;
+        m_calendar.setToDo(m_todoEditor->storedText());
+        m_syncingToDo = false;
+        keepBulleted(*m_todoEditor);
     });
+    // The editor's own typing coming back is passed over: its stored text is read once a key.
     connect(&m_calendar, &calendar::Calendar::noteChanged, this, [this](QDate day) {
-        if (day == selectedDate() && m_calendar.note(day) != m_dayEditor->storedText())
+        if (!m_syncingDayNote && day == selectedDate()
+            && m_calendar.note(day) != m_dayEditor->storedText())
             loadDayNote();
     });
     connect(&m_calendar, &calendar::Calendar::notesChanged, this, [this] {
@@ -267,18 +271,18 @@ void MainWindow::refreshSelectedDay()
 
 void MainWindow::loadDayNote()
 {
-    m_loadingDayNote = true;
+    m_syncingDayNote = true;
     m_dayEditor->setStoredText(m_calendar.notes().note(selectedDate()));
-    m_loadingDayNote = false;
+    m_syncingDayNote = false;
 }
 
 void MainWindow::showToDo()
 {
-    if (m_calendar.toDo() == m_todoEditor->storedText())
+    if (m_syncingToDo || m_calendar.toDo() == m_todoEditor->storedText())
         return;
-    m_loadingToDo = true;
+    m_syncingToDo = true;
     m_todoEditor->setStoredText(m_calendar.toDo());
-    m_loadingToDo = false;
+    m_syncingToDo = false;
 }
 
 void MainWindow::showReloaded()
@@ -294,9 +298,11 @@ void MainWindow::showReloaded()
 
 void MainWindow::storeDayNote()
 {
-    if (m_loadingDayNote)
+    if (m_syncingDayNote)
         return;
+    m_syncingDayNote = true;
     m_calendar.setNote(selectedDate(), m_dayEditor->storedText());
+    m_syncingDayNote = false;
     keepBulleted(*m_dayEditor);
 }
 

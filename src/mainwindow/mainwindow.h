@@ -178,9 +178,10 @@ private:
     find::FindController *m_find = nullptr;
     find::DateNavigator *m_navigator = nullptr;
 
-    // While an editor is given the calendar's text, its changes are not typing.
-    bool m_loadingDayNote = false;
-    bool m_loadingToDo = false;
+    // While an editor's text goes into the calendar or comes from it: the change that this
+    // brings back from the other side is no new one.
+    bool m_syncingDayNote = false;
+    bool m_syncingToDo = false;
     // The outer size read from the data file, applied again once the frame is known.
     std::optional<QSize> m_outerSizeToKeep;
 };

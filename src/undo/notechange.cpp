@@ -6,18 +6,18 @@ namespace {
 
 // Moves every cell that still holds its `from` text to its `to` text; a cell holding anything
 // else was edited since and is kept.
-NoteChange::Rewrite rewrite(const notes::NoteTable &table, const std::vector<CellChange> &cells,
+int rewrite(notes::NoteTable &table, const std::vector<CellChange> &cells,
     QString CellChange::*from, QString CellChange::*to)
 {
-    NoteChange::Rewrite rewrite;
+    int skipped = 0;
     for (const CellChange &c : cells) {
         const QString *now = table.cell(c.cell);
         if (now && *now == c.*from)
-            rewrite.cells.emplace_back(c.cell, c.*to);
+            table.setCell(c.cell, c.*to);
         else
-            ++rewrite.skipped;
+            ++skipped;
     }
-    return rewrite;
+    return skipped;
 }
 
 } // namespace
@@ -42,12 +42,12 @@ NoteChange NoteChange::between(const notes::NoteTable &before, const notes::Note
     return NoteChange(std::move(cells));
 }
 
-NoteChange::Rewrite NoteChange::revert(const notes::NoteTable &table) const
+int NoteChange::revert(notes::NoteTable &table) const
 {
     return rewrite(table, m_cells, &CellChange::after, &CellChange::before);
 }
 
-NoteChange::Rewrite NoteChange::reapply(const notes::NoteTable &table) const
+int NoteChange::reapply(notes::NoteTable &table) const
 {
     return rewrite(table, m_cells, &CellChange::before, &CellChange::after);
 }

@@ -2,7 +2,6 @@
 // before and after, and the way back and forth that leaves alone the cells edited since.
 #pragma once
 
-#include "calendar/calendar.h"
 #include "notes/notetable.h"
 
 #include <QString>
@@ -33,17 +32,12 @@ public:
     const std::vector<CellChange> &cells() const { return m_cells; }
     bool isEmpty() const { return m_cells.empty(); }
 
-    // What a way back or forth writes, and how many cells it leaves alone because their text
-    // was changed since.
-    struct Rewrite
-    {
-        std::vector<calendar::CellText> cells;
-        int skipped = 0;
-    };
-    // The before-texts for the cells of `table` that still hold their after-texts.
-    Rewrite revert(const notes::NoteTable &table) const;
-    // The after-texts again for the cells that still hold their before-texts.
-    Rewrite reapply(const notes::NoteTable &table) const;
+    // Writes the before-texts back into the cells that still hold their after-texts; returns
+    // how many cells it left alone because their text was changed since.
+    int revert(notes::NoteTable &table) const;
+    // Writes the after-texts again into the cells that still hold their before-texts; returns
+    // how many cells it left alone.
+    int reapply(notes::NoteTable &table) const;
 
 private:
     std::vector<CellChange> m_cells;

@@ -54,18 +54,15 @@ bool NoteChangeCommand::rewriteToDo(const QString &text)
 
 void NoteChangeCommand::undo()
 {
-    const NoteChange::Rewrite rewrite = m_change.revert(m_calendar.notes());
-    m_skipped = rewrite.skipped;
     m_skippedToDo = m_toDo && !rewriteToDo(m_toDo->before);
-    m_calendar.setCells(rewrite.cells);
+    m_calendar.changeCells([this](notes::NoteTable &table) { m_skipped = m_change.revert(table); });
 }
 
 void NoteChangeCommand::redo()
 {
-    const NoteChange::Rewrite rewrite = m_change.reapply(m_calendar.notes());
-    m_skipped = rewrite.skipped;
     m_skippedToDo = m_toDo && !rewriteToDo(m_toDo->after);
-    m_calendar.setCells(rewrite.cells);
+    m_calendar.changeCells(
+        [this](notes::NoteTable &table) { m_skipped = m_change.reapply(table); });
 }
 
 std::unique_ptr<NoteChangeCommand> recordChange(calendar::Calendar &calendar, const QString &text,

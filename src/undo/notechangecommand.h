@@ -3,6 +3,7 @@
 // change function, and the commands' texts.
 #pragma once
 
+#include "calendar/calendar.h"
 #include "notechange.h"
 
 #include <QUndoCommand>

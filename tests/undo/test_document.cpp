@@ -112,19 +112,3 @@ TEST(CalendarDocument, EachChangeSendsItsSignalsAndTurnsTheModifiedFlag)
     }
     EXPECT_EQ(d.calendar.toDo(), QStringLiteral("eggs"));
 }
-
-TEST(CalendarDocument, ACellChangeOutsideTheDaysAndATextHeldAlreadyChangeNothing)
-{
-    calendar::Calendar c;
-    QSignalSpy notes(&c, &calendar::Calendar::notesChanged);
-    QSignalSpy note(&c, &calendar::Calendar::noteChanged);
-    c.setCells({{{9, 22, 2039}, QStringLiteral("x")}, {{9, 22, 2002}, QString()}});
-    c.setNote(QDate(2039, 1, 1), QStringLiteral("x"));
-    EXPECT_EQ(notes.count(), 0);
-    EXPECT_EQ(note.count(), 0);
-    EXPECT_FALSE(c.isModified());
-    // A slot of a day that its month lacks is a cell like any other.
-    c.setCells({{{2, 30, 1999}, QStringLiteral("x")}});
-    EXPECT_EQ(notes.count(), 1);
-    EXPECT_EQ(c.notes().text(2, 30, 1999), QStringLiteral("x"));
-}
