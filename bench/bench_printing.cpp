@@ -41,7 +41,7 @@ void BM_MonthGridRecording(benchmark::State &state)
     for (auto _ : state) {
         printing::RecordingPageCanvas canvas;
         canvas.setPageSize(QSizeF(11, 8.5));
-        if (!printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true).ok)
+        if (!printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true))
             state.SkipWithError("the month could not be drawn");
         benchmark::DoNotOptimize(canvas.ops().size());
     }

@@ -124,7 +124,7 @@ void keepBulleted(editor::BulletedTextEdit &editor)
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
+MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek, QWidget *parent)
     : QMainWindow(parent)
     , m_file(notes::dataFilePathFromArguments(arguments))
     , m_undoStack(new QUndoStack(this))
@@ -138,6 +138,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Dendra Calendar") + QStringLiteral("[*]"));
     createPanes();
+    m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_calendar, dataFilePath());
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
@@ -263,8 +264,9 @@ void MainWindow::refreshSelectedDay()
     setWindowTitle(platform::longDate(date) + QStringLiteral("[*]"));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
-    events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
-                                         m_addOnNthLastWeekdayAction, m_removeEventAction},
+    events::updateAnnualEventActions(
+        {m_addOnSameDateAction, m_addOnNthWeekdayAction, m_addOnNthLastWeekdayAction,
+            m_removeEventAction, m_addOnFourthWeekdayAction},
         date);
     loadDayNote();
 }

@@ -55,8 +55,10 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // `arguments` are the program's arguments after its name, Qt's own options removed.
-    explicit MainWindow(const QStringList &arguments, QWidget *parent = nullptr);
+    // `arguments` are the program's arguments after its name, Qt's own options removed; the
+    // grid's weeks start on firstDayOfWeek.
+    explicit MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek = Qt::Sunday,
+        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const QString &dataFilePath() const { return m_file.dataFilePath(); }
@@ -165,6 +167,7 @@ private:
 
     QAction *m_addOnSameDateAction = nullptr;
     QAction *m_addOnNthWeekdayAction = nullptr;
+    QAction *m_addOnFourthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
     QAction *m_cutAction = nullptr;

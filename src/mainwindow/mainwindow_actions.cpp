@@ -80,6 +80,7 @@ void MainWindow::createCalendarMenu()
     // Their texts name the selected day; refreshSelectedDay() gives them.
     m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());
     m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction", QString());
+    m_addOnFourthWeekdayAction = addMenuAction(calendar, "addOnFourthWeekdayAction", QString());
     m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction", QString());
     calendar->addSeparator();
     m_removeEventAction = addMenuAction(calendar, "removeEventAction", QString());
@@ -104,6 +105,7 @@ void MainWindow::createCalendarMenu()
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
         = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
             {m_addOnNthWeekdayAction, events::AnnualEventCommand::AddOnNthWeekday},
+            {m_addOnFourthWeekdayAction, events::AnnualEventCommand::AddOnFourthWeekday},
             {m_addOnNthLastWeekdayAction, events::AnnualEventCommand::AddOnNthLastWeekday},
             {m_removeEventAction, events::AnnualEventCommand::Remove}};
     for (const auto &[action, command] : commands) {

@@ -24,19 +24,14 @@ namespace mainwindow {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("mainwindow::SafeKeeping", text);
-}
-
 QString programName()
 {
-    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Dendra Calendar"));
+    return SafeKeeping::tr("Dendra Calendar");
 }
 
 QString recoverTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Recover Unsaved Changes"));
+    return SafeKeeping::tr("Recover Unsaved Changes");
 }
 // The longest list of days in the message after a merge; the rest are counted.
 constexpr int kDaysListed = 20;
@@ -46,15 +41,14 @@ constexpr std::chrono::milliseconds kLockDelay{300};
 QString timeText(const QDateTime &time)
 {
     //: A date and time format of QLocale: "September 22, 2002 3:05 PM"
-    return QLocale().toString(
-        time, translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "MMMM d, yyyy h:mm AP")));
+    return QLocale().toString(time, SafeKeeping::tr("MMMM d, yyyy h:mm AP"));
 }
 
 // A day slot as text; a slot of a day that its month lacks is named all the same.
 QString dayText(const notes::CellIndex &day)
 {
     //: A day slot: month %1, day %2, year %3: "February 30, 1989"
-    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "%1 %2, %3"))
+    return SafeKeeping::tr("%1 %2, %3")
         .arg(QLocale().monthName(day.month))
         .arg(day.day)
         .arg(day.year);
@@ -62,20 +56,17 @@ QString dayText(const notes::CellIndex &day)
 
 QString mergedMessage(const recovery::GuardedSave &saved)
 {
-    QString text = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-        "The data file was changed elsewhere since it was read. "
-        "Both copies' changes are merged and saved."));
+    QString text = SafeKeeping::tr("The data file was changed elsewhere since it was read. "
+                                   "Both copies' changes are merged and saved.");
     if (saved.keptBoth.isEmpty() && !saved.toDoKeptBoth)
         return text;
-    text += translated(QT_TRANSLATE_NOOP(
-        "mainwindow::SafeKeeping", "\n\nChanged in both copies, and so keeping both texts:"));
+    text += SafeKeeping::tr("\n\nChanged in both copies, and so keeping both texts:");
     if (saved.toDoKeptBoth)
-        text += translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "\nthe To Do list"));
+        text += SafeKeeping::tr("\nthe To Do list");
     for (qsizetype i = 0; i < saved.keptBoth.size() && i < kDaysListed; ++i)
         text += u'\n' + dayText(saved.keptBoth[i]);
     if (saved.keptBoth.size() > kDaysListed)
-        text += translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "\nand %1 more days"))
-                    .arg(saved.keptBoth.size() - kDaysListed);
+        text += SafeKeeping::tr("\nand %1 more days").arg(saved.keptBoth.size() - kDaysListed);
     return text;
 }
 
@@ -104,9 +95,9 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
     connect(&m_calendar, &calendar::Calendar::notesChanged, this, &SafeKeeping::changed);
     connect(&m_calendar, &calendar::Calendar::toDoChanged, this, &SafeKeeping::changed);
 
-    m_changedElsewhereLine = new QLabel(translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-        "The data file was changed elsewhere. The changes are merged at the next "
-        "Save.")));
+    m_changedElsewhereLine
+        = new QLabel(tr("The data file was changed elsewhere. The changes are merged at the next "
+                        "Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
     // The window keeps its width: the line is cut at the window's edge rather than widen it.
@@ -154,9 +145,8 @@ bool SafeKeeping::takeLock()
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
     const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
-        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                       "This data file is already open in Dendra Calendar (process %1 on %2). "
-                       "Open it anyway?"))
+        tr("This data file is already open in Dendra Calendar (process %1 on %2). "
+           "Open it anyway?")
             .arg(holder.pid)
             .arg(holder.host),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -184,28 +174,25 @@ void SafeKeeping::offerRecovery()
         return;
     case recovery::RecoveryStatus::Unreadable:
         platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
-            translated(
-                QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                    "The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is."))
+            tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
                 .arg(QDir::toNativeSeparators(m_guard->recoveryPath()), recovered.error));
         return;
     case recovery::RecoveryStatus::Read:
         break;
     }
-    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
-        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                       "Dendra Calendar was not closed properly. Recover the changes made until "
-                       "%1?"))
-            .arg(timeText(recovered.written)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer
+        = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
+            tr("Dendra Calendar was not closed properly. Recover the changes made until "
+               "%1?")
+                .arg(timeText(recovered.written)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (m_ending)
         return; // a question cut short by a signal: the file is offered again next time
     if (answer != QMessageBox::Yes) {
         if (!m_guard->declineRecovery(now)) {
             platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
-                translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                               "The recovery file \"%1\" could not be moved aside; it is offered "
-                               "again at the next start."))
+                tr("The recovery file \"%1\" could not be moved aside; it is offered "
+                   "again at the next start.")
                     .arg(QDir::toNativeSeparators(m_guard->recoveryPath())));
         }
         return;
@@ -241,9 +228,8 @@ void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
         platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                           "The daily backup of the data file could not be made in \"%1\": %2\n\n"
-                           "The Save goes on without it."))
+            tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
+               "The Save goes on without it.")
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
     }
     if (saved.merged && saved.result.ok)
@@ -301,8 +287,7 @@ void SafeKeeping::openBackupsFolder()
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                           "The backups folder \"%1\" could not be opened."))
+            tr("The backups folder \"%1\" could not be opened.")
                 .arg(QDir::toNativeSeparators(folder)));
     }
 }

@@ -1,6 +1,7 @@
 // The printed day text and the printed cell.
 #include "printcell.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace printing {
@@ -199,8 +200,8 @@ void drawBulletedNote(
     canvas.drawTextLine(text.mid(start));
 }
 
-printing::PrintResult drawDayCell(printing::PageCanvas &canvas, const notes::NoteTable &notes,
-    float x, float y, float w, float h, QDate day, bool withNotes)
+platform::Outcome drawDayCell(printing::PageCanvas &canvas, const notes::NoteTable &notes, float x,
+    float y, float w, float h, QDate day, bool withNotes)
 {
     if (day.isValid()) {
         // A gap of one 2-point line under the top edge.
@@ -224,7 +225,8 @@ printing::PrintResult drawDayCell(printing::PageCanvas &canvas, const notes::Not
             canvas.drawText(QStringLiteral(" "));
             const QString *note = notes.cell(day.month(), day.day(), day.year());
             if (!note)
-                return printing::PrintResult::failed("no note cell for that day");
+                return platform::Outcome::failed(QCoreApplication::translate(
+                    "printing", "a day outside 1988-2038 has no notes"));
             drawBulletedNote(canvas, *note, float(canvas.cursorX()), x + w, y + h);
         }
     }
@@ -233,7 +235,7 @@ printing::PrintResult drawDayCell(printing::PageCanvas &canvas, const notes::Not
     canvas.drawLine(x, y, x, y + h);
     canvas.drawLine(x + w, y, x + w, y + h);
     canvas.drawLine(x, y + h, x + w, y + h);
-    return printing::PrintResult::done();
+    return platform::Outcome::done();
 }
 
 } // namespace printing

@@ -19,7 +19,7 @@ void drawBulletedNote(
 // The cell with its top-left corner at (x, y): an invalid day is an empty cell (border only).
 // Fails when the day's note is asked for and the day lies outside the note table; the cell is
 // left unfinished then.
-printing::PrintResult drawDayCell(printing::PageCanvas &canvas, const notes::NoteTable &notes,
-    float x, float y, float w, float h, QDate day, bool withNotes);
+platform::Outcome drawDayCell(printing::PageCanvas &canvas, const notes::NoteTable &notes, float x,
+    float y, float w, float h, QDate day, bool withNotes);
 
 } // namespace printing

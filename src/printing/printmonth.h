@@ -16,7 +16,7 @@ QStringList weekdayHeaderNames(const printing::PageCanvas &canvas, float columnW
 // Draws the month of the date into the grid box at (left, top), header row included, with each
 // day's note from notes when withNotes. Draws no title and does not finish the page. Fails for
 // an invalid date, and at the first cell that drawDayCell cannot draw.
-printing::PrintResult drawMonthGrid(printing::PageCanvas &canvas, const notes::NoteTable &notes,
+platform::Outcome drawMonthGrid(printing::PageCanvas &canvas, const notes::NoteTable &notes,
     QDate month, float left, float top, float width, float height, bool withNotes);
 
 } // namespace printing

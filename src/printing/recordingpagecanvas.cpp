@@ -68,12 +68,12 @@ void RecordingPageCanvas::fontChanged()
     m_ops.push_back(make(Op::Kind::FontChange));
 }
 
-PrintResult RecordingPageCanvas::finishPage()
+platform::Outcome RecordingPageCanvas::finishPage()
 {
     m_ops.push_back(make(Op::Kind::Finished));
     setCursorX(0);
     setCursorY(0);
-    return PrintResult::done();
+    return platform::Outcome::done();
 }
 
 void RecordingPageCanvas::discardPage()

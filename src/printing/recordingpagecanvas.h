@@ -50,7 +50,7 @@ public:
     std::vector<Op> opsOf(Op::Kind kind) const;
 
     // Always done: the record has no device that could refuse the page.
-    PrintResult finishPage() override;
+    platform::Outcome finishPage() override;
     void discardPage() override;
     void setResolution(int dotsPerInch) override { m_resolution = dotsPerInch; }
     void setOrientation(QPageLayout::Orientation orientation) override

@@ -154,6 +154,31 @@ TEST_F(AnnualEventDialogTest, AddAsksForTheChangeOnceAndCloses)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(AnnualEventDialogTest, FourthWeekdayNamesItsDayPreviewsEveryYearsFourthAndAddsThere)
+{
+    whenModal([](AnnualEventDialog *d) {
+        EXPECT_EQ(d->windowTitle(), u"Add Annual Event");
+        EXPECT_EQ(child<QLabel>(d, "headingLabel")->text(), u"Add Annual Event for the");
+        EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->text(), u"4th Thursday in November ");
+        QTest::keyClicks(child<editor::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
+        auto *list = child<QTextBrowser>(d, "previewList");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+        EXPECT_EQ(child<QLabel>(d, "previewSummary")->text(),
+            s("Goes in front of the notes of 51 days:"));
+        const QString days = list->toPlainText();
+        EXPECT_TRUE(days.startsWith(s("Thu, Nov 24, 1988\nThu, Nov 23, 1989\n")))
+            << days.toStdString();
+        EXPECT_TRUE(days.contains(s("\nThu, Nov 28, 2019\n"))) << days.toStdString();
+        child<QPushButton>(d, "applyButton")->click();
+    });
+    open(AnnualEventCommand::AddOnFourthWeekday, QDate(2012, 11, 22));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].kind, events::EventKind::FourthWeekday);
+    EXPECT_EQ(*table.cell(11, 28, 2019), u"Thanksgiving");
+    EXPECT_EQ(*table.cell(11, 21, 2019), QString());
+    EXPECT_EQ(*table.cell(11, 25, 2038), u"Thanksgiving");
+}
+
 TEST_F(AnnualEventDialogTest, RemoveOpensWithTheDayTextAndRemovesItFromTheMonth)
 {
     for (int y : {1988, 2002, 2038})

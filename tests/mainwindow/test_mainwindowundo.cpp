@@ -189,3 +189,34 @@ TEST_F(MainWindowUndoTest, RemovalOfATextNoDayHoldsLeavesNothingToUndo)
     EXPECT_FALSE(child<QAction>("undoAction")->isEnabled());
     EXPECT_FALSE(window->isWindowModified());
 }
+
+TEST_F(MainWindowUndoTest, TheFourthWeekdayItemShowsOnDays22To28AndItsEventIsUndone)
+{
+    QAction *fourth = child<QAction>("addOnFourthWeekdayAction");
+    const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
+    EXPECT_EQ(
+        calendar.indexOf(fourth), calendar.indexOf(child<QAction>("addOnNthWeekdayAction")) + 1);
+    monthGrid()->setSelectedDate(QDate(2012, 11, 21));
+    EXPECT_FALSE(fourth->isVisible());
+    monthGrid()->setSelectedDate(QDate(2012, 11, 22));
+    EXPECT_TRUE(fourth->isVisible());
+    EXPECT_EQ(fourth->text(), u"Add Annual Event for the &4th Thursday in November...");
+
+    testing_support::onNextModal([](QWidget *dialog) {
+        QTest::keyClicks(
+            dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
+            QStringLiteral("Thanksgiving"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
+    });
+    fourth->trigger();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(note(11, 28, 2019), u"Thanksgiving");
+    EXPECT_EQ(dayEditor()->storedText(), u"Thanksgiving");
+    EXPECT_EQ(child<QAction>("undoAction")->text(), u"&Undo Add Annual Event “Thanksgiving”");
+
+    monthGrid()->setFocus();
+    QTest::keyClick(monthGrid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(note(11, 28, 2019), QString());
+    EXPECT_EQ(note(11, 22, 2012), QString());
+}

@@ -70,8 +70,8 @@ TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
         EXPECT_FALSE(QFile::exists(path));
 
         canvas.drawTextLine(QStringLiteral("kept"));
-        const printing::PrintResult finished = canvas.finishPage();
-        EXPECT_TRUE(finished.ok) << finished.error.toStdString();
+        const platform::Outcome finished = canvas.finishPage();
+        EXPECT_TRUE(finished) << finished.reason().toStdString();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
@@ -90,7 +90,7 @@ TEST(PageCanvas, UnwritablePdfFailsWithItsReason)
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/page.pdf")));
     printing::PrinterPageCanvas canvas(printer);
     canvas.drawTextLine(QStringLiteral("x"));
-    const printing::PrintResult finished = canvas.finishPage();
-    EXPECT_FALSE(finished.ok);
-    EXPECT_EQ(finished.error, u"the printer did not accept the page");
+    const platform::Outcome finished = canvas.finishPage();
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(finished.reason(), u"the file cannot be created (No such file or directory)");
 }

@@ -242,7 +242,7 @@ protected:
     static constexpr float kH = 1.2f;
 
     // Day 0 is a blank cell.
-    printing::PrintResult tryPrint(int day, bool withNotes, int year = 2002)
+    platform::Outcome tryPrint(int day, bool withNotes, int year = 2002)
     {
         m_canvas.clear();
         return printing::drawDayCell(
@@ -250,8 +250,8 @@ protected:
     }
     void print(int day, bool withNotes, int year = 2002)
     {
-        const printing::PrintResult printed = tryPrint(day, withNotes, year);
-        EXPECT_TRUE(printed.ok) << printed.error.toStdString();
+        const platform::Outcome printed = tryPrint(day, withNotes, year);
+        EXPECT_TRUE(printed) << printed.reason().toStdString();
     }
 
     std::vector<RecordingPageCanvas::Op> printsWithText() const
@@ -341,8 +341,8 @@ TEST_F(Cell, WithoutNotesOnlyTheDayNumberAndBorder)
 
 TEST_F(Cell, FailsOutsideTheNoteTable)
 {
-    const printing::PrintResult withNotes = tryPrint(5, true, 2039);
-    EXPECT_FALSE(withNotes.ok);
-    EXPECT_EQ(withNotes.error, u"no note cell for that day");
-    EXPECT_TRUE(tryPrint(5, false, 2039).ok);
+    const platform::Outcome withNotes = tryPrint(5, true, 2039);
+    EXPECT_FALSE(withNotes);
+    EXPECT_EQ(withNotes.reason(), u"a day outside 1988-2038 has no notes");
+    EXPECT_TRUE(tryPrint(5, false, 2039));
 }

@@ -39,7 +39,7 @@ protected:
         m_headerHeight = 1.25f * float(header.lineHeight());
     }
 
-    printing::PrintResult tryPrint(QDate date, bool withNotes = true, float width = kWidth)
+    platform::Outcome tryPrint(QDate date, bool withNotes = true, float width = kWidth)
     {
         // A fresh page each time: the font left by the last page would show in the record.
         m_page.emplace();
@@ -49,8 +49,8 @@ protected:
     }
     void print(QDate date, bool withNotes = true, float width = kWidth)
     {
-        const printing::PrintResult printed = tryPrint(date, withNotes, width);
-        EXPECT_TRUE(printed.ok) << printed.error.toStdString();
+        const platform::Outcome printed = tryPrint(date, withNotes, width);
+        EXPECT_TRUE(printed) << printed.reason().toStdString();
     }
 
     float rowHeight(int rows) const { return (kHeight - m_headerHeight) / float(rows); }
@@ -142,9 +142,9 @@ TEST_F(Month, RowsAndFirstColumnOfTheNamedMonths)
                 << c.date.toString(Qt::ISODate).toStdString() << " day " << day;
         }
     }
-    const printing::PrintResult invalid = tryPrint(QDate());
-    EXPECT_FALSE(invalid.ok);
-    EXPECT_EQ(invalid.error, u"not a date");
+    const platform::Outcome invalid = tryPrint(QDate());
+    EXPECT_FALSE(invalid);
+    EXPECT_EQ(invalid.reason(), u"not a date");
 }
 
 TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
@@ -288,9 +288,7 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
 {
     notes::NoteTable notes;
     RecordingPageCanvas canvas;
-    ASSERT_TRUE(printing::printCalendarPage(
-        canvas, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true)
-                    .ok);
+    ASSERT_TRUE(printing::printCalendarPage(canvas, notes, QDate(2002, 9, 9), true));
     EXPECT_EQ(canvas.resolution(), 1200);
     EXPECT_EQ(canvas.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(canvas.pageWidth(), 11);
