@@ -180,12 +180,11 @@ void SafeKeeping::offerRecovery()
     case recovery::RecoveryStatus::Read:
         break;
     }
-    const auto answer
-        = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
-            tr("Dendra Calendar was not closed properly. Recover the changes made until "
-               "%1?")
-                .arg(timeText(recovered.written)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
+        tr("Dendra Calendar was not closed properly. Recover the changes made until "
+           "%1?")
+            .arg(timeText(recovered.written)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (m_ending)
         return; // a question cut short by a signal: the file is offered again next time
     if (answer != QMessageBox::Yes) {
