@@ -6,6 +6,7 @@
 #include "undo/notechangecommand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QUndoStack>
@@ -17,8 +18,14 @@ void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
     const QString dayText = command == events::AnnualEventCommand::Remove
         ? m_calendar.note(selectedDate())
         : QString();
-    events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
-        [this](const events::AnnualEventChange &change) { applyAnnualEvent(change); });
+    const auto change
+        = events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes());
+    if (!change)
+        return;
+    // Every day of the years may change, which takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    applyAnnualEvent(*change);
+    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
