@@ -35,9 +35,7 @@ FindController::FindController(const calendar::Calendar &calendar, grid::MonthGr
     , m_window(window)
 {
     setObjectName(QStringLiteral("findController"));
-    m_pane = new FindPane(
-        calendar.notes(), [&calendar] { return calendar.toDo(); },
-        [&grid] { return grid.selectedDate(); });
+    m_pane = new FindPane(calendar, grid);
     // A dock under the central widget: the panes above keep their places and give up height.
     m_dock = new QDockWidget(&window);
     m_dock->setObjectName(QStringLiteral("findDock"));
@@ -52,11 +50,6 @@ FindController::FindController(const calendar::Calendar &calendar, grid::MonthGr
     connect(m_pane, &FindPane::toDoChosen, this,
         [this](const LineMatch &match) { selectMatch(m_toDoEditor, match); });
     connect(m_pane, &FindPane::closeRequested, this, &FindController::closePane);
-    // Every change of what is searched finds the results again before they are used.
-    for (auto changed : {&calendar::Calendar::notesChanged, &calendar::Calendar::toDoChanged,
-             &calendar::Calendar::reloaded})
-        connect(&calendar, changed, m_pane, &FindPane::notesChanged);
-    connect(&calendar, &calendar::Calendar::noteChanged, m_pane, &FindPane::notesChanged);
 }
 
 void FindController::openPane()
