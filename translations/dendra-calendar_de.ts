@@ -230,15 +230,15 @@
         <translation>Der Text des ausgewählten Tages.</translation>
     </message>
     <message>
-        <source>Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)</source>
+        <source>Turn cells yellow by typing two exclamation marks (!!) in a row.  (ex.  Labor Day!!)</source>
         <translation>Zellen werden gelb mit zwei Ausrufezeichen (!!) hintereinander.  (z. B.  Tag der Arbeit!!)</translation>
     </message>
     <message>
-        <source>Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
+        <source>Turn cells red by typing three exclamation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
         <translation>Zellen werden rot mit drei Ausrufezeichen (!!!) hintereinander.  (z. B.  Unser Hochzeitstag!!!)</translation>
     </message>
     <message>
-        <source>Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
+        <source>Turn cells green by typing four exclamation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
         <translation>Zellen werden grün mit vier Ausrufezeichen (!!!!) hintereinander.  (z. B.  Bobs Geburtstag!!!!)</translation>
     </message>
     <message>
@@ -603,12 +603,12 @@
         <translation>Der %1 %2 hat keinen %3. Tag.</translation>
     </message>
     <message>
-        <source>Type a date, such as 2002-09-22 or September 22, 2002.</source>
-        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder September 22, 2002.</translation>
+        <source>Type a date, such as 2002-09-22 or %1.</source>
+        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder %1.</translation>
     </message>
     <message>
-        <source>“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.</source>
-        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, September 22, 2002 oder %2 ein.</translation>
+        <source>“%1” is not a date. Type it as 2002-09-22, %2 or %3.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, %2 oder %3 ein.</translation>
     </message>
 </context>
 <context>
@@ -711,8 +711,9 @@
         <translation>Den Tag in einem Kalender wählen</translation>
     </message>
     <message>
-        <source>2002-09-22, September 22, 2002, Sep 22, 2002 or %1</source>
-        <translation>2002-09-22, September 22, 2002, Sep 22, 2002 oder %1</translation>
+        <source>2002-09-22, %1, %2 or %3</source>
+        <extracomment>The forms of a date that the field reads: the language&apos;s long one, abbreviated, short</extracomment>
+        <translation>2002-09-22, %1, %2 oder %3</translation>
     </message>
 </context>
 <context>
@@ -887,8 +888,12 @@ The Save goes on without it.</source>
 Das Speichern geht ohne sie weiter.</translation>
     </message>
     <message>
-        <source>The backups folder &quot;%1&quot; could not be opened.</source>
-        <translation>Der Sicherungsordner „%1“ konnte nicht geöffnet werden.</translation>
+        <source>No program opened the backups folder. It is here:
+
+%1</source>
+        <translation>Kein Programm hat den Sicherungsordner geöffnet. Er liegt hier:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@ WriteResult writeExport(const QString &path, const ExportChoice &choice,
 }
 
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,
-    const QString &calendarId, ExchangeSession &session)
+    const DiaryIdentity &identity, ExchangeSession &session)
 {
     ExportDialog dialog(parent, session.lastChoice, selected);
     if (dialog.exec() != QDialog::Accepted)
@@ -123,6 +123,8 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     session.lastFolder = QFileInfo(path).absolutePath();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString calendarId
+        = choice.format == ExportFormat::ICalendar ? identity.idForExport() : QString();
     const WriteResult result = writeExport(
         path, choice, notes, toDo, selected, calendarId, QDateTime::currentDateTimeUtc());
     QApplication::restoreOverrideCursor();
@@ -133,7 +135,7 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
 }
 
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
-    ExchangeSession &session,
+    const DiaryIdentity &identity, ExchangeSession &session,
     const std::function<void(const ImportPlan &, const QString &path)> &apply)
 {
     QFileDialog open(parent, importTitle(), startFolder(session),
@@ -180,6 +182,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
         return false;
     }
     if (result.plan.isEmpty()) {
+        identity.adopt(result.diaryId);
         platform::plainTextBox(
             QMessageBox::Information, parent, importTitle(), importQuestion(result.plan));
         return false;
@@ -194,6 +197,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     ask.exec();
     if (ask.clickedButton() != import)
         return false;
+    identity.adopt(result.diaryId);
     apply(result.plan, path);
     return true;
 }

@@ -1,10 +1,14 @@
 // The iCalendar import: entries placed on days through libical's times, zones and recurrence.
 #include "exchange/icalimport.h"
 
+#include "exchange/diaryidentity.h"
 #include "exchange/icalexport.h"
+#include "exchange/icaltext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <set>
@@ -59,22 +63,13 @@ LocalTime localTime(icaltimetype t, const QTimeZone &local)
     return {there.date(), there.time()};
 }
 
-// iCalendar's LF between paragraphs made the note's CR LF.
-QString noteText(const char *icalText)
-{
-    QString text = QString::fromUtf8(icalText);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\n', QLatin1String("\r\n"));
-    return text;
-}
-
 QString propertyTexts(icalcomponent *c, icalproperty_kind kind)
 {
     QStringList texts;
     for (icalproperty *p = icalcomponent_get_first_property(c, kind); p;
          p = icalcomponent_get_next_property(c, kind)) {
-        texts.append(noteText(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
-                                                                : icalproperty_get_summary(p)));
+        texts.append(textOfValue(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
+                                                                   : icalproperty_get_summary(p)));
     }
     texts.removeAll(QString());
     return texts.join(QLatin1String("\r\n"));
@@ -172,12 +167,20 @@ struct Planner
     const QStringList presentToDo;
     const ImportOptions &options;
     ImportPlan plan;
+    QHash<QString, int> toDoInFile; // how often the file has given each carried To Do text
 
     void addText(QDate day, const QString &text)
     {
         QStringList &planned = plan.additions[day];
-        const QString paragraphs = QLatin1String("\r\n") + notes.note(day) + QLatin1String("\r\n");
-        if (planned.contains(text) || paragraphs.contains(QLatin1String("\r\n") + text + "\r\n")) {
+        const auto holds = [](const QString &note, const QString &text) {
+            return (QLatin1String("\r\n") + note + QLatin1String("\r\n"))
+                .contains(QLatin1String("\r\n") + text + "\r\n");
+        };
+        // Also as iCalendar carries both, so that a note with a control character or blanks
+        // at its ends holds what another program read from its export.
+        const QString &note = notes.note(day);
+        if (planned.contains(text) || holds(note, text)
+            || (!note.isEmpty() && holds(carriedText(note), carriedText(text)))) {
             ++plan.alreadyPresent;
             if (planned.isEmpty())
                 plan.additions.erase(day);
@@ -187,9 +190,15 @@ struct Planner
         ++plan.entryCount;
     }
 
+    // The list may hold a text more than once, as the export writes it (one entry each): the
+    // file's n-th item of a text is new when the list holds fewer than n of it, compared as
+    // iCalendar carries them.
     void addToDo(const QString &item)
     {
-        if (presentToDo.contains(item) || plan.toDoAdditions.contains(item)) {
+        const QString carried = carriedText(item);
+        const auto held = std::count_if(presentToDo.begin(), presentToDo.end(),
+            [&](const QString &present) { return carriedText(present) == carried; });
+        if (held >= ++toDoInFile[carried]) {
             ++plan.alreadyPresent;
             return;
         }
@@ -240,14 +249,15 @@ struct Planner
             QString text = propertyTexts(c, ICAL_DESCRIPTION_PROPERTY);
             if (text.isEmpty())
                 text = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
-            return addDated(entry, text);
+            return addDated(entry, exactText(c, ICAL_DESCRIPTION_PROPERTY, text));
         }
         case ICAL_VEVENT_COMPONENT:
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
                 return {};
             return addDated(entry, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
         case ICAL_VTODO_COMPONENT: {
-            const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
+            const QString summary
+                = exactText(c, ICAL_SUMMARY_PROPERTY, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
             if (!isDone(c))
                 for (const QString &item : toDoItems(summary))
                     addToDo(item);
@@ -279,7 +289,9 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         result.error = file.error;
         return result;
     }
-    Planner planner{notes, toDoItems(toDo), options, {}};
+    if (!file.calendars.empty())
+        result.diaryId = diaryIdOf(file.calendars.front().get());
+    Planner planner{notes, toDoItems(toDo), options, {}, {}};
     const qint64 n = qint64(file.entries.size());
     for (qint64 i = 0; i < n; ++i) {
         if (options.progress && i % 256 == 0

@@ -44,6 +44,7 @@ struct ImportResult
     ImportPlan plan;
     QString error; // what is wrong with the file; empty when it can be imported
     bool stopped = false; // the progress function stopped it
+    QString diaryId; // the diary the program's own export names, for DiaryIdentity::adopt
     bool ok() const { return error.isEmpty() && !stopped; }
 };
 

@@ -116,6 +116,8 @@ private:
 
     void centreOnScreen();
     void applyStoredGeometry(const std::array<std::optional<double>, 4> &stored);
+    // The available part of the screen at `position`, or of the primary screen.
+    QRect availableAround(const QPoint &position) const;
     std::optional<notes::WindowGeometry> geometryToStore() const;
     // The window's geometry into the calendar, as Save will write it.
     void storeGeometry();
@@ -187,4 +189,8 @@ private:
     bool m_syncingToDo = false;
     // The outer size read from the data file, applied again once the frame is known.
     std::optional<QSize> m_outerSizeToKeep;
+    // The geometry read from the data file, saved as it was while the window stays where it
+    // was placed (m_placedFrame, the frame rectangle after fitting it onto the screen).
+    std::optional<notes::WindowGeometry> m_keptGeometry;
+    QRect m_placedFrame;
 };

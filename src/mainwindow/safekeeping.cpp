@@ -1,13 +1,14 @@
 // SafeKeeping: the questions, messages and signals around the data file's guard.
 #include "safekeeping.h"
 
+#include "folderopener.h"
+#include "noticeline.h"
 #include "platform/clock.h"
 #include "platform/plaintextbox.h"
 #include "recovery/terminationsignals.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <cstdio>
 
 namespace mainwindow {
@@ -95,14 +95,11 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
     connect(&m_calendar, &calendar::Calendar::notesChanged, this, &SafeKeeping::changed);
     connect(&m_calendar, &calendar::Calendar::toDoChanged, this, &SafeKeeping::changed);
 
-    m_changedElsewhereLine
-        = new QLabel(tr("The data file was changed elsewhere. The changes are merged at the next "
-                        "Save."));
+    // The window keeps its width: the line wraps at the window's edge rather than widen it.
+    m_changedElsewhereLine = new NoticeLine(
+        tr("The data file was changed elsewhere. The changes are merged at the next Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
-    // The window keeps its width: the line is cut at the window's edge rather than widen it.
-    m_changedElsewhereLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_changedElsewhereLine->setMinimumWidth(1);
     m_changedElsewhereBar = new QToolBar(&m_window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);
@@ -284,11 +281,8 @@ void SafeKeeping::openBackupsFolder()
 {
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
-            tr("The backups folder \"%1\" could not be opened.")
-                .arg(QDir::toNativeSeparators(folder)));
-    }
+    openFolder(&m_window, folder, programName(),
+        tr("No program opened the backups folder. It is here:\n\n%1"));
 }
 
 } // namespace mainwindow

@@ -81,6 +81,8 @@ protected:
     QTemporaryDir home;
     notes::NoteTable notes;
     exchange::ExchangeSession session;
+    const exchange::DiaryIdentity identity{
+        home.filePath(QStringLiteral("state")), QStringLiteral("0123456789abcdef")};
     const QDate selected{2002, 9, 22};
 };
 
@@ -123,7 +125,7 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
         acceptFileDialog(dialog, documents, QStringLiteral("Dendra Calendar.md"), first);
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     EXPECT_EQ(readAll(first),
         QStringLiteral("# Dendra Calendar, September 2002\n\n## To Do\n\n- [ ] Renew the passport\n"
                        "- [ ] Book the dentist, at 9\n\n## Sunday, September 22, 2002\n\n"
@@ -141,11 +143,14 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
         acceptFileDialog(dialog, elsewhere.path(), QStringLiteral("Dendra Calendar.ics"), second);
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     const QString ics = readAll(second);
     EXPECT_TRUE(ics.startsWith(u"BEGIN:VCALENDAR\r\n"));
     EXPECT_EQ(ics.count(u"BEGIN:VJOURNAL"), 5);
     EXPECT_EQ(ics.count(u"BEGIN:VTODO"), 2);
+    ASSERT_FALSE(identity.id().isEmpty()) << "made at the first iCalendar export";
+    EXPECT_TRUE(ics.contains(
+        QStringLiteral("\r\nX-DENDRA-DIARY:") + identity.id() + QLatin1String("\r\n")));
 }
 
 TEST_F(ExchangeCommands, FilesAreOfferedInDocumentsThenInTheLastFolder)
@@ -180,7 +185,7 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
         });
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     EXPECT_TRUE(warning.startsWith(
         QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ")))
         << warning.toStdString();
@@ -204,7 +209,7 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
             });
         });
         int applied = 0;
-        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, session,
+        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
             [&](const exchange::ImportPlan &plan, const QString &path) {
                 ++applied;
                 EXPECT_EQ(path, file);
@@ -220,11 +225,41 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
     }
 }
 
+TEST_F(ExchangeCommands, ADiaryWithoutAnIdTakesThatOfTheExportItImports)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.ics"));
+    ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, notes, fixture::kToDo, selected,
+        identity.idForExport(), QDateTime::currentDateTimeUtc())
+                    .ok);
+    const exchange::DiaryIdentity moved{
+        home.filePath(QStringLiteral("state")), QStringLiteral("fedcba9876543210")};
+    const auto import = [&](const notes::NoteTable &into, const QString &toDo, bool accept) {
+        whenModal<QFileDialog>([&](QFileDialog *files) {
+            typeFileName(files, path);
+            whenModal<QMessageBox>([&](QMessageBox *box) {
+                if (accept)
+                    box->accept();
+                else
+                    box->reject();
+            });
+        });
+        exchange::runImport(nullptr, into, toDo, moved, session,
+            [](const exchange::ImportPlan &, const QString &) {});
+    };
+    // A cancelled import changes nothing, the diary's id neither.
+    import(notes::NoteTable(), {}, false);
+    EXPECT_EQ(moved.id(), QString());
+    // The diary moved elsewhere finds nothing new in its earlier export, and is the same diary.
+    import(notes, fixture::kToDo, true);
+    EXPECT_EQ(moved.id(), identity.id());
+}
+
 TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
 {
-    // A note of 2 KB on every day: a file of some 44 MB, more than half a second to read.
+    // A note of 4 KB on every day: a file of some 90 MB, well over half a second to read.
     notes::NoteTable full;
-    const QString note = fixture::longNote();
+    const QString note = fixture::longNote() + QStringLiteral("\r\n") + fixture::longNote();
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         full.setNote(d, note);
     QTemporaryDir dir;
@@ -245,7 +280,7 @@ TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
             {.timeoutMs = 30000});
     });
     bool applied = false;
-    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(applied);
@@ -270,7 +305,7 @@ TEST_F(ExchangeCommands, ABrokenFileIsRefusedWithItsLine)
         });
     });
     bool applied = false;
-    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_FALSE(applied);
     EXPECT_TRUE(warning.startsWith(

@@ -183,30 +183,119 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
     }
 }
 
+// The file without its DTSTAMP lines, the one part that changes from export to export.
+QByteArray withoutStamps(const QByteArray &ics)
+{
+    QList<QByteArray> lines = ics.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("DTSTAMP:"); });
+    return lines.join('\n');
+}
+
 TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
 {
     notes::NoteTable original;
     fixture::fill(original);
+    // Texts that a TEXT value cannot hold as they are: libical's parser strips the blanks at
+    // a value's ends (and refuses a value left empty), and iCalendar allows no control
+    // characters, of which libical writes some raw and drops others.
+    const struct
+    {
+        QDate day;
+        const char *note;
+    } awkward[] = {
+        {QDate(2004, 5, 1), " "},
+        {QDate(2004, 5, 2), "ends in blanks  "},
+        {QDate(2004, 5, 3), "  indented\r\n\tand a tab\r\nlast \t"},
+        {QDate(2004, 5, 4), "\r\n"},
+        {QDate(2004, 5, 5), "\r\n  \r\nafter two empty lines"},
+        {QDate(2004, 5, 6), "esc\x1b bell\x07 del\x7f feed\x0c end"},
+        {QDate(2004, 5, 7), "\x1b"},
+        {QDate(2004, 5, 8), "lone\rCR and lone\nLF"},
+        {QDate(2004, 5, 9), "\xc2\xa0non-breaking blanks stay\xc2\xa0"},
+    };
+    for (const auto &a : awkward)
+        original.setNote(a.day, QString::fromUtf8(a.note));
+    const QString toDo = fixture::kToDo
+        + QStringLiteral("\r\n  indented item\r\nthe same\r\nthe same\r\nbell\x07\r\n");
     exchange::ExportOptions o;
-    o.calendarId = QStringLiteral("diary");
+    o.calendarId = QStringLiteral("1b4e28ba-2fa1-41d2-883f-0016d3cca427");
     o.stamp = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
-    const QByteArray ics = exchange::exportICalendar(original, fixture::kToDo, o);
+    const QByteArray ics = exchange::exportICalendar(original, toDo, o);
+    // Valid for every reader: no control character but the line ends, no empty value.
+    for (const char c : ics)
+        ASSERT_TRUE((uchar(c) >= 0x20 && c != 0x7f) || c == '\r' || c == '\n' || c == '\t')
+            << "control character " << int(c);
+    const exchange::ParsedFile parsed = exchange::parseICalendar(ics);
+    EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    for (const exchange::ParsedEntry &entry : parsed.entries)
+        EXPECT_EQ(icalcomponent_count_errors(entry.component), 0) << "line " << entry.firstLine;
 
     notes::NoteTable table;
-    QString toDo;
-    const ImportResult r = exchange::planImport(ics, table, toDo);
+    QString fresh;
+    const ImportResult r = exchange::planImport(ics, table, fresh);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    exchange::applyImport(r.plan, table, toDo);
+    exchange::applyImport(r.plan, table, fresh);
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
-    // The To Do list comes back without its empty line.
-    EXPECT_EQ(toDo, QStringLiteral("Renew the passport\r\nBook the dentist, at 9"));
+    // The To Do list comes back without its empty lines.
+    EXPECT_EQ(fresh,
+        QStringLiteral("Renew the passport\r\nBook the dentist, at 9\r\n  indented item\r\n"
+                       "the same\r\nthe same\r\nbell\x07"));
+
+    // Exported again, it is the same file but for the time of the export: the new diary
+    // took the diary's id from the file.
+    EXPECT_EQ(r.diaryId, o.calendarId);
+    exchange::ExportOptions later = o;
+    later.calendarId = r.diaryId;
+    later.stamp = o.stamp.addDays(3);
+    const QByteArray again = exchange::exportICalendar(table, fresh, later);
+    EXPECT_NE(again, ics);
+    EXPECT_EQ(withoutStamps(again).toStdString(), withoutStamps(ics).toStdString());
 
     // Imported into the calendar it came from, it adds nothing.
-    const ImportResult back = exchange::planImport(ics, original, fixture::kToDo);
+    const ImportResult back = exchange::planImport(ics, original, toDo);
     ASSERT_TRUE(back.ok());
-    EXPECT_TRUE(back.plan.isEmpty());
-    EXPECT_EQ(back.plan.alreadyPresent, 5 + 2);
+    EXPECT_TRUE(back.plan.isEmpty())
+        << back.plan.entryCount << " entries, " << back.plan.toDoAdditions.size() << " To Do items";
+    EXPECT_EQ(back.plan.alreadyPresent, 5 + int(std::size(awkward)) + 2 + 4);
+}
+
+TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExportWritesThem)
+{
+    // Another program's raw control characters are left out, as the export leaves them out,
+    // so that its entry matches the note that has them; an exact text whose value another
+    // program changed gives way to the value, and a blank is all the blanks can add.
+    const QByteArray ics
+        = crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020922\n"
+               "DESCRIPTION:esc\x1b bell\x07 del\x7f end\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020923\nDESCRIPTION:changed elsewhere\n"
+               "X-DENDRA-TEXT:IGJsYW5rcyA=\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020924\nDESCRIPTION:blanks\n"
+               "X-DENDRA-TEXT:IGJsYW5rcyA=\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020925\nDESCRIPTION:not base64\n"
+               "X-DENDRA-TEXT:*\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020926\n"
+               "DESCRIPTION;X-DENDRA-LEADING=IA==;X-DENDRA-TRAILING=eA==:no x at the end\n"
+               "END:VJOURNAL\n"
+               "BEGIN:VTODO\nSUMMARY:bell\x07\nEND:VTODO\nEND:VCALENDAR\n");
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(ics, table, {});
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("bell")});
+    const std::map<QDate, QStringList> expected = {
+        {QDate(2002, 9, 22), {QStringLiteral("esc bell del end")}},
+        {QDate(2002, 9, 23), {QStringLiteral("changed elsewhere")}},
+        {QDate(2002, 9, 24), {QStringLiteral(" blanks ")}},
+        {QDate(2002, 9, 25), {QStringLiteral("not base64")}},
+        {QDate(2002, 9, 26), {QStringLiteral(" no x at the end")}}, // blanks only
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+
+    table.setNote(QDate(2002, 9, 22), QStringLiteral("mine\r\nesc\x1b bell\x07 del\x7f end"));
+    const ImportResult again = exchange::planImport(ics, table, QStringLiteral("bell\x07"));
+    EXPECT_EQ(again.plan.additions.count(QDate(2002, 9, 22)), 0u)
+        << "the note with the control characters holds the entry";
+    EXPECT_TRUE(again.plan.toDoAdditions.isEmpty());
 }
 
 TEST(IcalImport, ProgressIsToldAndCanStopTheImport)

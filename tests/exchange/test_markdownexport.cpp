@@ -9,6 +9,7 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
     notes::NoteTable table;
     fixture::fill(table);
     table.setNote(QDate(2038, 12, 31), QString()); // the long note is the iCalendar tests' own
+    table.setNote(QDate(2003, 2, 14), QStringLiteral("Valentine's\r\n  roses, indented  \r\n \t"));
     exchange::MarkdownOptions o;
     const QString expected = QStringLiteral("# Dendra Calendar\n"
                                             "\n"
@@ -33,7 +34,8 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
                                             "\n"
                                             "## Friday, February 14, 2003\n"
                                             "\n"
-                                            "- Valentine's\n");
+                                            "- Valentine's\n"
+                                            "- \u00a0\u00a0roses, indented\n");
     EXPECT_EQ(
         exchange::exportMarkdown(table, fixture::kToDo, o).toStdString(), expected.toStdString());
 
@@ -42,7 +44,7 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
     o.title = QStringLiteral("Dendra Calendar, February 2003");
     EXPECT_EQ(exchange::exportMarkdown(table, fixture::kToDo, o),
         QStringLiteral("# Dendra Calendar, February 2003\n\n## Friday, February 14, 2003\n\n"
-                       "- Valentine's\n"));
+                       "- Valentine's\n- \u00a0\u00a0roses, indented\n"));
 }
 
 TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
@@ -58,6 +60,11 @@ TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
         {"> not a quote", "\\> not a quote"},
         {"a_b*c`d <i>", "a\\_b\\*c\\`d \\<i\\>"},
         {"Room #5 - 2. floor", "Room #5 - 2. floor"},
+        // An indent is the paragraph's own, not the list's, nor code.
+        {"  indented", "\u00a0\u00a0indented"},
+        {"    - four blanks, then a dash", "\u00a0\u00a0\u00a0\u00a0\\- four blanks, then a dash"},
+        {"\ttab", "\u00a0\u00a0\u00a0\u00a0tab"},
+        {"\u00a0 kept", "\u00a0\u00a0kept"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(exchange::markdownItemText(QString::fromUtf8(c.paragraph)).toStdString(), c.item);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -225,16 +226,37 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManager)
+TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManagerOrNamesIt)
 {
     start();
+    auto *action = window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"));
+    const QByteArray oldPath = qgetenv("PATH");
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    qputenv("PATH", QFile::encodeName(bin));
+
+    // Without xdg-open: Qt's way.
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"))->trigger();
+    action->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(recovery::backupFolder()));
     EXPECT_TRUE(QFileInfo(recovery::backupFolder()).isDir()) << "made, to be shown at all";
+
+    // An xdg-open that finds no program for folders, as on a desktop without a file manager.
+    QFile launcher(QDir(bin).filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\nexit 3\n");
+    launcher.close();
+    launcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    action->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.shown; }, 5000));
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(seen.text.endsWith(QDir::toNativeSeparators(recovery::backupFolder())))
+        << seen.text.toStdString();
 }
 
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
@@ -254,10 +276,18 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
     // Unsaved changes: the line under the menu bar, and the merge at Save.
     dayEditor()->selectAll();
     type(QStringLiteral("mine"));
+    const QSize sizeBefore = window->size();
     replaceOnDisk(path, kFile + "<b>>\r\nSep 22, 2002\r\ntheirs\r\n");
     auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("mine"));
+    // Its text whole at the window's width, and the window as it was.
+    auto *text = window->findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return text->heightForWidth(text->width()) <= text->height(); }, 1000))
+        << text->width() << " x " << text->height();
+    EXPECT_GT(text->width(), window->width() * 3 / 4);
+    EXPECT_EQ(window->size(), sizeBefore);
 
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
