@@ -143,7 +143,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_calendar, dataFilePath());
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
-    createFindAndGo();
+    createFindAndDateNavigation();
     createActions();
     // Never so small that a heading is cut or the grid's columns run into each other. The
     // least size is the window's, not its client area's: the line under the menu bar for a

@@ -89,7 +89,7 @@ protected:
 private:
     void createPanes();
     // The find pane's controller and the date navigator, whose slots the menus call.
-    void createFindAndGo();
+    void createFindAndDateNavigation();
     // Every action and menu (mainwindow_actions.cpp).
     void createActions();
     void createCalendarMenu();

@@ -8,7 +8,7 @@
 
 #include <QToolButton>
 
-void MainWindow::createFindAndGo()
+void MainWindow::createFindAndDateNavigation()
 {
     m_find = new find::FindController(m_calendar, *m_monthGrid, *m_dayEditor, *m_todoEditor, *this);
     // The stored geometry leaves the open pane's height out.

@@ -19,7 +19,7 @@
 
 namespace {
 
-class FindAndGoTest : public ::testing::Test
+class FindAndDateNavigationTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
 
 } // namespace
 
-TEST_F(FindAndGoTest, StepsAndGridKeysMoveTheSelectedDate)
+TEST_F(FindAndDateNavigationTest, StepsAndGridKeysMoveTheSelectedDate)
 {
     using N = find::DateNavigator;
     const auto slot = [this](void (N::*step)()) { return [this, step] { (navigator->*step)(); }; };
@@ -108,7 +108,7 @@ TEST_F(FindAndGoTest, StepsAndGridKeysMoveTheSelectedDate)
 
 // December 15, 2038 once went to December 1 by the button while PgDown left it: now both do
 // nothing, and the button says so by looking disabled.
-TEST_F(FindAndGoTest, MonthButtonsStepAsTheKeysDoAndAreDisabledAtTheRangesEnds)
+TEST_F(FindAndDateNavigationTest, MonthButtonsStepAsTheKeysDoAndAreDisabledAtTheRangesEnds)
 {
     const struct
     {
@@ -143,7 +143,7 @@ TEST_F(FindAndGoTest, MonthButtonsStepAsTheKeysDoAndAreDisabledAtTheRangesEnds)
     EXPECT_EQ(grid->selectedDate(), QDate(2038, 12, 15));
 }
 
-TEST_F(FindAndGoTest, FindSelectsTheMatchAndEscapeGivesFocusBack)
+TEST_F(FindAndDateNavigationTest, FindSelectsTheMatchAndEscapeGivesFocusBack)
 {
     dayEditor->setFocus();
     const QSize central = window.centralWidget()->size();
