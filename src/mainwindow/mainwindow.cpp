@@ -174,8 +174,9 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         m_calendar.restoreGeometry(header->geometry);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
-    m_safeKeeping->fileRead(m_file.loadedStamp(), m_file.takeLoadedBytes());
+    // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
+    m_safeKeeping->fileRead(m_file.loadedStamp(), m_file.takeLoadedBytes());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
@@ -325,10 +326,16 @@ bool MainWindow::save()
 {
     storeGeometry();
     recovery::GuardedSave saved;
-    const bool ok = m_file.save(this, [&] {
-        saved = m_safeKeeping->save();
-        return saved.result;
-    });
+    const bool ok = m_file.save(
+        this,
+        [&] {
+            saved = m_safeKeeping->save();
+            return saved.result;
+        },
+        [&] { return m_safeKeeping->tellBefore(saved); });
+    // The file on disk is no copy of the calendar: nothing was written, and the user decides.
+    if (saved.refused != recovery::CopyFault::None)
+        return m_safeKeeping->askAboutRefusedFile(saved) && save();
     if (ok) {
         m_undoStack->setClean();
         m_calendar.markSaved();

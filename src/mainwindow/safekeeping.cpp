@@ -138,7 +138,12 @@ bool SafeKeeping::lockOrAsk()
 
 bool SafeKeeping::takeLock()
 {
-    if (m_guard->lock() != recovery::LockStatus::HeldElsewhere)
+    const recovery::LockStatus status = m_guard->lock();
+    // With the lock, no other copy is saving: a new file of a save beside the data file is
+    // what a save killed before its end left.
+    if (status == recovery::LockStatus::Locked)
+        m_guard->removeUnfinishedSaves();
+    if (status != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
     const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
@@ -156,7 +161,7 @@ bool SafeKeeping::takeLock()
 
 void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 {
-    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), stamp);
+    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), stamp, m_calendar.geometry());
     m_guard->hashInBackground(std::move(bytes));
     m_fileRead = true;
     offerRecovery();
@@ -220,7 +225,7 @@ recovery::GuardedSave SafeKeeping::save()
     return saved;
 }
 
-void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+bool SafeKeeping::tellBefore(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
         platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
@@ -228,6 +233,11 @@ void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
                "The Save goes on without it.")
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
     }
+    return saved.refused == recovery::CopyFault::None;
+}
+
+void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+{
     if (saved.merged && saved.result.ok)
         platform::plainTextBox(
             QMessageBox::Information, &m_window, programName(), mergedMessage(saved));
@@ -249,8 +259,15 @@ void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
     // Nothing unsaved: the file is read again; the grid keeps its selected day.
     notes::NoteTable reread;
     const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
+    if (recovery::copyFault(header) != recovery::CopyFault::None) {
+        // An emptied file or a stub is no calendar to show: the notes shown may be the only
+        // copy left. The next Save asks about it.
+        m_guard->keepShownOverDisk();
+        m_changedElsewhereBar->show();
+        return;
+    }
     m_calendar.reload(std::move(reread), header.toDo.value_or(QString()), false);
-    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), check.stamp);
+    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), check.stamp, m_calendar.geometry());
 }
 
 bool SafeKeeping::eventFilter(QObject *watched, QEvent *event)

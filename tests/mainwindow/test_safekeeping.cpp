@@ -265,7 +265,7 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     ASSERT_TRUE(saved.result.ok);
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->tellAbout(saved);
+    EXPECT_TRUE(keeping->tellBefore(saved));
     EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
 }
