@@ -88,6 +88,10 @@ protected:
 
 private:
     void createPanes();
+    // The editors and the grid follow the calendar, and typing goes into it
+    // (mainwindow_document.cpp).
+    void bindEditorsToCalendar();
+    static void keepBulleted(editor::BulletedTextEdit &editor);
     // The find pane's controller and the date navigator, whose slots the menus call.
     void createFindAndDateNavigation();
     // Every action and menu (mainwindow_actions.cpp).
