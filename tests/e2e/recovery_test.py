@@ -9,6 +9,7 @@ Usage: recovery_test.py PROGRAM [TEST...]
 """
 
 import glob
+import re
 import os
 import re
 import signal
@@ -45,7 +46,8 @@ def recover_and_save(exe, x, programs, workdir, path, text):
     programs.append(app)
     question = app.wait_window("Recover Unsaved Changes", 30)
     app.answer(question, "alt+y")
-    main = app.wait_main()
+    # The recovered changes are unsaved, and the caption says so.
+    main = app.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
     check(read(path) == untouched, "the recovery changed the data file before a Save")
     x.focus(main)
     x.key("ctrl+s")
