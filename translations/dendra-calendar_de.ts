@@ -893,6 +893,10 @@ and %1 more days</source>
 und %1 weitere Tage</translation>
     </message>
     <message>
+        <source>The data file was emptied or replaced elsewhere by a file that is not a calendar. The next Save asks before it replaces that file.</source>
+        <translation>Die Datendatei wurde anderswo geleert oder durch eine Datei ersetzt, die kein Kalender ist. Das nächste Speichern fragt, bevor es diese Datei ersetzt.</translation>
+    </message>
+    <message>
         <source>The data file was changed elsewhere. The changes are merged at the next Save.</source>
         <translation>Die Datendatei wurde anderswo geändert. Die Änderungen werden beim nächsten Speichern zusammengeführt.</translation>
     </message>

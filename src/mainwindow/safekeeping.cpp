@@ -83,6 +83,8 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
 {
     connect(m_guard.get(), &recovery::DataFileGuard::changedOnDisk, this,
         &SafeKeeping::onChangedOnDisk);
+    connect(m_guard.get(), &recovery::DataFileGuard::refusedCopyOnDisk, this,
+        [this] { showChangedElsewhere(true); });
     connect(m_guard.get(), &recovery::DataFileGuard::recoveryWriteFailed, this,
         [](const QString &error) {
             std::fprintf(stderr, "dendra-calendar: the recovery file could not be written: %s\n",
@@ -250,10 +252,21 @@ void SafeKeeping::discardChanges()
         m_guard->discardChanges();
 }
 
+void SafeKeeping::showChangedElsewhere(bool refusedCopy)
+{
+    m_changedElsewhereLine->setText(refusedCopy
+            ? tr("The data file was emptied or replaced elsewhere by a file that is not a "
+                 "calendar. The next Save asks before it replaces that file.")
+            : tr("The data file was changed elsewhere. The changes are merged at the next "
+                 "Save."));
+    m_changedElsewhereBar->show();
+}
+
 void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
 {
     if (m_guard->hasUnsavedChanges()) {
-        m_changedElsewhereBar->show();
+        // The copy is read in the background; refusedCopyOnDisk follows if it is no calendar.
+        showChangedElsewhere(false);
         return;
     }
     // Nothing unsaved: the file is read again; the grid keeps its selected day.
@@ -263,7 +276,7 @@ void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
         // An emptied file or a stub is no calendar to show: the notes shown may be the only
         // copy left. The next Save asks about it.
         m_guard->keepShownOverDisk();
-        m_changedElsewhereBar->show();
+        showChangedElsewhere(true);
         return;
     }
     m_calendar.reload(std::move(reread), header.toDo.value_or(QString()), false);

@@ -83,6 +83,8 @@ private:
     recovery::CalendarState state() const;
     void offerRecovery();
     void onChangedOnDisk(const recovery::ChangeCheck &check);
+    // The line under the menu bar: a copy to merge at the next Save, or one that Save asks about.
+    void showChangedElsewhere(bool refusedCopy);
     void endBySignal(int signalNumber);
 
     // An unsaved change (typing in either editor, an annual event added or removed).

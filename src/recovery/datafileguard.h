@@ -126,6 +126,9 @@ signals:
     // The file changed on disk. With nothing unsaved, the window reads `check.bytes` again
     // and calls remember(); with unsaved changes, changedElsewhere() is now true.
     void changedOnDisk(const recovery::ChangeCheck &check);
+    // The copy on disk, read while changes were unsaved, is no copy of the calendar (emptied,
+    // or replaced by other text): the next Save asks before it replaces it.
+    void refusedCopyOnDisk();
     void recoveryWriteFailed(const QString &error);
 
 private:

@@ -252,6 +252,49 @@ TEST(SafeKeeping, TheChangedElsewhereLineShowsItsWholeTextAtAnyWidth)
     }
 }
 
+// An emptied file or a stub is no copy to merge: the line says that the next Save asks,
+// whether the change came with typing unsaved or without.
+TEST(SafeKeeping, TheLineTellsAFileThatIsNoCalendarFromACopyToMerge)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray onDisk;
+        bool typedFirst;
+        bool refused;
+    } cases[] = {
+        {"emptied, typing unsaved", QByteArray(), true, true},
+        {"a stub, typing unsaved", QByteArray("<html>conflict</html>\n"), true, true},
+        {"emptied, nothing unsaved", QByteArray(), false, true},
+        {"another copy, typing unsaved", QByteArray(), true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        auto keeping = f.start();
+        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+        if (c.typedFirst)
+            f.type("mine");
+        if (c.refused) {
+            QFile file(f.dataFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.onDisk);
+        } else {
+            replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
+        }
+        keeping->guard().checkNow();
+        keeping->guard().waitForWrites(); // the copy is read in the background
+        QCoreApplication::processEvents();
+        auto *line = f.window.findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(f.changedElsewhereBar()->isHidden());
+        EXPECT_EQ(line->text().contains(QStringLiteral("The next Save asks")), c.refused)
+            << line->text().toStdString();
+        EXPECT_EQ(line->text().contains(QStringLiteral("merged")), !c.refused)
+            << line->text().toStdString();
+    }
+}
+
 TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
 {
     Fixture f;
