@@ -32,11 +32,9 @@ QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
     label->setFont(platform::arialFont(9.75, true, true));
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
@@ -63,10 +61,11 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
     icon->setGeometry(platform::pixelRect(75, 150, 480, 480));
     icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
 
-    // The heading stands on the dialog's own background, above the banner: in the theme's
-    // text colour, which a dark theme makes light (black there would not show).
-    m_headingLabel = captionLabel(
-        this, "headingLabel", platform::pixelRect(555, 105, 3615, 270), QColor(), Qt::AlignLeft);
+    // The heading stands on the dialog's own background, above the banner: black, but on a
+    // dark theme, where black would not show, the theme's text colour.
+    const bool darkTheme = palette().color(QPalette::Window).lightness() < 128;
+    m_headingLabel = captionLabel(this, "headingLabel", platform::pixelRect(555, 105, 3615, 270),
+        darkTheme ? palette().color(QPalette::WindowText) : QColor(Qt::black), Qt::AlignLeft);
     m_headingLabel->setText(tr("Add Annual Event for the"));
 
     auto *banner = new QWidget(this);

@@ -133,8 +133,8 @@ TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
     open(AnnualEventCommand::AddOnNthLastWeekday, QDate(1998, 9, 23));
 }
 
-// The heading stands on the dialog's background: in the theme's text colour, black on a light
-// theme and light on a dark one; the day on the pale yellow banner stays dark red on both.
+// The heading stands on the dialog's background: black on a light theme, the theme's light text
+// colour on a dark one; the day on the pale yellow banner stays dark red on both.
 TEST_F(AnnualEventDialogTest, HeadingShowsOnADarkTheme)
 {
     const QPalette original = QApplication::palette();
@@ -148,7 +148,8 @@ TEST_F(AnnualEventDialogTest, HeadingShowsOnADarkTheme)
         whenModal([&](AnnualEventDialog *d) {
             const QColor heading
                 = child<QLabel>(d, "headingLabel")->palette().color(QPalette::WindowText);
-            EXPECT_EQ(heading, d->palette().color(QPalette::WindowText));
+            EXPECT_EQ(heading,
+                theme.lightText ? d->palette().color(QPalette::WindowText) : QColor(Qt::black));
             EXPECT_EQ(heading.lightness() > 128, theme.lightText) << heading.name().toStdString();
             EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->palette().color(QPalette::WindowText),
                 QColor(128, 0, 0));
