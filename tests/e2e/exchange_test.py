@@ -2,17 +2,21 @@
 """End-to-end test of Calendar > Export... and Import...: the fixture's notes and To Do list,
 with a note of one blank typed, exported to iCalendar under the offered name, then imported
 into an empty calendar and saved, give back the same records and To Do lines; exported from
-there, the file is the same but for its time stamps, and imported again it adds nothing.
+there, the file is the same but for its time stamps, and imported again it adds nothing. An
+import that plans for long keeps the program's safety going: the recovery file takes what was
+typed before it, and SIGTERM ends the program at once.
 
 Usage: exchange_test.py PROGRAM
 """
 
 import os
+import signal
 import sys
 import time
 
 import harness
 from harness import Program, check, session
+from recovery_test import recovery_files, type_unsaved
 
 FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
 DAY_EDITOR = (230, 75)  # in the window of the fixture's geometry
@@ -139,7 +143,50 @@ def test_export_then_import_gives_the_notes_back(exe):
               f"records after importing twice:\n{harness.read_records(read(empty))!r}")
 
 
-TESTS = {"roundtrip": test_export_then_import_gives_the_notes_back}
+def never_matching_calendar(entries):
+    """Entries whose rules never match: each one's walk takes seconds."""
+    lines = ["BEGIN:VCALENDAR", "VERSION:2.0"]
+    for i in range(entries):
+        lines += ["BEGIN:VEVENT", f"UID:{i}", "DTSTART:19880101T000000",
+                  "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", "SUMMARY:Never", "END:VEVENT"]
+    return ("\r\n".join(lines + ["END:VCALENDAR"]) + "\r\n").encode()
+
+
+def test_a_long_import_keeps_recovery_and_signals(exe):
+    with session("exchange-long", 100) as (workdir, x, programs):
+        diary = os.path.join(workdir, "diary.cal")
+        with open(diary, "wb") as f:
+            f.write(read(FIXTURE))
+        long_file = os.path.join(workdir, "never.ics")
+        with open(long_file, "wb") as f:
+            f.write(never_matching_calendar(60))
+        app = Program(x, exe, [diary], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        typed = "typed before the import"
+        type_unsaved(x, main, typed)
+        app.menu(main, "c", "i")
+        files = app.wait_window("Import")
+        x.focus(files)
+        x.type(long_file)
+        x.key("Return")
+        app.wait_gone(files)
+        app.wait_window("Import")  # the progress, half a second in
+        # The recovery file's wait after the last key runs out while the import plans.
+        recovery = harness.wait_until(lambda: recovery_files(workdir), 10, "the recovery file")
+        harness.wait_until(lambda: typed.encode() in read(recovery[0]), 5,
+                           "the typed text in the recovery file")
+        started = time.monotonic()
+        os.kill(app.proc.pid, signal.SIGTERM)
+        code = app.wait_exit(10)
+        took = time.monotonic() - started
+        check(code == 0, f"the program ended with {code} on SIGTERM")
+        check(took < 2.0, f"the program took {took:.2f} s to end on SIGTERM during an import")
+        check(read(diary) == read(FIXTURE), "the data file changed without a Save")
+
+
+TESTS = {"roundtrip": test_export_then_import_gives_the_notes_back,
+         "long-import": test_a_long_import_keeps_recovery_and_signals}
 
 if __name__ == "__main__":
     sys.exit(harness.main(TESTS))

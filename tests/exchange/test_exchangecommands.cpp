@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -257,24 +258,30 @@ TEST_F(ExchangeCommands, ADiaryWithoutAnIdTakesThatOfTheExportItImports)
 
 TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
 {
-    // A note of 4 KB on every day: a file of some 90 MB, well over half a second to read.
-    notes::NoteTable full;
-    const QString note = fixture::longNote() + QStringLiteral("\r\n") + fixture::longNote();
-    for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
-        full.setNote(d, note);
+    // Rules that never match: each entry's walk takes its whole bound of steps, seconds each,
+    // so the planning is still running when the dialog is due, however busy the machine.
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 30; ++i)
+        ics += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+            + "\r\nDTSTART:19880101T000000\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n"
+              "SUMMARY:Never\r\nEND:VEVENT\r\n";
+    ics += "END:VCALENDAR\r\n";
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("full.ics"));
-    ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, full, {}, selected,
-        QStringLiteral("id"), QDateTime::currentDateTimeUtc())
-                    .ok);
+    const QString path = dir.filePath(QStringLiteral("never.ics"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ics);
+    f.close();
 
     bool progressShown = false;
+    QElapsedTimer sinceCancel;
     whenModal<QFileDialog>([&](QFileDialog *files) {
         typeFileName(files, path);
         whenModal<QProgressDialog>(
             [&](QProgressDialog *progress) {
                 progressShown = true;
                 EXPECT_EQ(progress->windowTitle(), u"Import");
+                sinceCancel.start();
                 progress->cancel();
             },
             {.timeoutMs = 30000});
@@ -284,6 +291,8 @@ TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(applied);
+    // Within the entry being walked, not after all thirty (a minute and more).
+    EXPECT_LT(sinceCancel.elapsed(), 20000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question after a cancel";
 }
 

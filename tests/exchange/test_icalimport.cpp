@@ -2,6 +2,7 @@
 // broken file says, and that a second import and an exported calendar change nothing new.
 #include "exchange/icalexport.h"
 #include "exchange/icalimport.h"
+#include "exchange/importquestion.h"
 #include "fixturetable.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ TEST(IcalImport, YearlyBirthdaysLandInEachYearAndFebruary29OnlyInLeapYears)
 {
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("birthdays.ics"), table, {});
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     int leapYears = 0;
     for (int year = notes::kFirstYear; year <= notes::kLastYear; ++year) {
         leapYears += isLeap(year);
@@ -69,7 +70,7 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
 {
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("timed.ics"), table, {}, inBerlin());
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected = {
         // 09:30 in New York's summer time is 15:30 in Berlin's.
         {QDate(2009, 9, 22), {QStringLiteral("15:30 Call the New York office")}},
@@ -91,11 +92,12 @@ TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
     notes::NoteTable table;
     const QString toDo = QStringLiteral("Water the plants");
     const ImportResult r = exchange::planImport(fixtureFile("journal.ics"), table, toDo);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected = {
-        // Unfolded (the fold splits the é), unescaped, its line break the note's CR LF.
+        // Its title first; unfolded (the fold splits the é), unescaped, its line break the
+        // note's CR LF.
         {QDate(2002, 9, 22),
-            {QStringLiteral("Lunch with Anna, Ben; and Carl at the café by the river\r\n"
+            {QStringLiteral("Lunch\r\nLunch with Anna, Ben; and Carl at the café by the river\r\n"
                             "The path C:\\Garden is muddy")}},
         {QDate(2002, 9, 23), {QStringLiteral("Only a summary")}},
     };
@@ -105,8 +107,7 @@ TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
     EXPECT_EQ(r.plan.alreadyPresent, 1);
     EXPECT_EQ(r.plan.outsideRange, 3);
     EXPECT_EQ(exchange::importQuestion(r.plan),
-        QStringLiteral("Import 2 entries into 2 days, 0 To Do items? 3 entries outside "
-                       "1988-2038 are left out."));
+        QStringLiteral("Import 2 entries into 2 days? 3 entries outside 1988-2038 are left out."));
 
     const ImportResult fresh = exchange::planImport(fixtureFile("journal.ics"), table, {});
     EXPECT_EQ(fresh.plan.toDoAdditions, QStringList{QStringLiteral("Water the plants")});
@@ -132,7 +133,7 @@ TEST(IcalImport, ImportingTwiceChangesNothingTheSecondTime)
     }
     // New texts go to the end of a day's note as paragraphs of their own.
     EXPECT_EQ(table.note(QDate(2002, 9, 22)),
-        QStringLiteral("My own note\r\nLunch with Anna, Ben; and Carl at the café by the "
+        QStringLiteral("My own note\r\nLunch\r\nLunch with Anna, Ben; and Carl at the café by the "
                        "river\r\nThe path C:\\Garden is muddy"));
     // The text that was already there is not doubled.
     EXPECT_EQ(table.note(QDate(2009, 9, 22)), QStringLiteral("15:30 Call the New York office"));
@@ -148,10 +149,11 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
         const char *errorStart; // the line, where there is one
         const char *errorHolds;
     } cases[] = {
-        {"no END:VCALENDAR",
+        {"an entry cut off",
             crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\n"
-                 "SUMMARY:x\nEND:VEVENT\n"),
-            "At the end of the file", "Missing END tag"},
+                 "SUMMARY:x\n"),
+            "Line 1: the VCALENDAR that begins here has no END:VCALENDAR.",
+            "Line 3: the VEVENT that begins here has no END:VEVENT."},
         {"a date the library cannot read",
             crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nSUMMARY:x\n"
                  "DTSTART;VALUE=DATE:2002x922\nEND:VEVENT\nEND:VCALENDAR\n"),
@@ -174,12 +176,13 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
     for (const Case &c : cases) {
         notes::NoteTable table;
         const ImportResult r = exchange::planImport(c.text, table, {});
-        EXPECT_FALSE(r.ok()) << c.name;
+        const QString error = exchange::refusalText(r);
+        EXPECT_TRUE(r.refused) << c.name;
         EXPECT_TRUE(r.plan.isEmpty()) << c.name;
-        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.errorStart)))
-            << c.name << ": " << r.error.toStdString();
-        EXPECT_TRUE(r.error.contains(QLatin1String(c.errorHolds)))
-            << c.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.errorStart)))
+            << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.errorHolds)))
+            << c.name << ": " << error.toStdString();
     }
 }
 
@@ -226,14 +229,14 @@ TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
         ASSERT_TRUE((uchar(c) >= 0x20 && c != 0x7f) || c == '\r' || c == '\n' || c == '\t')
             << "control character " << int(c);
     const exchange::ParsedFile parsed = exchange::parseICalendar(ics);
-    EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+    EXPECT_TRUE(parsed.problems.empty());
     for (const exchange::ParsedEntry &entry : parsed.entries)
         EXPECT_EQ(icalcomponent_count_errors(entry.component), 0) << "line " << entry.firstLine;
 
     notes::NoteTable table;
     QString fresh;
     const ImportResult r = exchange::planImport(ics, table, fresh);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     exchange::applyImport(r.plan, table, fresh);
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
@@ -280,7 +283,7 @@ TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExport
                "BEGIN:VTODO\nSUMMARY:bell\x07\nEND:VTODO\nEND:VCALENDAR\n");
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(ics, table, {});
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("bell")});
     const std::map<QDate, QStringList> expected = {
         {QDate(2002, 9, 22), {QStringLiteral("esc bell del end")}},
@@ -320,19 +323,111 @@ TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
     EXPECT_TRUE(stopped.plan.isEmpty());
 }
 
-TEST(IcalImport, TheQuestionCountsInWords)
+TEST(IcalImport, TheQuestionCountsInWordsLeavingOutWhatIsZero)
 {
-    exchange::ImportPlan plan;
-    plan.additions[QDate(2002, 9, 22)] = {QStringLiteral("a")};
-    plan.entryCount = 1;
-    plan.toDoAdditions = {QStringLiteral("t")};
-    plan.outsideRange = 1;
-    EXPECT_EQ(exchange::importQuestion(plan),
-        QStringLiteral("Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left "
-                       "out."));
+    const auto planOf = [](int entries, int days, int toDo, int outside) {
+        exchange::ImportPlan plan;
+        for (int i = 0; i < days; ++i)
+            plan.additions[QDate(2002, 1, 1).addDays(i)] = {QStringLiteral("a")};
+        plan.entryCount = entries;
+        for (int i = 0; i < toDo; ++i)
+            plan.toDoAdditions.append(QString::number(i));
+        plan.outsideRange = outside;
+        return plan;
+    };
+    const struct
+    {
+        exchange::ImportPlan plan;
+        const char16_t *question;
+    } cases[] = {
+        {planOf(1, 1, 1, 1),
+            u"Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left out."},
+        {planOf(0, 0, 2, 0), u"Import 2 To Do items?"},
+        {planOf(18262, 18262, 0, 1412),
+            u"Import 18,262 entries into 18,262 days? 1,412 entries outside 1988-2038 are left "
+            u"out."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(exchange::importQuestion(c.plan), QString::fromUtf16(c.question));
     exchange::ImportPlan nothing;
     nothing.alreadyPresent = 412;
     EXPECT_EQ(exchange::importQuestion(nothing),
         QStringLiteral("The file holds nothing new for this calendar. 412 entries are already in "
                        "it."));
+}
+
+TEST(IcalImport, ARuleCutAtItsLimitIsNamedInTheQuestion)
+{
+    notes::NoteTable table;
+    const QByteArray ics = crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:m\n"
+                                "DTSTART:20000101T000000\nRRULE:FREQ=MINUTELY\n"
+                                "SUMMARY:Every minute\nEND:VEVENT\nEND:VCALENDAR\n");
+    const ImportResult r = exchange::planImport(ics, table, {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.plan.entryCount, 100000);
+    ASSERT_EQ(r.plan.cutRules.size(), 1u);
+    EXPECT_EQ(r.plan.cutRules[0].line, 3);
+    EXPECT_TRUE(exchange::importQuestion(r.plan).endsWith(
+        u" Only the first 100,000 occurrences of “Every minute” are imported."))
+        << exchange::importQuestion(r.plan).toStdString();
+}
+
+TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
+{
+    // A byte order mark, empty text values, properties the library does not know, a bad value
+    // in an alarm and in a VTODO's DTSTART that the import does not read: the entries stay.
+    // A bad DTEND, which says which days an event covers, leaves out that event only.
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("tolerant.ics"), table, {});
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const std::map<QDate, QStringList> expected
+        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}}};
+    EXPECT_EQ(r.plan.additions, expected);
+    EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("Call the bank")});
+    ASSERT_EQ(r.plan.unreadable.size(), 1u);
+    EXPECT_EQ(r.plan.unreadable[0].line, 23);
+    EXPECT_EQ(exchange::importQuestion(r.plan),
+        QStringLiteral("Import 1 entry into 1 day, 1 To Do item?\n\nLeft out as it cannot be "
+                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”)."));
+}
+
+TEST(IcalImport, AMovedOccurrenceMovesAndACancelledOneGoes)
+{
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("series.ics"), table, {}, inBerlin());
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList meeting10{QStringLiteral("10:00 Team meeting")};
+    const std::map<QDate, QStringList> expected = {
+        {QDate(2010, 1, 4), meeting10},
+        // Jan 11 moved to the 12th at 15:00; Jan 18 cancelled; Jan 25 excluded by an EXDATE
+        // in UTC.
+        {QDate(2010, 1, 12), {QStringLiteral("15:00 Team meeting")}},
+        {QDate(2010, 2, 1), meeting10},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+}
+
+TEST(IcalImport, EventsCoverTheirDaysAndJournalsKeepTheirTitles)
+{
+    notes::NoteTable table;
+    ImportOptions utc;
+    utc.localZone = QTimeZone::utc();
+    const ImportResult r = exchange::planImport(fixtureFile("spans.ics"), table, {}, utc);
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList conference{QStringLiteral("Conference")};
+    const std::map<QDate, QStringList> expected = {
+        // Before the zone's first onset (1998) its time is that onset's TZOFFSETFROM, -04:00.
+        {QDate(1997, 9, 3), {QStringLiteral("20:30 Annual meeting")}},
+        // DTEND is exclusive: three days.
+        {QDate(2002, 9, 22), conference},
+        {QDate(2002, 9, 23), conference},
+        {QDate(2002, 9, 24), conference},
+        // Over midnight: the start time on the first day only.
+        {QDate(2002, 10, 5), {QStringLiteral("22:00 Night train")}},
+        {QDate(2002, 10, 6), {QStringLiteral("Night train")}},
+        // Ending at midnight, it does not reach the next day.
+        {QDate(2002, 10, 10), {QStringLiteral("20:00 Concert")}},
+        {QDate(2002, 10, 12), {QStringLiteral("Holiday\r\nWe walked\r\nto the lake")}},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
 }

@@ -1,7 +1,7 @@
 // The main window offscreen with what keeps its data file safe: the recovery file written on a
 // change and removed by Save and by No at closing, the recovery question at start-up, the
-// daily backups on the program's clock, a second window on the same file, and a file changed
-// on disk read again or merged at Save.
+// daily backups on the program's clock and their failure told first, a second window on the same
+// file, and a file changed on disk read again or merged at Save.
 #include "editor/bulletedtextedit.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
@@ -10,6 +10,7 @@
 #include "recovery/recoveryfile.h"
 #include "support/modaldriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,7 +22,9 @@
 #include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using testing_support::answerNextMessageBox;
 using testing_support::ModalSeen;
@@ -203,6 +206,36 @@ TEST_F(MainWindowSafetyTest, AFailingBackupFolderDoesNotStopTheSave)
     EXPECT_TRUE(readAll(path).contains("saved anyway!"));
 }
 
+TEST_F(MainWindowSafetyTest, OnAFullDiskTheBackupsFailureIsToldBeforeTheSaves)
+{
+    // A file size limit cuts the backup's copy and the Save's writing short, as a full disk.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kFile + "<b>>\r\nSep 23, 2002\r\n" + QByteArray(64 * 1024, 'x') + "\r\n");
+    }
+    start();
+    type(QStringLiteral("typed"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ModalSeen first, second;
+    answerNextMessageBox(QMessageBox::Ok, &first);
+    answerNextMessageBox(QMessageBox::Ok, &second);
+    const bool ok = window->save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(first.text.contains(QStringLiteral("daily backup"))) << first.text.toStdString();
+    EXPECT_TRUE(second.text.contains(QStringLiteral("could not be saved")))
+        << second.text.toStdString();
+    EXPECT_TRUE(readAll(path).startsWith(kFile));
+}
+
 TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
 {
     start();
@@ -299,6 +332,30 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
         + QString::fromUtf8("——— also written in another copy ———") + QStringLiteral("\r\ntheirs");
     EXPECT_EQ(dayEditor()->storedText(), merged);
     EXPECT_TRUE(readAll(path).contains(merged.toUtf8()));
+}
+
+TEST_F(MainWindowSafetyTest, AFileEmptiedElsewhereIsNotReadInAndTheSaveAsks)
+{
+    start();
+    replaceOnDisk(path, "");
+    auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    EXPECT_EQ(
+        window->findChild<editor::BulletedTextEdit *>(QStringLiteral("todoEditor"))->storedText(),
+        QStringLiteral("milk"));
+
+    // Cancel writes nothing; Save Over It writes what is shown.
+    testing_support::onNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->reject(); });
+    EXPECT_FALSE(window->save());
+    EXPECT_EQ(readAll(path), QByteArray());
+    testing_support::onNextModal([](QWidget *box) {
+        auto *question = static_cast<QMessageBox *>(box);
+        for (QAbstractButton *button : question->buttons())
+            if (question->buttonRole(button) == QMessageBox::AcceptRole)
+                button->click();
+    });
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(readAll(path).endsWith(kFile.mid(kFile.indexOf("milk"))));
 }
 
 TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypingGoesOn)
