@@ -374,6 +374,14 @@
         <translation>%1, %3. %2 %4</translation>
     </message>
     <message>
+        <source>Goes in front of the note of %1 day:</source>
+        <translation>Kommt vor die Notiz von %1 Tag:</translation>
+    </message>
+    <message>
+        <source>Goes in front of the notes of %1 days:</source>
+        <translation>Kommt vor die Notizen von %1 Tagen:</translation>
+    </message>
+    <message>
         <source>No day in %1 holds “%2”</source>
         <translation>Kein Tag im %1 enthält „%2“</translation>
     </message>
