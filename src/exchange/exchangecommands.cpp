@@ -1,6 +1,7 @@
 // The export and import commands.
 #include "exchange/exchangecommands.h"
 
+#include "calendar/atomicfile.h"
 #include "exchange/icalexport.h"
 #include "exchange/markdownexport.h"
 #include "platform/plaintextbox.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace exchange {
@@ -76,29 +76,20 @@ WriteResult writeExport(const QString &path, const ExportChoice &choice,
     const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
     const QDateTime &stamp)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
     const DayRange range = dayRange(choice.range, selected);
-    bool written = false;
-    if (choice.format == ExportFormat::Markdown) {
-        MarkdownOptions o{range, choice.includeToDo, markdownTitle(choice, selected)};
-        const QByteArray bytes = exportMarkdown(notes, toDo, o).toUtf8();
-        written = file.write(bytes) == bytes.size();
-    } else {
-        ExportOptions o{range, choice.includeToDo, calendarId, stamp};
-        written = exportICalendar(notes, toDo, o, [&](QByteArrayView piece) {
-            return file.write(piece.data(), piece.size()) == piece.size();
-        });
-    }
-    if (!written) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return {false, why};
-    }
-    if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+    // The export is a file of the user's: written whole or not at all, keeping what the file it
+    // replaces had, and naming the reason of a failure (a full disk: the bytes written).
+    const platform::Outcome written
+        = calendar::writeFileAtomically(path, [&](const calendar::FileSink &sink) {
+              if (choice.format == ExportFormat::Markdown) {
+                  MarkdownOptions o{range, choice.includeToDo, markdownTitle(choice, selected)};
+                  sink(exportMarkdown(notes, toDo, o).toUtf8());
+              } else {
+                  ExportOptions o{range, choice.includeToDo, calendarId, stamp};
+                  exportICalendar(notes, toDo, o, sink);
+              }
+          });
+    return {written.ok(), written.reason()};
 }
 
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,

@@ -88,6 +88,7 @@ private:
     bool takeLock();
     recovery::CalendarState state() const;
     void offerRecovery();
+    void tellRecoveryTrouble(const QString &text);
     void show(const QString &toDo, const notes::DataFileHeader *geometry);
     void onChangedOnDisk(const recovery::ChangeCheck &check);
     void endBySignal(int signalNumber);
@@ -105,6 +106,7 @@ private:
     bool m_fileRead = false;
     bool m_ending = false;
     bool m_sessionAnswered = false;
+    bool m_recoveryTroubleTold = false;
 };
 
 } // namespace mainwindow

@@ -1,5 +1,6 @@
 // The data file: window geometry, the To Do text and one record per day with a note.
-// Reader and writer are pure functions over bytes; loading and the atomic save touch the disk.
+// Reader and writer are pure functions over bytes; loading touches the disk (the save is the
+// atomic writer's, in calendar/).
 #pragma once
 
 #include "notes/notetable.h"
@@ -84,22 +85,13 @@ struct LoadResult
 // bytes (no text file) are Unreadable.
 LoadResult loadDataFile(const QString &path);
 
+// What became of a save of the data file (calendar::saveDataFile).
 struct SaveResult
 {
     bool ok = false;
     QString error; // the reason, when !ok: a phrase without a closing full stop
     QString notice; // after a save that worked, what the user should know about it, if anything
 };
-
-// Replaces the file at path atomically (a new file beside it, renamed over it), creating the
-// missing parent folder; the new file keeps the old one's owner, group, mode, ACL and extended
-// attributes where the process may set them. On failure the old file stays as it was.
-SaveResult saveDataFile(const QString &path, const QByteArray &bytes);
-
-// Saves the notes, the To Do text and the geometry as writeDataFile writes them, streamed into
-// the new file piece by piece, with the same atomic replacement and reasons for a failure.
-SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
-    const std::optional<WindowGeometry> &geometry);
 
 // The data file path: the argument text when not empty, else the default place.
 // The argument text is the arguments after the program's name joined by single blanks,

@@ -56,12 +56,16 @@ public:
     QString lockError() const { return m_lock.error(); }
     // The file was opened although another copy of the program has it open: that copy's
     // recovery file is left alone, and this one writes its own, named with its process id.
+    // So too when the recovery file at the own name is kept (it could not be read).
     void useRecoveryFileOfThisProcess();
-    // The recovery file of a run that did not end properly, if any; set-aside files past
-    // their days are deleted first.
-    RecoveredFile readRecovery(const QDateTime &now) const;
-    // No to the recovery: the file is moved aside (see expireSetAside).
-    bool declineRecovery(const QDateTime &now);
+    // Every recovery file of a run that did not end properly, newest first (see
+    // recoveryFilesOf); set-aside files past their days are deleted first.
+    QList<RecoveredFile> readRecovery(const QDateTime &now) const;
+    // No to a recovery file: it is moved aside (see expireSetAside).
+    bool declineRecovery(const RecoveredFile &file, const QDateTime &now);
+    // Yes to the files at `paths`, now shown as unsaved changes: the recovery file is written at
+    // once, and the files taken in besides it are moved aside, so that none is offered twice.
+    void tookInRecovery(const QStringList &paths, const QDateTime &now);
 
     // The file as the program read it: the base of the next merge, and what to compare the
     // file on disk with. The stamp comes from stampOf() on the bytes read.
@@ -104,6 +108,8 @@ signals:
     // and calls remember(); with unsaved changes, changedElsewhere() is now true.
     void changedOnDisk(const recovery::ChangeCheck &check);
     void recoveryWriteFailed(const QString &error);
+    // The recovery file could not be written at its place (`reason`) and is at `path` now.
+    void recoveryMoved(const QString &path, const QString &reason);
 
 private:
     // The copy on disk, as read and parsed.

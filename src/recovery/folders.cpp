@@ -1,18 +1,36 @@
 // The folders of recovery files and backups.
 #include "folders.h"
 
+#include "notes/datafile.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <unistd.h>
+#endif
+
 namespace recovery {
 
 QString fullPath(const QString &dataFile)
 {
     const QFileInfo info(dataFile);
+#ifdef Q_OS_UNIX
+    // Qt's own canonical path takes the name through UTF-8, which a name of other bytes loses.
+    QString folder;
+    if (char *real = ::realpath(notes::encodeFileName(info.absolutePath()).constData(), nullptr)) {
+        folder = notes::decodeFileName(real);
+        std::free(real);
+    }
+#else
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+#endif
     if (folder.isEmpty())
         return QDir::cleanPath(info.absoluteFilePath());
     return QDir(folder).filePath(info.fileName());
@@ -22,8 +40,8 @@ QString pathHash(const QString &dataFile, int digits)
 {
     // A hash that stays the same from run to run and from Qt version to Qt version, since the
     // names it gives outlive the program.
-    const QByteArray hash
-        = QCryptographicHash::hash(fullPath(dataFile).toUtf8(), QCryptographicHash::Sha1);
+    const QByteArray hash = QCryptographicHash::hash(
+        notes::encodeFileName(fullPath(dataFile)), QCryptographicHash::Sha1);
     return QString::fromLatin1(hash.toHex().left(qBound(1, digits, 16)));
 }
 
@@ -50,5 +68,54 @@ QString backupFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/backups");
 }
+
+#ifdef Q_OS_UNIX
+
+QStringList entryNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(notes::encodeFileName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name != "." && name != "..")
+            names << notes::decodeFileName(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool removeFile(const QString &path)
+{
+    return ::unlink(notes::encodeFileName(path).constData()) == 0;
+}
+
+bool renameFile(const QString &from, const QString &to)
+{
+    return std::rename(
+               notes::encodeFileName(from).constData(), notes::encodeFileName(to).constData())
+        == 0;
+}
+
+#else
+
+QStringList entryNames(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool removeFile(const QString &path)
+{
+    return QFile::remove(path);
+}
+
+bool renameFile(const QString &from, const QString &to)
+{
+    return QFile::rename(from, to);
+}
+
+#endif
 
 } // namespace recovery

@@ -2,6 +2,7 @@
 // change and removed by Save and by No at closing, the recovery question at start-up, the
 // daily backups on the program's clock, a second window on the same file, and a file changed
 // on disk read again or merged at Save.
+#include "calendar/datafilesave.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
@@ -239,7 +240,7 @@ TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManager)
 
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
 {
-    ASSERT_TRUE(notes::saveDataFile(path, bytes).ok);
+    ASSERT_TRUE(calendar::saveDataFile(path, bytes).ok);
 }
 
 TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)

@@ -1,6 +1,7 @@
 // SafeKeeping over a bare window: the start-up questions, the reload or the line under the
 // menu bar for a file changed elsewhere, the merge and backup messages at Save, and the end by
 // a signal.
+#include "calendar/datafilesave.h"
 #include "mainwindow/safekeeping.h"
 #include "recovery/recoveryfile.h"
 #include "support/modaldriver.h"
@@ -39,7 +40,7 @@ struct Fixture
         notes.setCell(9, 22, 2002, QStringLiteral("as read"));
         toDo = QStringLiteral("milk");
         fileBytes = notes::writeDataFile(notes, toDo, std::nullopt);
-        notes::saveDataFile(dataFile, fileBytes);
+        calendar::saveDataFile(dataFile, fileBytes);
     }
 
     std::unique_ptr<mainwindow::SafeKeeping> start()
@@ -168,7 +169,7 @@ void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)
 {
     notes::NoteTable other = f.notes;
     other.setCell(9, 22, 2002, QString::fromUtf8(note));
-    ASSERT_TRUE(notes::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
 }
 
 TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)

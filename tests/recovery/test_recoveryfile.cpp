@@ -3,6 +3,7 @@
 #include "recovery/folders.h"
 #include "recovery/recoveryfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -60,15 +61,26 @@ TEST(RecoveryFile, ReadsBackWhatWasWritten)
         = recovery::writeRecoveryFile(path, dataFile, written, s.notes, s.toDo, s.geometry);
     ASSERT_TRUE(saved.ok) << saved.error.toStdString();
 
-    // After the first line, the file is the data file as Save would write it.
+    // After the first line, the file is the data file as Save would write it, then the end
+    // line with the days and the checksum of all before it.
     const QByteArray bytes = readFile(path);
     const QByteArray first = recovery::recoveryHeaderLine(dataFile, written);
     ASSERT_TRUE(bytes.startsWith(first));
     EXPECT_TRUE(first.contains(recovery::fullPath(dataFile).toUtf8()));
-    EXPECT_EQ(bytes.sliced(first.size()), notes::writeDataFile(s.notes, s.toDo, s.geometry));
+    const QByteArray text = notes::writeDataFile(s.notes, s.toDo, s.geometry);
+    EXPECT_EQ(bytes.sliced(first.size(), text.size()), text);
+    const QByteArray end = bytes.sliced(first.size() + text.size());
+    EXPECT_EQ(end,
+        "End of the recovery file: 3 days, SHA-256 "
+            + QCryptographicHash::hash(
+                bytes.first(first.size() + text.size()), QCryptographicHash::Sha256)
+                  .toHex()
+            + "\r\n");
 
     const recovery::RecoveredFile r = recovery::readRecoveryFile(path, dataFile);
     ASSERT_EQ(r.status, recovery::RecoveryStatus::Read) << r.error.toStdString();
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.days, 3);
     EXPECT_EQ(r.written, written);
     EXPECT_EQ(r.dataFile, recovery::fullPath(dataFile));
     for (const auto &[m, d, y] : {std::tuple{9, 22, 2002}, {2, 29, 2024}, {12, 31, 2038}})
