@@ -60,6 +60,8 @@ BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFold
     const QDate &today, const QString &defaultDataFile)
 {
     BackupResult result;
+    if (!isRegularFile(dataFile))
+        return result; // nothing to keep yet, or nothing the program could read
     const QString target
         = QDir(backupFolder).filePath(backupFileName(dataFile, today, defaultDataFile));
     QString what;
@@ -76,7 +78,7 @@ BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFold
     }
     const notes::LoadResult file = notes::loadDataFile(dataFile);
     if (file.status == notes::LoadStatus::Missing)
-        return result; // nothing to keep yet
+        return result; // gone in the meantime
     if (file.status == notes::LoadStatus::Unreadable) {
         result.ok = false;
         result.error = file.error;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -86,6 +87,12 @@ QStringList entryNames(const QString &folder)
     return names;
 }
 
+bool isRegularFile(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(notes::encodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool removeFile(const QString &path)
 {
     return ::unlink(notes::encodeFileName(path).constData()) == 0;
@@ -104,6 +111,11 @@ QStringList entryNames(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool isRegularFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
 }
 
 bool removeFile(const QString &path)

@@ -25,6 +25,9 @@ QString backupFolder();
 // name that is not UTF-8 names its file again); empty when the folder cannot be read.
 QStringList entryNames(const QString &folder);
 
+// Whether path names a regular file, through symbolic links.
+bool isRegularFile(const QString &path);
+
 // Removes the file or link at path (never what a link points to); renames a file.
 bool removeFile(const QString &path);
 bool renameFile(const QString &from, const QString &to);
