@@ -971,6 +971,10 @@ Sie wird stattdessen nach „%2“ geschrieben.</translation>
             <numerusform>Dendra Calendar wurde nicht ordnungsgemäß beendet, und die Wiederherstellungsdatei vom %1 ist nur zum Teil geschrieben: die %n Tage wiederherstellen, die sie enthält?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Dendra Calendar was not closed properly, and the recovery file of %1 is partly written: recover the one day it holds?</source>
+        <translation>Dendra Calendar wurde nicht ordnungsgemäß beendet, und die Wiederherstellungsdatei vom %1 ist nur zum Teil geschrieben: den einen Tag wiederherstellen, den sie enthält?</translation>
+    </message>
 </context>
 <context>
     <name>notes</name>

@@ -224,16 +224,20 @@ void SafeKeeping::offerRecovery()
             ownKept = ownKept || file.path == m_guard->recoveryPath();
             continue;
         }
-        const QString question = file.complete
-            ? translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                             "Dendra Calendar was not closed properly. Recover the changes made "
-                             "until %1?"))
-                  .arg(timeText(file.written))
-            : QCoreApplication::translate("mainwindow::SafeKeeping",
-                "Dendra Calendar was not closed properly, and the recovery file of %1 is "
-                "partly written: recover the %n days it holds?",
-                nullptr, file.days)
-                  .arg(timeText(file.written));
+        QString question;
+        if (file.complete)
+            question = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                "Dendra Calendar was not closed properly. Recover the changes made until %1?"));
+        else if (file.days == 1)
+            question = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+                "Dendra Calendar was not closed properly, and the recovery file of %1 is partly "
+                "written: recover the one day it holds?"));
+        else
+            question = QCoreApplication::translate("mainwindow::SafeKeeping",
+                "Dendra Calendar was not closed properly, and the recovery file of %1 is partly "
+                "written: recover the %n days it holds?",
+                nullptr, file.days);
+        question = question.arg(timeText(file.written));
         const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window,
             recoverTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (m_ending)
