@@ -1,7 +1,7 @@
 // The editor's storedText() runs at every keystroke: its cost on long notes of 300 and 600
 // paragraphs. Loading a note with one long unbroken run, leaving it for a short note and
 // loading it again: each grows linearly with the run.
-#include "platform/bulletedtextedit.h"
+#include "editor/bulletedtextedit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +20,7 @@ void storedTextOfLongNote(benchmark::State &state)
     for (int i = 0; i < state.range(0); ++i)
         paragraphs << QStringLiteral("Paragraph %1 of a long note").arg(i).leftJustified(98, '.');
     const QString note = paragraphs.join(QStringLiteral("\r\n"));
-    platform::BulletedTextEdit box;
+    editor::BulletedTextEdit box;
     box.setSelectionBulleted(true);
     box.setStoredText(note);
     for (auto _ : state)
@@ -41,7 +41,7 @@ struct ShownEditor
         editor.resize(300, 200);
         editor.show();
     }
-    platform::BulletedTextEdit editor;
+    editor::BulletedTextEdit editor;
 };
 
 void loadLongRun(benchmark::State &state)

@@ -30,7 +30,7 @@ void drawMonth(benchmark::State &state, QSize pixels)
     grid::RetainedCanvas grid;
     grid.resize(pixels);
     for (auto _ : state) {
-        grid::drawMonth(grid, QDate(1999, 1, 13), table);
+        grid::drawMonth(grid, QDate(1999, 1, 13), table, Qt::Sunday);
         benchmark::DoNotOptimize(grid.image().constBits());
     }
     state.counters["note_chars"] = double(table.text(1, 1, 1999).size());

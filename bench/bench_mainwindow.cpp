@@ -1,10 +1,10 @@
 // The main window on a full store: the selected-day refresh, one keystroke in a long day note,
 // both the store of the day's note alone and a typed key, and Ctrl+S with a huge day note.
 #include "calendar/datafilesave.h"
+#include "editor/bulletedtextedit.h"
 #include "fullstore.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 
 #include <QApplication>
@@ -60,9 +60,9 @@ public:
 
     MainWindow &operator*() { return *m_window; }
     QString dataFilePath() const { return m_dir.filePath(QStringLiteral("DendraCal2.cal")); }
-    platform::BulletedTextEdit *dayEditor()
+    editor::BulletedTextEdit *dayEditor()
     {
-        return m_window->findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
+        return m_window->findChild<editor::BulletedTextEdit *>(QStringLiteral("dayEditor"));
     }
 
 private:
@@ -94,7 +94,7 @@ BENCHMARK(BM_KeystrokeStore)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicroseco
 void BM_TypeAndEraseKey(benchmark::State &state)
 {
     Window window(120, longNote(state.range(0)));
-    platform::BulletedTextEdit *editor = window.dayEditor();
+    editor::BulletedTextEdit *editor = window.dayEditor();
     for (auto _ : state) {
         QTest::keyClick(editor, Qt::Key_X);
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -110,7 +110,7 @@ BENCHMARK(BM_TypeAndEraseKey)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosec
 void BM_SaveHugeDayNote(benchmark::State &state)
 {
     Window window(120, longNote(state.range(0)));
-    platform::BulletedTextEdit *editor = window.dayEditor();
+    editor::BulletedTextEdit *editor = window.dayEditor();
     const QFileInfo file(window.dataFilePath());
     for (auto _ : state) {
         state.PauseTiming();

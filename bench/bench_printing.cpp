@@ -1,9 +1,9 @@
 // drawMonthGrid of a six-row month whose every day holds a note (120 characters or 2 KB), to a
 // recording page canvas and to a PDF file; and to PDF with one note a long run without blanks.
-#include "platform/pagecanvas.h"
-#include "platform/recordingpagecanvas.h"
+#include "printing/pagecanvas.h"
 #include "printing/printcommands.h"
 #include "printing/printmonth.h"
+#include "printing/recordingpagecanvas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,9 +39,9 @@ void BM_MonthGridRecording(benchmark::State &state)
 {
     const notes::NoteTable &notes = fullMonth(state.range(0));
     for (auto _ : state) {
-        platform::RecordingPageCanvas canvas;
+        printing::RecordingPageCanvas canvas;
         canvas.setPageSize(QSizeF(11, 8.5));
-        if (!printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true).ok)
+        if (!printing::drawMonthGrid(canvas, notes, kDate, 0.5f, 0.5f, 10, 7.5f, true))
             state.SkipWithError("the month could not be drawn");
         benchmark::DoNotOptimize(canvas.ops().size());
     }

@@ -232,6 +232,11 @@
         <translation>Jährliches Ereignis für den %1 &amp;hinzufügen...</translation>
     </message>
     <message>
+        <source>Add Annual Event for the &amp;4th %1 in %2...</source>
+        <extracomment>Weekday %1, month %2: &quot;Add Annual Event for the &amp;4th Thursday in November...&quot;</extracomment>
+        <translation>Jährliches Ereignis für den &amp;4. %1 im %2 hinzufügen...</translation>
+    </message>
+    <message>
         <source>Add A&amp;nnual Event for the %1...</source>
         <translation>Jährliches Ereignis für de&amp;n %1 hinzufügen...</translation>
     </message>
@@ -250,6 +255,10 @@
     <message>
         <source>3rd %1 in %2</source>
         <translation>3. %1 im %2</translation>
+    </message>
+    <message>
+        <source>4th %1 in %2</source>
+        <translation>4. %1 im %2</translation>
     </message>
     <message>
         <source>Last %1 in %2</source>
@@ -1063,8 +1072,52 @@ Sie wird stattdessen nach „%2“ geschrieben.</translation>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 konnte nicht geschrieben werden.</translation>
+        <source>the printer is not available</source>
+        <translation>der Drucker ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the printer did not accept the page</source>
+        <translation>der Drucker hat die Seite nicht angenommen</translation>
+    </message>
+    <message>
+        <source>the file cannot be created</source>
+        <translation>die Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be created (%1)</source>
+        <translation>die Datei kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be written whole</source>
+        <translation>die Datei konnte nicht vollständig geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the page could not be sent</source>
+        <translation>die Seite konnte nicht gesendet werden</translation>
+    </message>
+    <message>
+        <source>a day outside 1988-2038 has no notes</source>
+        <translation>ein Tag außerhalb von 1988-2038 hat keine Notizen</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>no printer is installed</source>
+        <translation>es ist kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer “%1” cannot be reached</source>
+        <translation>der Drucker „%1“ ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the printer “%1” cannot be opened</source>
+        <translation>der Drucker „%1“ kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not a date</source>
+        <translation>kein Datum</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1157,10 @@ Sie wird stattdessen nach „%2“ geschrieben.</translation>
     <message>
         <source>An error occurred while printing!  Cannot continue!</source>
         <translation>Beim Drucken ist ein Fehler aufgetreten!  Weiter geht es nicht!</translation>
+    </message>
+    <message>
+        <source>the printer did not take the job</source>
+        <translation>der Drucker hat den Auftrag nicht angenommen</translation>
     </message>
 </context>
 <context>

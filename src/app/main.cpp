@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
 
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = app::argumentsAfterProgram(argc, argv);
-    MainWindow window(arguments);
+    MainWindow window(arguments, app::firstDayOfWeekOnScreen(QLocale()));
     if (window.declinedToOpen())
         return 0;
     window.show();

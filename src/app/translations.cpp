@@ -28,4 +28,11 @@ bool installTranslations(QCoreApplication &app, const QLocale &locale)
     return true;
 }
 
+Qt::DayOfWeek firstDayOfWeekOnScreen(const QLocale &spoken)
+{
+    if (spoken.language() == QLocale::C || spoken.language() == QLocale::English)
+        return Qt::Sunday;
+    return spoken.firstDayOfWeek();
+}
+
 } // namespace app

@@ -14,4 +14,9 @@ namespace app {
 // English day and month names whatever the system's locale. True when a translation was found.
 bool installTranslations(QCoreApplication &app, const QLocale &locale = QLocale::system());
 
+// The first day of the week on screen for the language the program speaks (the default locale
+// that installTranslations() leaves): that language's own, Monday in German; Sunday in English
+// and in the C locale of a program without a translation, whose Qt first day is Monday.
+Qt::DayOfWeek firstDayOfWeekOnScreen(const QLocale &spoken);
+
 } // namespace app

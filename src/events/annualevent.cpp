@@ -52,11 +52,13 @@ std::optional<int> eventDayInYear(EventKind kind, const QDate &selected, int yea
     case EventKind::SameDate:
         day = selected.day();
         break;
-    case EventKind::NthWeekday: {
+    case EventKind::NthWeekday:
+    case EventKind::FourthWeekday: {
         int first = 1;
         while (first < 7 && QDate(year, month, first).dayOfWeek() != wanted)
             ++first;
-        day = first + 7 * (ordinalFromStart(selected) - 1);
+        const int nth = kind == EventKind::FourthWeekday ? 4 : ordinalFromStart(selected);
+        day = first + 7 * (nth - 1);
         break;
     }
     case EventKind::NthLastWeekday: {

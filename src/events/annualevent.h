@@ -14,6 +14,9 @@ namespace events {
 enum class EventKind {
     SameDate, // the same month and day number ("September 22")
     NthWeekday, // the same occurrence of the weekday counted from the 1st ("2nd Monday in October")
+    // The 4th occurrence of the weekday, which every month has ("4th Thursday in November");
+    // chosen on a day 22 to 28.
+    FourthWeekday,
     NthLastWeekday, // the same occurrence counted back from the month's end ("Last Monday in May")
 };
 

@@ -1,8 +1,8 @@
 // The annual-event dialog: its fixed layout in twips and the action of its buttons.
 #include "annualeventdialog.h"
 
+#include "editor/bulletedtextedit.h"
 #include "eventpreview.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -75,7 +75,7 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
         QColor(128, 0, 0), Qt::AlignRight);
     // The day comes with the request (setRequest).
 
-    m_eventTextEdit = new platform::BulletedTextEdit(this);
+    m_eventTextEdit = new editor::BulletedTextEdit(this);
     m_eventTextEdit->setObjectName(QStringLiteral("eventTextEdit"));
     m_eventTextEdit->setGeometry(platform::pixelRect(90, 675, 4140, 1350));
     m_eventTextEdit->setFont(platform::arialFont(8.5));
@@ -110,7 +110,7 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
     m_previewTimer->setSingleShot(true);
     m_previewTimer->setInterval(kPreviewDelayMs);
     connect(m_previewTimer, &QTimer::timeout, this, &AnnualEventDialog::updatePreview);
-    connect(m_eventTextEdit, &platform::BulletedTextEdit::storedTextChanged, m_previewTimer,
+    connect(m_eventTextEdit, &editor::BulletedTextEdit::storedTextChanged, m_previewTimer,
         qOverload<>(&QTimer::start));
 
     // The same paragraph style as the main window's editors: bullets, indented 10 pixels.

@@ -14,7 +14,7 @@ class QPushButton;
 class QTextBrowser;
 class QTimer;
 
-namespace platform {
+namespace editor {
 class BulletedTextEdit;
 }
 
@@ -52,7 +52,7 @@ private:
 
     QLabel *m_headingLabel = nullptr;
     QLabel *m_eventDayLabel = nullptr;
-    platform::BulletedTextEdit *m_eventTextEdit = nullptr;
+    editor::BulletedTextEdit *m_eventTextEdit = nullptr;
     QPushButton *m_applyButton = nullptr;
     QLabel *m_previewSummary = nullptr;
     QTextBrowser *m_previewList = nullptr;

@@ -1,4 +1,4 @@
-// The dialog's inputs for each of the four annual-event commands.
+// The dialog's inputs for each of the annual-event commands.
 #include "annualeventrequest.h"
 
 #include "platform/showndates.h"
@@ -33,6 +33,10 @@ AnnualEventRequest annualEventRequest(
     case AnnualEventCommand::AddOnNthLastWeekday:
         request.eventDay = nthLastWeekdayPhrase(selectedDate) + blank;
         request.kind = EventKind::NthLastWeekday;
+        break;
+    case AnnualEventCommand::AddOnFourthWeekday:
+        request.eventDay = fourthWeekdayPhrase(selectedDate) + blank;
+        request.kind = EventKind::FourthWeekday;
         break;
     case AnnualEventCommand::Remove:
         request.windowTitle = translated(QT_TRANSLATE_NOOP("events", "Remove Annual Event"));

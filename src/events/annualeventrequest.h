@@ -9,8 +9,14 @@
 
 namespace events {
 
-// The four annual-event commands of the main window's Calendar menu.
-enum class AnnualEventCommand { AddOnSameDate, AddOnNthWeekday, AddOnNthLastWeekday, Remove };
+// The annual-event commands of the main window's Calendar menu.
+enum class AnnualEventCommand {
+    AddOnSameDate,
+    AddOnNthWeekday,
+    AddOnFourthWeekday,
+    AddOnNthLastWeekday,
+    Remove,
+};
 
 struct AnnualEventRequest
 {

@@ -24,6 +24,12 @@ AnnualEventItems annualEventItems(QDate selectedDate)
     items.addOnNthWeekday
         = {translated(QT_TRANSLATE_NOOP("events", "A&dd Annual Event for the %1...")).arg(nth),
             !nth.isEmpty()};
+    //: Weekday %1, month %2: "Add Annual Event for the &4th Thursday in November..."
+    items.addOnFourthWeekday
+        = {translated(QT_TRANSLATE_NOOP("events", "Add Annual Event for the &4th %1 in %2..."))
+                .arg(QLocale().dayName(selectedDate.dayOfWeek()),
+                    QLocale().monthName(selectedDate.month())),
+            !fourthWeekdayPhrase(selectedDate).isEmpty()};
     items.addOnNthLastWeekday
         = {translated(QT_TRANSLATE_NOOP("events", "Add A&nnual Event for the %1...")).arg(nthLast),
             !nthLast.isEmpty()};
@@ -46,6 +52,7 @@ void updateAnnualEventActions(const AnnualEventActions &actions, QDate selectedD
     apply(actions.addOnNthWeekday, items.addOnNthWeekday);
     apply(actions.addOnNthLastWeekday, items.addOnNthLastWeekday);
     apply(actions.remove, items.remove);
+    apply(actions.addOnFourthWeekday, items.addOnFourthWeekday);
 }
 
 } // namespace events

@@ -1,4 +1,4 @@
-// The four annual-event items of the Calendar menu, kept in step with the selected day.
+// The annual-event items of the Calendar menu, kept in step with the selected day.
 #pragma once
 
 #include <QDate>
@@ -19,6 +19,7 @@ struct AnnualEventItems
 {
     AnnualEventItem addOnSameDate; // "&Add Annual Event for September 22..."
     AnnualEventItem addOnNthWeekday; // "A&dd Annual Event for the 1st Wednesday in September..."
+    AnnualEventItem addOnFourthWeekday; // "Add Annual Event for the &4th Thursday in November..."
     AnnualEventItem addOnNthLastWeekday; // "Add A&nnual Event for the Last Wednesday in ..."
     AnnualEventItem remove; // "&Remove Annual Event for September..."
 };
@@ -26,16 +27,17 @@ struct AnnualEventItems
 // Captions and visibility for the selected day. A hidden ordinal item still gets its caption.
 AnnualEventItems annualEventItems(QDate selectedDate);
 
-// The main window's actions for the four items.
+// The main window's actions for the items, in the order they were added to the menu.
 struct AnnualEventActions
 {
     QAction *addOnSameDate = nullptr;
     QAction *addOnNthWeekday = nullptr;
     QAction *addOnNthLastWeekday = nullptr;
     QAction *remove = nullptr;
+    QAction *addOnFourthWeekday = nullptr;
 };
 
-// Sets the four actions' captions and visibility from the selected day; run at every
+// Sets the actions' captions and visibility from the selected day; run at every
 // selected-day refresh.
 void updateAnnualEventActions(const AnnualEventActions &actions, QDate selectedDate);
 

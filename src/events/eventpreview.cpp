@@ -10,15 +10,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString translated(const char *text)
+// The preview's texts, under one translation context.
+struct EventPreview
 {
-    return QCoreApplication::translate("events::EventPreview", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(events::EventPreview)
+};
 
 // Counts are written with the program's language's thousands separators.
 QString count(int n, const char *one, const char *many)
 {
-    return translated(n == 1 ? one : many).arg(QLocale().toString(n));
+    return EventPreview::tr(n == 1 ? one : many).arg(QLocale().toString(n));
 }
 
 // "Thu, Sep 22, 1988"; a slot of a day that the month lacks has no weekday. Put together from
@@ -31,11 +32,11 @@ QString dayText(int year, int month, int day)
     const QString monthName = locale.monthName(month, QLocale::ShortFormat);
     if (!date.isValid()) {
         //: A day that the month lacks: month %1, day %2, year %3: "Feb 30, 1989"
-        return translated(QT_TRANSLATE_NOOP("events::EventPreview", "%1 %2, %3"))
+        return EventPreview::tr("%1 %2, %3")
             .arg(monthName, QString::number(day), QString::number(year));
     }
     //: Weekday %1, month %2, day %3, year %4: "Thu, Sep 22, 1988"
-    return translated(QT_TRANSLATE_NOOP("events::EventPreview", "%1, %2 %3, %4"))
+    return EventPreview::tr("%1, %2 %3, %4")
         .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat), monthName,
             QString::number(day), QString::number(year));
 }
@@ -120,12 +121,11 @@ PreviewText removalPreviewText(const RemovalPreview &preview, int month, const Q
         return text;
     if (preview.days.empty()) {
         text.summary
-            = translated(QT_TRANSLATE_NOOP("events::EventPreview", "No day in %1 holds “%2”"))
-                  .arg(QLocale().monthName(month), event);
+            = EventPreview::tr("No day in %1 holds “%2”").arg(QLocale().monthName(month), event);
         return text;
     }
     text.summary
-        = translated(QT_TRANSLATE_NOOP("events::EventPreview", "Deletes %1 from %2:"))
+        = EventPreview::tr("Deletes %1 from %2:")
               .arg(count(preview.copies, QT_TRANSLATE_NOOP("events::EventPreview", "%1 copy"),
                        QT_TRANSLATE_NOOP("events::EventPreview", "%1 copies")),
                   count(int(preview.days.size()),
@@ -142,8 +142,8 @@ PreviewText removalPreviewText(const RemovalPreview &preview, int month, const Q
 QString removeButtonText(const RemovalPreview &preview)
 {
     if (preview.days.empty())
-        return translated(QT_TRANSLATE_NOOP("events::EventPreview", "Remove"));
-    return translated(QT_TRANSLATE_NOOP("events::EventPreview", "Remove from %1"))
+        return EventPreview::tr("Remove");
+    return EventPreview::tr("Remove from %1")
         .arg(count(int(preview.days.size()), QT_TRANSLATE_NOOP("events::EventPreview", "%1 day"),
             QT_TRANSLATE_NOOP("events::EventPreview", "%1 days")));
 }

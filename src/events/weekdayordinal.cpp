@@ -50,6 +50,13 @@ QString nthWeekdayPhrase(const QDate &date)
     }
 }
 
+QString fourthWeekdayPhrase(const QDate &date)
+{
+    if (ordinalFromStart(date) != 4)
+        return {};
+    return phrase(QT_TRANSLATE_NOOP("events", "4th %1 in %2"), date);
+}
+
 QString nthLastWeekdayPhrase(const QDate &date)
 {
     switch (ordinalFromEnd(date)) {

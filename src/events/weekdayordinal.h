@@ -15,6 +15,9 @@ int ordinalFromEnd(const QDate &date);
 
 // "1st Wednesday in September" up to the 3rd; empty for the 4th and 5th occurrences.
 QString nthWeekdayPhrase(const QDate &date);
+// "4th Thursday in November" for days 22 to 28, the 4th occurrence that every month has;
+// empty for the other days.
+QString fourthWeekdayPhrase(const QDate &date);
 // "Last ...", "2nd Last ..." or "3rd Last ... in September"; empty further from the end.
 QString nthLastWeekdayPhrase(const QDate &date);
 

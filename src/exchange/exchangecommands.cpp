@@ -21,19 +21,20 @@ namespace exchange {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, in the translation context of the exchange.
+struct Exchange
 {
-    return QCoreApplication::translate("exchange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(exchange)
+};
 
 QString exportTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("exchange", "Export"));
+    return Exchange::tr("Export");
 }
 
 QString importTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("exchange", "Import"));
+    return Exchange::tr("Import");
 }
 
 QString suffix(ExportFormat format)
@@ -43,9 +44,8 @@ QString suffix(ExportFormat format)
 
 QString nameFilter(ExportFormat format)
 {
-    return format == ExportFormat::Markdown
-        ? translated(QT_TRANSLATE_NOOP("exchange", "Markdown files (*.md)"))
-        : translated(QT_TRANSLATE_NOOP("exchange", "iCalendar files (*.ics)"));
+    return format == ExportFormat::Markdown ? Exchange::tr("Markdown files (*.md)")
+                                            : Exchange::tr("iCalendar files (*.ics)");
 }
 
 QString markdownTitle(const ExportChoice &choice, QDate selected)
@@ -119,7 +119,7 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     QApplication::restoreOverrideCursor();
     if (!result.ok)
         platform::plainTextBox(QMessageBox::Warning, parent, exportTitle(),
-            translated(QT_TRANSLATE_NOOP("exchange", "%1 could not be written: %2"))
+            Exchange::tr("%1 could not be written: %2")
                 .arg(QDir::toNativeSeparators(path), result.error));
 }
 
@@ -128,8 +128,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     const std::function<void(const ImportPlan &, const QString &path)> &apply)
 {
     QFileDialog open(parent, importTitle(), startFolder(session),
-        translated(QT_TRANSLATE_NOOP(
-            "exchange", "iCalendar files (*.ics *.ical *.ifb *.icalendar);;All files (*)")));
+        Exchange::tr("iCalendar files (*.ics *.ical *.ifb *.icalendar);;All files (*)"));
     open.setObjectName(QStringLiteral("importFile"));
     open.setAcceptMode(QFileDialog::AcceptOpen);
     open.setFileMode(QFileDialog::ExistingFile);
@@ -142,16 +141,14 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         platform::plainTextBox(QMessageBox::Warning, parent, importTitle(),
-            translated(QT_TRANSLATE_NOOP("exchange", "%1 could not be read: %2"))
-                .arg(shownPath, file.errorString()));
+            Exchange::tr("%1 could not be read: %2").arg(shownPath, file.errorString()));
         return false;
     }
     const QByteArray text = file.readAll();
 
     // Shown only once the reading looks like taking longer than half a second.
-    QProgressDialog progress(
-        translated(QT_TRANSLATE_NOOP("exchange", "Reading %1...")).arg(QFileInfo(path).fileName()),
-        translated(QT_TRANSLATE_NOOP("exchange", "Cancel")), 0, 1000, parent);
+    QProgressDialog progress(Exchange::tr("Reading %1...").arg(QFileInfo(path).fileName()),
+        Exchange::tr("Cancel"), 0, 1000, parent);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowTitle(importTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -169,8 +166,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
         return false;
     if (!result.ok()) {
         platform::plainTextBox(QMessageBox::Warning, parent, importTitle(),
-            translated(
-                QT_TRANSLATE_NOOP("exchange", "%1 cannot be imported; nothing was changed.\n\n%2"))
+            Exchange::tr("%1 cannot be imported; nothing was changed.\n\n%2")
                 .arg(shownPath, result.error));
         return false;
     }
@@ -182,8 +178,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     QMessageBox ask(QMessageBox::Question, importTitle(), importQuestion(result.plan),
         QMessageBox::NoButton, parent);
     ask.setObjectName(QStringLiteral("importQuestion"));
-    QPushButton *import = ask.addButton(
-        translated(QT_TRANSLATE_NOOP("exchange", "&Import")), QMessageBox::AcceptRole);
+    QPushButton *import = ask.addButton(Exchange::tr("&Import"), QMessageBox::AcceptRole);
     import->setObjectName(QStringLiteral("importButton"));
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(import);

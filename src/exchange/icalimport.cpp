@@ -13,10 +13,11 @@ namespace exchange {
 
 namespace {
 
-QString translated(const char *text)
+// The texts of this file, in the translation context of the exchange.
+struct Exchange
 {
-    return QCoreApplication::translate("exchange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(exchange)
+};
 
 // A rule of every minute would otherwise put 27 million texts into the notes.
 constexpr std::size_t kMaxOccurrences = 100000;
@@ -207,8 +208,7 @@ struct Planner
         }
         const icaltimetype start = icalcomponent_get_dtstart(entry.component);
         if (!isValidTime(start))
-            return translated(QT_TRANSLATE_NOOP("exchange",
-                                  "Line %1: DTSTART %2 is not a date or time of the calendar."))
+            return Exchange::tr("Line %1: DTSTART %2 is not a date or time of the calendar.")
                 .arg(entry.firstLine)
                 .arg(QString::fromUtf8(icalproperty_get_value_as_string(dtstart)));
         const bool timed = !start.is_date;
@@ -320,7 +320,7 @@ namespace {
 // `one` and `many` hold %1 for the number.
 QString counted(int n, const char *one, const char *many)
 {
-    return translated(n == 1 ? one : many).arg(n);
+    return Exchange::tr(n == 1 ? one : many).arg(n);
 }
 
 } // namespace
@@ -335,15 +335,14 @@ QString importQuestion(const ImportPlan &plan)
                    .arg(notes::kFirstYear)
                    .arg(notes::kLastYear);
     if (plan.isEmpty()) {
-        QString why = translated(
-            QT_TRANSLATE_NOOP("exchange", "The file holds nothing new for this calendar."));
+        QString why = Exchange::tr("The file holds nothing new for this calendar.");
         if (plan.alreadyPresent > 0)
             why += counted(plan.alreadyPresent,
                 QT_TRANSLATE_NOOP("exchange", " %1 entry is already in it."),
                 QT_TRANSLATE_NOOP("exchange", " %1 entries are already in it."));
         return why + left;
     }
-    return translated(QT_TRANSLATE_NOOP("exchange", "Import %1 into %2, %3?"))
+    return Exchange::tr("Import %1 into %2, %3?")
                .arg(counted(plan.entryCount, QT_TRANSLATE_NOOP("exchange", "%1 entry"),
                         QT_TRANSLATE_NOOP("exchange", "%1 entries")),
                    counted(plan.dayCount(), QT_TRANSLATE_NOOP("exchange", "%1 day"),

@@ -1,8 +1,6 @@
 // The month grid: header of weekday names, blank cells, one cell per day, selection last.
 #include "monthdrawing.h"
 
-#include "platform/monthshape.h"
-
 #include <QLocale>
 
 namespace grid {
@@ -30,27 +28,29 @@ GridMetrics gridMetricsOf(const RetainedCanvas &canvas, int rows)
         float(canvas.lineHeightInTwips()), rows);
 }
 
-void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes)
+void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes,
+    Qt::DayOfWeek firstDayOfWeek)
 {
     if (!selected.isValid())
         return;
-    const platform::MonthShape shape = platform::monthShape(selected.year(), selected.month());
+    const platform::MonthShape shape
+        = monthShapeOnGrid(selected.year(), selected.month(), firstDayOfWeek);
     const QPalette &palette = canvas.palette();
 
-    // The names of the program's language, measured on its Wednesday.
-    const QLocale locale;
-    const QString wednesday = locale.dayName(Qt::Wednesday);
+    // The names of the program's language.
     const GridMetrics m = gridMetricsOf(canvas, shape.rows);
-    const auto names
-        = platform::weekdayHeaderNames(m.columnWidth, float(canvas.textWidthInTwips(wednesday)),
-            float(canvas.textWidthInTwips(wednesday.left(3))), locale);
+    const auto names = headerNames(
+        m.columnWidth,
+        [&canvas](const QString &text) { return float(canvas.textWidthInTwips(text)); }, QLocale(),
+        firstDayOfWeek);
 
+    const HeaderColours header = headerColours(palette);
     for (int i = 0; i < 7; ++i) {
         const float x = m.columnWidth * float(i);
-        canvas.fillRect(x, 0, x + m.columnWidth - 1, m.headerHeight, palette.color(QPalette::Dark));
-        canvas.drawLine(x, 0, x, m.headerHeight, palette.color(QPalette::Button));
+        canvas.fillRect(x, 0, x + m.columnWidth - 1, m.headerHeight, header.fill);
+        canvas.drawLine(x, 0, x, m.headerHeight, header.separator);
     }
-    canvas.setPenColor(palette.color(QPalette::Light));
+    canvas.setPenColor(header.text);
     for (int i = 0; i < 7; ++i) {
         canvas.setCursorPosition(QPointF(m.columnWidth * float(i)
                 + (m.columnWidth - float(canvas.textWidthInTwips(names[i]))) / 2,
@@ -70,8 +70,8 @@ void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &n
         const QString &note = notes.text(selected.month(), d, selected.year());
         const Cell cell = cellOfDay(shape.firstWeekday, d);
         const CellRect r = cellRect(m, cell);
-        drawDayCell(canvas, r.left, r.top, r.width, r.height, d, cellStyleFor(cell.column, note),
-            !note.isEmpty());
+        drawDayCell(canvas, r.left, r.top, r.width, r.height, d,
+            cellStyleFor(weekdayOfColumn(cell.column, firstDayOfWeek), note), !note.isEmpty());
         if (d == selected.day())
             selection = r;
     }
@@ -80,11 +80,13 @@ void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &n
         selected.day(), CellStyle::Selected, !notes.note(selected).isEmpty());
 }
 
-std::optional<QDate> dateAt(const RetainedCanvas &canvas, QDate selected, QPointF twips)
+std::optional<QDate> dateAt(
+    const RetainedCanvas &canvas, QDate selected, Qt::DayOfWeek firstDayOfWeek, QPointF twips)
 {
     if (!selected.isValid())
         return std::nullopt;
-    const platform::MonthShape shape = platform::monthShape(selected.year(), selected.month());
+    const platform::MonthShape shape
+        = monthShapeOnGrid(selected.year(), selected.month(), firstDayOfWeek);
     const auto cell = cellAt(gridMetricsOf(canvas, shape.rows), float(twips.x()), float(twips.y()));
     if (!cell)
         return std::nullopt;

@@ -19,12 +19,15 @@ void drawDayCell(RetainedCanvas &canvas, float left, float top, float width, flo
 // The cells of a month of `rows` weeks over the whole canvas.
 GridMetrics gridMetricsOf(const RetainedCanvas &canvas, int rows);
 
-// Draws the month of the selected date over the whole canvas: the weekday header, the blank
-// cells, every day in its style and the selected day last. Nothing for an invalid date.
-void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes);
+// Draws the month of the selected date over the whole canvas, its weeks starting on
+// firstDayOfWeek: the weekday header, the blank cells, every day in its style and the selected
+// day last. Nothing for an invalid date.
+void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes,
+    Qt::DayOfWeek firstDayOfWeek);
 
 // The day of the selected date's month under a point in twips; none on the header and on the
 // blank cells.
-std::optional<QDate> dateAt(const RetainedCanvas &canvas, QDate selected, QPointF twips);
+std::optional<QDate> dateAt(
+    const RetainedCanvas &canvas, QDate selected, Qt::DayOfWeek firstDayOfWeek, QPointF twips);
 
 } // namespace grid

@@ -6,7 +6,6 @@
 #include "monthgridaccessible.h"
 #include "navigation.h"
 #include "platform/clock.h"
-#include "platform/monthshape.h"
 #include "platform/twips.h"
 
 #include <QHelpEvent>
@@ -22,6 +21,17 @@ MonthGrid::MonthGrid(const notes::NoteTable &notes, QWidget *parent)
     , m_notes(notes)
 {
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void MonthGrid::setFirstDayOfWeek(Qt::DayOfWeek day)
+{
+    m_firstDayOfWeek = day;
+    redraw();
+}
+
+platform::MonthShape MonthGrid::shownMonthShape() const
+{
+    return monthShapeOnGrid(m_selected.year(), m_selected.month(), m_firstDayOfWeek);
 }
 
 void MonthGrid::setSelectedDate(QDate date)
@@ -44,14 +54,14 @@ int MonthGrid::weekRows() const
 {
     if (!m_selected.isValid())
         return 0;
-    return platform::monthShape(m_selected.year(), m_selected.month()).rows;
+    return shownMonthShape().rows;
 }
 
 std::optional<QDate> MonthGrid::dateInCell(Cell cell) const
 {
     if (!m_selected.isValid() || cell.column < 0 || cell.column > 6 || cell.row < 0)
         return std::nullopt;
-    const platform::MonthShape shape = platform::monthShape(m_selected.year(), m_selected.month());
+    const platform::MonthShape shape = shownMonthShape();
     const int day = cell.row * 7 + cell.column - (shape.firstWeekday - 1) + 1;
     if (cell.row >= shape.rows || day < 1 || day > shape.days)
         return std::nullopt;
@@ -62,8 +72,7 @@ std::optional<Cell> MonthGrid::selectedCell() const
 {
     if (!m_selected.isValid())
         return std::nullopt;
-    return cellOfDay(
-        platform::monthShape(m_selected.year(), m_selected.month()).firstWeekday, m_selected.day());
+    return cellOfDay(shownMonthShape().firstWeekday, m_selected.day());
 }
 
 namespace {
@@ -92,7 +101,7 @@ QRect MonthGrid::headerGeometry(int column) const
 
 void MonthGrid::redraw()
 {
-    drawMonth(*this, m_selected, m_notes);
+    drawMonth(*this, m_selected, m_notes, m_firstDayOfWeek);
 }
 
 void MonthGrid::stepMonth(int months)
@@ -119,7 +128,7 @@ void MonthGrid::mousePressEvent(QMouseEvent *event)
     event->accept();
     const QPointF twips(
         platform::twipsX(event->position().x()), platform::twipsY(event->position().y()));
-    setSelectedDate(dateAt(*this, m_selected, twips).value_or(m_selected));
+    setSelectedDate(dateAt(*this, m_selected, m_firstDayOfWeek, twips).value_or(m_selected));
 }
 
 void MonthGrid::keyPressEvent(QKeyEvent *event)
@@ -138,9 +147,8 @@ bool MonthGrid::event(QEvent *event)
         return RetainedCanvas::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
     const QPointF twips(platform::twipsX(help->pos().x()), platform::twipsY(help->pos().y()));
-    if (const auto day = dateAt(*this, m_selected, twips)) {
-        const Cell cell
-            = cellOfDay(platform::monthShape(day->year(), day->month()).firstWeekday, day->day());
+    if (const auto day = dateAt(*this, m_selected, m_firstDayOfWeek, twips)) {
+        const Cell cell = cellOfDay(shownMonthShape().firstWeekday, day->day());
         QToolTip::showText(
             help->globalPos(), dayToolTip(*day, m_notes.note(*day)), this, cellGeometry(cell));
     } else {

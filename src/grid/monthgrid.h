@@ -17,6 +17,7 @@ class MonthGrid : public RetainedCanvas
     Q_OBJECT
     Q_PROPERTY(
         QDate selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+    Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek)
 public:
     // The notes decide the cells' styles; they are read at every drawing.
     explicit MonthGrid(const notes::NoteTable &notes, QWidget *parent = nullptr);
@@ -25,6 +26,11 @@ public:
     QDate selectedDate() const { return m_selected; }
     // The notes that the cells show, for those who describe them (tooltips, screen readers).
     const notes::NoteTable &notes() const { return m_notes; }
+
+    // The weekday of the first column: the week starts on Sunday unless told otherwise (the
+    // language the program speaks decides, not this widget).
+    Qt::DayOfWeek firstDayOfWeek() const { return m_firstDayOfWeek; }
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
 
     // The week rows of the shown month; 0 before the first date.
     int weekRows() const;
@@ -61,9 +67,11 @@ protected:
 
 private:
     void stepMonth(int months);
+    platform::MonthShape shownMonthShape() const;
 
     const notes::NoteTable &m_notes;
     QDate m_selected;
+    Qt::DayOfWeek m_firstDayOfWeek = Qt::Sunday;
 };
 
 } // namespace grid

@@ -118,8 +118,7 @@ public:
 private:
     QString columnName() const
     {
-        // Qt numbers Sunday 7; the grid's first column is Sunday.
-        return platform::weekdayName(m_column == 0 ? 7 : m_column);
+        return platform::weekdayName(weekdayOfColumn(m_column, m_grid->firstDayOfWeek()));
     }
 
     QPointer<MonthGrid> m_grid;

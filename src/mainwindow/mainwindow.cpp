@@ -4,6 +4,7 @@
 
 #include "about/aboutdialog.h"
 #include "about/referencedialog.h"
+#include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
 #include "events/eventmenus.h"
 #include "find/findandgo.h"
@@ -13,7 +14,6 @@
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
 #include "panelayout.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
@@ -90,9 +90,9 @@ QLabel *heading(QWidget *parent, const char *name, const QString &text)
     return label;
 }
 
-platform::BulletedTextEdit *editor(QWidget *parent, const char *name)
+editor::BulletedTextEdit *paneEditor(QWidget *parent, const char *name)
 {
-    auto *text = new platform::BulletedTextEdit(parent);
+    auto *text = new editor::BulletedTextEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
     text->setFont(platform::arialFont(8.5));
     text->setFrameStyle(QFrame::NoFrame);
@@ -115,9 +115,9 @@ QToolButton *monthButton(
 
 // Bullets stay on in both editors: typing into an emptied editor, or a paste, must not take
 // them away.
-void keepBulleted(platform::BulletedTextEdit &editor)
+void keepBulleted(editor::BulletedTextEdit &editor)
 {
-    if (editor.selectionBullets() != platform::BulletedTextEdit::BulletState::On) {
+    if (editor.selectionBullets() != editor::BulletedTextEdit::BulletState::On) {
         editor.setSelectionBulleted(true);
         editor.setBulletIndent(10);
     }
@@ -125,7 +125,7 @@ void keepBulleted(platform::BulletedTextEdit &editor)
 
 } // namespace
 
-MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
+MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek, QWidget *parent)
     : QMainWindow(parent)
     , m_calendar(notes::dataFilePathFromArguments(arguments))
     , m_undoStack(new QUndoStack(this))
@@ -137,6 +137,7 @@ MainWindow::MainWindow(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Dendra Calendar"));
     createPanes();
+    m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
         mainwindow::ShownCalendar{this, &m_calendar.notes(),
             [this] { return m_todoEditor->storedText(); },
@@ -209,12 +210,12 @@ void MainWindow::createPanes()
     m_dayPane = pane(client, "dayPane", QPalette::Base);
     placeTwips(m_dayPane, {2325, 60, 2220, 2175});
     m_dayHeading = heading(m_dayPane, "dayHeading", QString());
-    m_dayEditor = editor(m_dayPane, "dayEditor");
+    m_dayEditor = paneEditor(m_dayPane, "dayEditor");
 
     m_todoPane = pane(client, "todoPane", QPalette::Base);
     placeTwips(m_todoPane, {4605, 60, 2220, 2175});
     m_todoHeading = heading(m_todoPane, "todoHeading", tr("To Do"));
-    m_todoEditor = editor(m_todoPane, "todoEditor");
+    m_todoEditor = paneEditor(m_todoPane, "todoEditor");
     m_todoEditor->setAccessibleName(tr("To Do"));
 
     connect(
@@ -223,9 +224,9 @@ void MainWindow::createPanes()
         &grid::MonthGrid::showPreviousMonth);
     connect(
         m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
-    connect(m_dayEditor, &platform::BulletedTextEdit::storedTextChanged, this,
-        &MainWindow::storeDayNote);
-    connect(m_todoEditor, &platform::BulletedTextEdit::storedTextChanged, this, [this] {
+    connect(
+        m_dayEditor, &editor::BulletedTextEdit::storedTextChanged, this, &MainWindow::storeDayNote);
+    connect(m_todoEditor, &editor::BulletedTextEdit::storedTextChanged, this, [this] {
         if (!m_loadingDayNote) {
             keepBulleted(*m_todoEditor);
             m_safeKeeping->changed();
@@ -253,6 +254,7 @@ void MainWindow::createActions()
     // Their texts name the selected day; refreshSelectedDay() gives them.
     m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());
     m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction", QString());
+    m_addOnFourthWeekdayAction = addMenuAction(calendar, "addOnFourthWeekdayAction", QString());
     m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction", QString());
     calendar->addSeparator();
     m_removeEventAction = addMenuAction(calendar, "removeEventAction", QString());
@@ -286,6 +288,7 @@ void MainWindow::createActions()
     const std::pair<QAction *, events::AnnualEventCommand> commands[]
         = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
             {m_addOnNthWeekdayAction, events::AnnualEventCommand::AddOnNthWeekday},
+            {m_addOnFourthWeekdayAction, events::AnnualEventCommand::AddOnFourthWeekday},
             {m_addOnNthLastWeekdayAction, events::AnnualEventCommand::AddOnNthLastWeekday},
             {m_removeEventAction, events::AnnualEventCommand::Remove}};
     for (const auto &[action, command] : commands) {
@@ -331,8 +334,9 @@ void MainWindow::refreshSelectedDay()
     setWindowTitle(platform::longDate(date));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
-    events::updateAnnualEventActions({m_addOnSameDateAction, m_addOnNthWeekdayAction,
-                                         m_addOnNthLastWeekdayAction, m_removeEventAction},
+    events::updateAnnualEventActions(
+        {m_addOnSameDateAction, m_addOnNthWeekdayAction, m_addOnNthLastWeekdayAction,
+            m_removeEventAction, m_addOnFourthWeekdayAction},
         date);
     loadDayNote();
 }

@@ -37,7 +37,7 @@ namespace mainwindow {
 class SafeKeeping;
 }
 
-namespace platform {
+namespace editor {
 class BulletedTextEdit;
 }
 
@@ -49,8 +49,10 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // `arguments` are the program's arguments after its name, Qt's own options removed.
-    explicit MainWindow(const QStringList &arguments, QWidget *parent = nullptr);
+    // `arguments` are the program's arguments after its name, Qt's own options removed; the
+    // grid's weeks start on firstDayOfWeek.
+    explicit MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek = Qt::Sunday,
+        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
@@ -134,12 +136,13 @@ private:
     QToolButton *m_previousMonthButton = nullptr;
     QToolButton *m_nextMonthButton = nullptr;
     QLabel *m_dayHeading = nullptr;
-    platform::BulletedTextEdit *m_dayEditor = nullptr;
+    editor::BulletedTextEdit *m_dayEditor = nullptr;
     QLabel *m_todoHeading = nullptr;
-    platform::BulletedTextEdit *m_todoEditor = nullptr;
+    editor::BulletedTextEdit *m_todoEditor = nullptr;
 
     QAction *m_addOnSameDateAction = nullptr;
     QAction *m_addOnNthWeekdayAction = nullptr;
+    QAction *m_addOnFourthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
     find::FindAndGo *m_findAndGo = nullptr;

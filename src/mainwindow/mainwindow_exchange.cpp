@@ -1,7 +1,7 @@
 // MainWindow: the Calendar menu's Export and Import, over the open calendar and the To Do pane.
+#include "editor/bulletedtextedit.h"
 #include "exchange/exchangecommands.h"
 #include "mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "undo/notechangecommand.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // MainWindow: the Edit and Go menus, the find pane and the grid's page keys, handed what the
 // window owns.
+#include "editor/bulletedtextedit.h"
 #include "find/findandgo.h"
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
-#include "platform/bulletedtextedit.h"
 
 void MainWindow::createFindAndGo(QMenu *before)
 {
@@ -14,7 +14,7 @@ void MainWindow::createFindAndGo(QMenu *before)
             [this] { return m_todoEditor; }},
         *this, before);
     m_findAndGo->watchGridKeys(m_monthGrid);
-    for (platform::BulletedTextEdit *editor : {m_dayEditor, m_todoEditor})
-        connect(editor, &platform::BulletedTextEdit::storedTextChanged, m_findAndGo,
+    for (editor::BulletedTextEdit *editor : {m_dayEditor, m_todoEditor})
+        connect(editor, &editor::BulletedTextEdit::storedTextChanged, m_findAndGo,
             &find::FindAndGo::notesChanged);
 }

@@ -1,10 +1,10 @@
 // MainWindow: the annual events and the undo stack: each Add, Remove or import is one command,
 // Undo and Redo in the Edit menu, and what the window shows after a command.
+#include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
 #include "find/findandgo.h"
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "safekeeping.h"
 #include "undo/notechangecommand.h"
 

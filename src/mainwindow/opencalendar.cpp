@@ -14,14 +14,9 @@
 namespace mainwindow {
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("mainwindow::OpenCalendar", text);
-}
-
 QString programName()
 {
-    return translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar", "Dendra Calendar"));
+    return OpenCalendar::tr("Dendra Calendar");
 }
 
 // The closing question has only Yes and No, and the closing cannot be cancelled: Escape and
@@ -30,10 +25,8 @@ class ClosingQuestion : public QMessageBox
 {
 public:
     explicit ClosingQuestion(QWidget *parent)
-        : QMessageBox(QMessageBox::Question,
-            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar", "Save Changes")),
-            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
-                "Do you want to SAVE the changes made to Dendra Calendar?")),
+        : QMessageBox(QMessageBox::Question, OpenCalendar::tr("Save Changes"),
+            OpenCalendar::tr("Do you want to SAVE the changes made to Dendra Calendar?"),
             QMessageBox::Yes | QMessageBox::No, parent)
     { }
 
@@ -63,10 +56,8 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
         m_askBeforeReplacing = true;
         m_unreadableReason = file.error;
         platform::plainTextBox(QMessageBox::Warning, window, programName(),
-            translated(
-                QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
-                    "The data file \"%1\" could not be read: %2.\n\n"
-                    "The calendar starts empty. Saving will ask before it replaces that file."))
+            tr("The data file \"%1\" could not be read: %2.\n\n"
+               "The calendar starts empty. Saving will ask before it replaces that file.")
                 .arg(m_dataFilePath, file.error));
         return std::nullopt;
     }
@@ -80,9 +71,8 @@ bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()
 {
     if (m_askBeforeReplacing) {
         const auto answer = platform::plainTextBox(QMessageBox::Question, window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
-                           "The data file \"%1\" could not be read at start-up: %2.\n\n"
-                           "Replace it with the calendar shown now?"))
+            tr("The data file \"%1\" could not be read at start-up: %2.\n\n"
+               "Replace it with the calendar shown now?")
                 .arg(m_dataFilePath, m_unreadableReason),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
@@ -104,9 +94,8 @@ bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()
 
     if (!result.ok) {
         platform::plainTextBox(QMessageBox::Warning, window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::OpenCalendar",
-                           "The calendar could not be saved to \"%1\": %2.\n\n"
-                           "Your notes are still here; the file is as it was."))
+            tr("The calendar could not be saved to \"%1\": %2.\n\n"
+               "Your notes are still here; the file is as it was.")
                 .arg(m_dataFilePath, result.error));
     } else if (!result.notice.isEmpty()) {
         platform::plainTextBox(QMessageBox::Information, window, programName(), result.notice);

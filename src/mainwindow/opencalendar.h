@@ -6,6 +6,7 @@
 #include "notes/notetable.h"
 #include "recovery/changecheck.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@ namespace mainwindow {
 
 class OpenCalendar
 {
+    Q_DECLARE_TR_FUNCTIONS(mainwindow::OpenCalendar)
 public:
     explicit OpenCalendar(QString dataFilePath);
 

@@ -26,19 +26,14 @@ namespace mainwindow {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("mainwindow::SafeKeeping", text);
-}
-
 QString programName()
 {
-    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Dendra Calendar"));
+    return SafeKeeping::tr("Dendra Calendar");
 }
 
 QString recoverTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Recover Unsaved Changes"));
+    return SafeKeeping::tr("Recover Unsaved Changes");
 }
 // The longest list of days in the message after a merge; the rest are counted.
 constexpr int kDaysListed = 20;
@@ -48,15 +43,14 @@ constexpr std::chrono::milliseconds kLockDelay{300};
 QString timeText(const QDateTime &time)
 {
     //: A date and time format of QLocale: "September 22, 2002 3:05 PM"
-    return QLocale().toString(
-        time, translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "MMMM d, yyyy h:mm AP")));
+    return QLocale().toString(time, SafeKeeping::tr("MMMM d, yyyy h:mm AP"));
 }
 
 // A day slot as text; a slot of a day that its month lacks is named all the same.
 QString dayText(const notes::CellIndex &day)
 {
     //: A day slot: month %1, day %2, year %3: "February 30, 1989"
-    return translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "%1 %2, %3"))
+    return SafeKeeping::tr("%1 %2, %3")
         .arg(QLocale().monthName(day.month))
         .arg(day.day)
         .arg(day.year);
@@ -64,20 +58,17 @@ QString dayText(const notes::CellIndex &day)
 
 QString mergedMessage(const recovery::GuardedSave &saved)
 {
-    QString text = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-        "The data file was changed elsewhere since it was read. "
-        "Both copies' changes are merged and saved."));
+    QString text = SafeKeeping::tr("The data file was changed elsewhere since it was read. "
+                                   "Both copies' changes are merged and saved.");
     if (saved.keptBoth.isEmpty() && !saved.toDoKeptBoth)
         return text;
-    text += translated(QT_TRANSLATE_NOOP(
-        "mainwindow::SafeKeeping", "\n\nChanged in both copies, and so keeping both texts:"));
+    text += SafeKeeping::tr("\n\nChanged in both copies, and so keeping both texts:");
     if (saved.toDoKeptBoth)
-        text += translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "\nthe To Do list"));
+        text += SafeKeeping::tr("\nthe To Do list");
     for (qsizetype i = 0; i < saved.keptBoth.size() && i < kDaysListed; ++i)
         text += u'\n' + dayText(saved.keptBoth[i]);
     if (saved.keptBoth.size() > kDaysListed)
-        text += translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "\nand %1 more days"))
-                    .arg(saved.keptBoth.size() - kDaysListed);
+        text += SafeKeeping::tr("\nand %1 more days").arg(saved.keptBoth.size() - kDaysListed);
     return text;
 }
 
@@ -98,19 +89,16 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
         [this](const QString &error) {
             std::fprintf(stderr, "dendra-calendar: the recovery file could not be written: %s\n",
                 qPrintable(error));
-            tellRecoveryTrouble(
-                translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                               "The recovery file could not be written: %1\n\nUntil it can be, "
-                               "changes not yet saved are lost if the program does not end "
-                               "properly."))
-                    .arg(error));
+            tellRecoveryTrouble(tr("The recovery file could not be written: %1\n\nUntil it can be, "
+                                   "changes not yet saved are lost if the program does not end "
+                                   "properly.")
+                                    .arg(error));
         });
     connect(m_guard.get(), &recovery::DataFileGuard::recoveryMoved, this,
         [this](const QString &path, const QString &reason) {
             tellRecoveryTrouble(
-                translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                               "The recovery file could not be written in its place: %1\n\nIt is "
-                               "written to \"%2\" instead."))
+                tr("The recovery file could not be written in its place: %1\n\nIt is "
+                   "written to \"%2\" instead.")
                     .arg(reason, QDir::toNativeSeparators(path)));
         });
     connect(
@@ -118,9 +106,9 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
 
-    m_changedElsewhereLine = new QLabel(translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-        "The data file was changed elsewhere. The changes are merged at the next "
-        "Save.")));
+    m_changedElsewhereLine
+        = new QLabel(tr("The data file was changed elsewhere. The changes are merged at the next "
+                        "Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
     // The window keeps its width: the line is cut at the window's edge rather than widen it.
@@ -135,9 +123,7 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
     m_shown.window->addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
     m_changedElsewhereBar->hide();
 
-    m_openBackupsFolder = new QAction(
-        translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping", "Open &Backups Folder")),
-        m_shown.window);
+    m_openBackupsFolder = new QAction(tr("Open &Backups Folder"), m_shown.window);
     m_openBackupsFolder->setObjectName(QStringLiteral("openBackupsFolderAction"));
     connect(m_openBackupsFolder, &QAction::triggered, this, &SafeKeeping::openBackupsFolder);
 
@@ -174,14 +160,12 @@ bool SafeKeeping::takeLock()
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
     const QString question = holder.known
-        ? translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                         "This data file is already open in Dendra Calendar (process %1 on %2). "
-                         "Open it anyway?"))
+        ? tr("This data file is already open in Dendra Calendar (process %1 on %2). "
+             "Open it anyway?")
               .arg(holder.pid)
               .arg(holder.host)
-        : translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-            "This data file is locked by a program whose lock file names no process. Open it "
-            "anyway?"));
+        : tr("This data file is locked by a program whose lock file names no process. Open it "
+             "anyway?");
     const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window, programName(),
         question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || m_ending)
@@ -217,23 +201,21 @@ void SafeKeeping::offerRecovery()
         const QString shownPath = QDir::toNativeSeparators(file.path);
         if (file.status == recovery::RecoveryStatus::Unreadable) {
             platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
-                translated(
-                    QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                        "The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is."))
+                tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
                     .arg(shownPath, file.error));
             ownKept = ownKept || file.path == m_guard->recoveryPath();
             continue;
         }
         QString question;
         if (file.complete)
-            question = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                "Dendra Calendar was not closed properly. Recover the changes made until %1?"));
+            question
+                = tr("Dendra Calendar was not closed properly. Recover the changes made until %1?");
         else if (file.days == 1)
-            question = translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
+            question = tr(
                 "Dendra Calendar was not closed properly, and the recovery file of %1 is partly "
-                "written: recover the one day it holds?"));
+                "written: recover the one day it holds?");
         else
-            question = QCoreApplication::translate("mainwindow::SafeKeeping",
+            question = tr(
                 "Dendra Calendar was not closed properly, and the recovery file of %1 is partly "
                 "written: recover the %n days it holds?",
                 nullptr, file.days);
@@ -245,9 +227,8 @@ void SafeKeeping::offerRecovery()
         if (answer != QMessageBox::Yes) {
             if (!m_guard->declineRecovery(file, now)) {
                 platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
-                    translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                                   "The recovery file \"%1\" could not be moved aside; it is "
-                                   "offered again at the next start."))
+                    tr("The recovery file \"%1\" could not be moved aside; it is "
+                       "offered again at the next start.")
                         .arg(shownPath));
             }
             continue;
@@ -311,9 +292,8 @@ void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
         platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                           "The daily backup of the data file could not be made in \"%1\": %2\n\n"
-                           "The Save goes on without it."))
+            tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
+               "The Save goes on without it.")
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
     }
     if (saved.merged && saved.result.ok)
@@ -386,8 +366,7 @@ void SafeKeeping::openBackupsFolder()
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
-            translated(QT_TRANSLATE_NOOP("mainwindow::SafeKeeping",
-                           "The backups folder \"%1\" could not be opened."))
+            tr("The backups folder \"%1\" could not be opened.")
                 .arg(QDir::toNativeSeparators(folder)));
     }
 }

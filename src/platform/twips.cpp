@@ -11,9 +11,8 @@ double logicalDpi(bool horizontal)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return 96.0;
-    const double dpi = horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
-    return dpi > 0 ? dpi : 96.0;
+        return 0.0; // unknown: the arithmetic counts it as 96 DPI
+    return horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
 }
 
 } // namespace
@@ -29,11 +28,11 @@ QFont arialFont(double points, bool bold, bool italic)
 
 double twipsPerPixelX()
 {
-    return kTwipsPerInch / logicalDpi(true);
+    return twipsPerPixelAt(logicalDpi(true));
 }
 double twipsPerPixelY()
 {
-    return kTwipsPerInch / logicalDpi(false);
+    return twipsPerPixelAt(logicalDpi(false));
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
-// Twips (1/1440 inch) and the screen's pixels: the unit of the data file's window geometry and
-// of the fixed places of the windows.
+// Twips and the primary screen's pixels, and the windows' font: the twips arithmetic at the
+// screen's logical resolution.
 #pragma once
+
+#include "platform/twipsarithmetic.h"
 
 #include <QFont>
 #include <QRect>
@@ -8,27 +10,25 @@
 
 namespace platform {
 
-constexpr double kTwipsPerInch = 1440.0;
-
 // 1440 / the primary screen's logical DPI: 15 at 96 DPI.
 double twipsPerPixelX();
 double twipsPerPixelY();
 
 inline int pixelsX(double twips)
 {
-    return qRound(twips / twipsPerPixelX());
+    return pixelsOf(twips, twipsPerPixelX());
 }
 inline int pixelsY(double twips)
 {
-    return qRound(twips / twipsPerPixelY());
+    return pixelsOf(twips, twipsPerPixelY());
 }
 inline double twipsX(double pixels)
 {
-    return pixels * twipsPerPixelX();
+    return twipsOf(pixels, twipsPerPixelX());
 }
 inline double twipsY(double pixels)
 {
-    return pixels * twipsPerPixelY();
+    return twipsOf(pixels, twipsPerPixelY());
 }
 
 // A fixed place in a window, given in twips, in pixels.

@@ -1,6 +1,7 @@
 // The printed day text and the printed cell.
 #include "printcell.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace printing {
@@ -13,7 +14,7 @@ const QString kBulletFont = QStringLiteral("Wingdings");
 const QString kBullet = QStringLiteral("l");
 constexpr double kBulletSmaller = 2.0;
 
-void drawBullet(platform::PageCanvas &canvas, float bulletX, float textX)
+void drawBullet(printing::PageCanvas &canvas, float bulletX, float textX)
 {
     canvas.setFontSize(canvas.fontSize() - kBulletSmaller);
     canvas.setFontName(kBulletFont);
@@ -24,7 +25,7 @@ void drawBullet(platform::PageCanvas &canvas, float bulletX, float textX)
     canvas.setCursorX(textX);
 }
 
-float widthOf(const platform::PageCanvas &canvas, const QString &text)
+float widthOf(const printing::PageCanvas &canvas, const QString &text)
 {
     return float(canvas.textWidth(text));
 }
@@ -36,7 +37,7 @@ float widthOf(const platform::PageCanvas &canvas, const QString &text)
 class LineFit
 {
 public:
-    LineFit(const platform::PageCanvas &canvas, const QString &text, float available)
+    LineFit(const printing::PageCanvas &canvas, const QString &text, float available)
         : m_canvas(canvas)
         , m_text(text)
         , m_available(available)
@@ -107,7 +108,7 @@ private:
         return fits;
     }
 
-    const platform::PageCanvas &m_canvas;
+    const printing::PageCanvas &m_canvas;
     const QString &m_text;
     const float m_available;
 };
@@ -115,7 +116,7 @@ private:
 } // namespace
 
 void drawBulletedNote(
-    platform::PageCanvas &canvas, QString text, float bulletX, float right, float bottom)
+    printing::PageCanvas &canvas, QString text, float bulletX, float right, float bottom)
 {
     const float textX = float(canvas.cursorX()) + widthOf(canvas, QStringLiteral("   "));
     canvas.setCursorX(textX);
@@ -199,8 +200,8 @@ void drawBulletedNote(
     canvas.drawTextLine(text.mid(start));
 }
 
-platform::PrintResult drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes,
-    float x, float y, float w, float h, QDate day, bool withNotes)
+platform::Outcome drawDayCell(printing::PageCanvas &canvas, const notes::NoteTable &notes, float x,
+    float y, float w, float h, QDate day, bool withNotes)
 {
     if (day.isValid()) {
         // A gap of one 2-point line under the top edge.
@@ -224,7 +225,8 @@ platform::PrintResult drawDayCell(platform::PageCanvas &canvas, const notes::Not
             canvas.drawText(QStringLiteral(" "));
             const QString *note = notes.cell(day.month(), day.day(), day.year());
             if (!note)
-                return platform::PrintResult::failed("no note cell for that day");
+                return platform::Outcome::failed(QCoreApplication::translate(
+                    "printing", "a day outside 1988-2038 has no notes"));
             drawBulletedNote(canvas, *note, float(canvas.cursorX()), x + w, y + h);
         }
     }
@@ -233,7 +235,7 @@ platform::PrintResult drawDayCell(platform::PageCanvas &canvas, const notes::Not
     canvas.drawLine(x, y, x, y + h);
     canvas.drawLine(x + w, y, x + w, y + h);
     canvas.drawLine(x, y + h, x + w, y + h);
-    return platform::PrintResult::done();
+    return platform::Outcome::done();
 }
 
 } // namespace printing

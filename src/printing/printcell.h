@@ -3,7 +3,7 @@
 #pragma once
 
 #include "notes/notetable.h"
-#include "platform/pagecanvas.h"
+#include "printing/pagecanvas.h"
 
 #include <QDate>
 #include <QString>
@@ -14,12 +14,12 @@ namespace printing {
 // font: one bullet per paragraph at bulletX, lines broken at spaces to fit up to right, a word
 // wider than the line broken with "-", and nothing started below bottom.
 void drawBulletedNote(
-    platform::PageCanvas &canvas, QString text, float bulletX, float right, float bottom);
+    printing::PageCanvas &canvas, QString text, float bulletX, float right, float bottom);
 
 // The cell with its top-left corner at (x, y): an invalid day is an empty cell (border only).
 // Fails when the day's note is asked for and the day lies outside the note table; the cell is
 // left unfinished then.
-platform::PrintResult drawDayCell(platform::PageCanvas &canvas, const notes::NoteTable &notes,
-    float x, float y, float w, float h, QDate day, bool withNotes);
+platform::Outcome drawDayCell(printing::PageCanvas &canvas, const notes::NoteTable &notes, float x,
+    float y, float w, float h, QDate day, bool withNotes);
 
 } // namespace printing

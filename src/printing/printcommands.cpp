@@ -1,13 +1,13 @@
 // The printing commands of the Calendar menu.
 #include "printcommands.h"
 
-#include "platform/pagecanvas.h"
+#include "platform/plaintextbox.h"
 #include "platform/showndates.h"
+#include "printing/pagecanvas.h"
 #include "printmonthdialog.h"
 #include "printpage.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,14 +20,9 @@
 namespace printing {
 
 namespace {
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("printing", text);
-}
-
 QString saveTitle()
 {
-    return translated(QT_TRANSLATE_NOOP("printing", "Save Month as PDF"));
+    return PrintCommands::tr("Save Month as PDF");
 }
 } // namespace
 
@@ -44,35 +39,31 @@ QString defaultPdfFileName(QDate selectedDate)
     return monthTitle(selectedDate) + QStringLiteral(".pdf");
 }
 
-bool writeMonthPdf(
+platform::Outcome writeMonthPdf(
     const QString &path, QDate selectedDate, const notes::NoteTable &notes, bool withNotes)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    const QString title = monthTitle(selectedDate);
-    printer.setDocName(title);
-    platform::PrinterPageCanvas canvas(printer);
-    if (printCalendarPage(canvas, notes, title, selectedDate, withNotes).ok)
-        return true;
-    canvas.discardPage();
-    return false;
+    printer.setDocName(monthTitle(selectedDate));
+    printing::PrinterPageCanvas canvas(printer);
+    platform::Outcome written = printCalendarPage(canvas, notes, selectedDate, withNotes);
+    if (!written)
+        canvas.discardPage();
+    return written;
 }
 
 void PrintCommands::saveMonthAsPdf(
     QWidget *parent, QDate selectedDate, const notes::NoteTable &notes)
 {
     QMessageBox ask(QMessageBox::Question, saveTitle(),
-        translated(
-            QT_TRANSLATE_NOOP("printing", "Save %1 with each day's notes, or as a blank calendar?"))
+        tr("Save %1 with each day's notes, or as a blank calendar?")
             .arg(platform::monthAndYear(selectedDate)),
         QMessageBox::NoButton, parent);
     ask.setObjectName(QStringLiteral("askNotes"));
-    QPushButton *withNotes = ask.addButton(
-        translated(QT_TRANSLATE_NOOP("printing", "With &Notes")), QMessageBox::YesRole);
+    QPushButton *withNotes = ask.addButton(tr("With &Notes"), QMessageBox::YesRole);
     withNotes->setObjectName(QStringLiteral("withNotes"));
-    QPushButton *blank
-        = ask.addButton(translated(QT_TRANSLATE_NOOP("printing", "&Blank")), QMessageBox::NoRole);
+    QPushButton *blank = ask.addButton(tr("&Blank"), QMessageBox::NoRole);
     blank->setObjectName(QStringLiteral("blank"));
     ask.addButton(QMessageBox::Cancel);
     ask.setDefaultButton(withNotes);
@@ -85,7 +76,7 @@ void PrintCommands::saveMonthAsPdf(
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         : m_lastPdfFolder;
     QFileDialog save(parent, saveTitle(), QDir(folder).filePath(defaultPdfFileName(selectedDate)),
-        translated(QT_TRANSLATE_NOOP("printing", "PDF files (*.pdf)")));
+        tr("PDF files (*.pdf)"));
     save.setObjectName(QStringLiteral("savePdf"));
     save.setAcceptMode(QFileDialog::AcceptSave);
     save.setFileMode(QFileDialog::AnyFile);
@@ -96,16 +87,12 @@ void PrintCommands::saveMonthAsPdf(
     m_lastPdfFolder = QFileInfo(path).absolutePath();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = writeMonthPdf(path, selectedDate, notes, notesToo);
+    const platform::Outcome written = writeMonthPdf(path, selectedDate, notes, notesToo);
     QApplication::restoreOverrideCursor();
-    if (!written) {
-        QMessageBox box(QMessageBox::Warning, saveTitle(),
-            translated(QT_TRANSLATE_NOOP("printing", "%1 could not be written."))
-                .arg(QDir::toNativeSeparators(path)),
-            QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText); // the path as it is, never as markup
-        box.exec();
-    }
+    if (!written)
+        platform::plainTextBox(QMessageBox::Warning, parent, saveTitle(),
+            tr("%1 could not be written: %2.")
+                .arg(QDir::toNativeSeparators(path), written.reason()));
 }
 
 } // namespace printing

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "notes/notetable.h"
+#include "platform/outcome.h"
 #include "printerchoice.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -15,6 +17,7 @@ namespace printing {
 // and the folder of the last PDF saved.
 class PrintCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(printing)
 public:
     explicit PrintCommands(PrinterChoice printers = PrinterChoice())
         : m_printers(std::move(printers))
@@ -29,7 +32,7 @@ public:
     // "Save Month as PD&F...": asks whether the notes go with the month, then for a file name
     // (by default "<Month> <Year>.pdf" in the folder of the last PDF saved, at first in the
     // user's Documents folder), and writes the page that printing makes. Reports a file that
-    // cannot be written; the user can cancel either question.
+    // cannot be written, with the reason; the user can cancel either question.
     void saveMonthAsPdf(QWidget *parent, QDate selectedDate, const notes::NoteTable &notes);
 
 private:
@@ -40,9 +43,9 @@ private:
 // "September 2002.pdf" for any day of September 2002.
 QString defaultPdfFileName(QDate selectedDate);
 
-// Writes the printed page of the month of selectedDate to a PDF file; false when the file
-// cannot be written or the page cannot be made.
-bool writeMonthPdf(
+// Writes the printed page of the month of selectedDate to a PDF file; fails, with the reason,
+// when the file cannot be written or the page cannot be made.
+platform::Outcome writeMonthPdf(
     const QString &path, QDate selectedDate, const notes::NoteTable &notes, bool withNotes);
 
 } // namespace printing

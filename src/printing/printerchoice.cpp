@@ -29,17 +29,17 @@ QString PrinterChoice::currentPrinterName() const
     return installed.isEmpty() ? QString() : installed.constFirst();
 }
 
-platform::PrintResult PrinterChoice::openCurrentPrinter(QPrinter &printer) const
+platform::Outcome PrinterChoice::openCurrentPrinter(QPrinter &printer) const
 {
     const QString name = currentPrinterName();
     if (name.isEmpty())
-        return platform::PrintResult::failed("no printer is installed");
+        return platform::Outcome::failed(tr("no printer is installed"));
     if (QPrinterInfo::printerInfo(name).isNull())
-        return platform::PrintResult::failed("the printer cannot be reached");
+        return platform::Outcome::failed(tr("the printer “%1” cannot be reached").arg(name));
     printer.setPrinterName(name);
     if (printer.printerName() != name)
-        return platform::PrintResult::failed("the printer cannot be opened");
-    return platform::PrintResult::done();
+        return platform::Outcome::failed(tr("the printer “%1” cannot be opened").arg(name));
+    return platform::Outcome::done();
 }
 
 int preselectedPrinter(const QStringList &names, const QString &current)

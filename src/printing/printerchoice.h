@@ -1,8 +1,9 @@
 // PrinterChoice: the printer that printing goes to, among the installed ones.
 #pragma once
 
-#include "platform/pagecanvas.h"
+#include "platform/outcome.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +17,7 @@ namespace printing {
 // keep while the program runs.
 class PrinterChoice
 {
+    Q_DECLARE_TR_FUNCTIONS(printing)
 public:
     // The installed printers are the system's.
     PrinterChoice() = default;
@@ -36,7 +38,7 @@ public:
     // Points the printer at the current printer. Fails when there is no current printer or
     // the printer system cannot reach it; Qt would keep a printer that it cannot switch to on
     // its previous queue.
-    platform::PrintResult openCurrentPrinter(QPrinter &printer) const;
+    platform::Outcome openCurrentPrinter(QPrinter &printer) const;
 
 private:
     std::optional<QStringList> m_installed;

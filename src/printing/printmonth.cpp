@@ -4,6 +4,8 @@
 #include "platform/monthshape.h"
 #include "printcell.h"
 
+#include <QCoreApplication>
+
 namespace printing {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kColumns = 7;
 constexpr int kFrameCells = 2 * kColumns;
 } // namespace
 
-QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnWidth)
+QStringList weekdayHeaderNames(const printing::PageCanvas &canvas, float columnWidth)
 {
     const auto names = platform::weekdayHeaderNames(columnWidth,
         float(canvas.textWidth(QStringLiteral("Wednesday"))),
@@ -21,11 +23,11 @@ QStringList weekdayHeaderNames(const platform::PageCanvas &canvas, float columnW
     return QStringList(names.begin(), names.end());
 }
 
-platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::NoteTable &notes,
+platform::Outcome drawMonthGrid(printing::PageCanvas &canvas, const notes::NoteTable &notes,
     QDate month, float left, float top, float width, float height, bool withNotes)
 {
     if (!month.isValid())
-        return platform::PrintResult::failed("not a date");
+        return platform::Outcome::failed(QCoreApplication::translate("printing", "not a date"));
     const platform::MonthShape m = platform::monthShape(month.year(), month.month());
 
     canvas.setFontName(QStringLiteral("Arial"));
@@ -61,7 +63,7 @@ platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::N
         }
         if (auto cell = drawDayCell(canvas, notes, cellX(column), cellY(row), columnWidth,
                 rowHeight, QDate(), withNotes);
-            !cell.ok)
+            !cell)
             return cell;
     }
 
@@ -74,10 +76,10 @@ platform::PrintResult drawMonthGrid(platform::PageCanvas &canvas, const notes::N
         }
         if (auto cell = drawDayCell(canvas, notes, cellX(column), cellY(row), columnWidth,
                 rowHeight, QDate(month.year(), month.month(), day), withNotes);
-            !cell.ok)
+            !cell)
             return cell;
     }
-    return platform::PrintResult::done();
+    return platform::Outcome::done();
 }
 
 } // namespace printing

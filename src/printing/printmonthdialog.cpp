@@ -2,10 +2,11 @@
 #include "printmonthdialog.h"
 
 #include "cupsjobs.h"
-#include "platform/pagecanvas.h"
+#include "platform/plaintextbox.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
 #include "printerchoice.h"
+#include "printing/pagecanvas.h"
 #include "printpage.h"
 
 #include <QApplication>
@@ -33,21 +34,30 @@ QFont arial(double points, bool boldItalic = false)
 }
 
 // The month on the current printer's queue; the first step that fails ends it.
-platform::PrintResult printOnQueue(const PrinterChoice &printers, QPrinter &printer,
-    platform::PageCanvas &canvas, const notes::NoteTable &notes, const QString &title, QDate month,
-    bool withNotes)
+platform::Outcome printOnQueue(const PrinterChoice &printers, QPrinter &printer,
+    printing::PageCanvas &canvas, const notes::NoteTable &notes, QDate month, bool withNotes)
 {
-    if (auto opened = printers.openCurrentPrinter(printer); !opened.ok)
+    if (auto opened = printers.openCurrentPrinter(printer); !opened)
         return opened;
-    printer.setDocName(title);
+    // The job's name is the page's title, as the saved PDF's is, in every language.
+    printer.setDocName(monthTitle(month));
     const QString queue = printer.printerName();
     const int newestBefore = newestJob(queue);
-    if (auto page = printCalendarPage(canvas, notes, title, month, withNotes); !page.ok)
+    if (auto page = printCalendarPage(canvas, notes, month, withNotes); !page)
         return page;
     // A queue that refuses the job, or aborts it at once, fails silently in Qt.
     if (!queueTookJobAfter(queue, newestBefore))
-        return platform::PrintResult::failed("the printer did not take the job");
-    return platform::PrintResult::done();
+        return platform::Outcome::failed(
+            printing::PrintMonthDialog::tr("the printer did not take the job"));
+    return platform::Outcome::done();
+}
+
+// A reason as the sentence under a message: "The printer did not take the job."
+QString asSentence(QString reason)
+{
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return reason + u'.';
 }
 
 } // namespace
@@ -157,20 +167,20 @@ void PrintMonthDialog::choosePrinter()
 void PrintMonthDialog::printMonth()
 {
     QPrinter printer(QPrinter::HighResolution);
-    platform::PrinterPageCanvas canvas(printer);
+    printing::PrinterPageCanvas canvas(printer);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    const bool printed = printOnQueue(m_printers, printer, canvas, m_notes,
-        m_monthLabel->text().trimmed(), m_selectedDate, m_withNotesRadio->isChecked())
-                             .ok;
+    const platform::Outcome printed = printOnQueue(
+        m_printers, printer, canvas, m_notes, m_selectedDate, m_withNotesRadio->isChecked());
     if (!printed)
         canvas.discardPage();
     setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (!printed)
-        QMessageBox::warning(
-            this, tr("Printer Error"), tr("An error occurred while printing!  Cannot continue!"));
+        platform::plainTextBox(QMessageBox::Warning, this, tr("Printer Error"),
+            tr("An error occurred while printing!  Cannot continue!") + QStringLiteral("\n\n")
+                + asSentence(printed.reason()));
     close();
 }
 

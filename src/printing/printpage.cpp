@@ -12,9 +12,10 @@ QString monthTitle(QDate month)
     return QLocale::c().toString(month, u"MMMM yyyy");
 }
 
-platform::PrintResult printCalendarPage(platform::PageCanvas &canvas, const notes::NoteTable &notes,
-    const QString &title, QDate month, bool withNotes)
+platform::Outcome printCalendarPage(
+    printing::PageCanvas &canvas, const notes::NoteTable &notes, QDate month, bool withNotes)
 {
+    const QString title = monthTitle(month);
     canvas.setResolution(1200);
     canvas.setOrientation(QPageLayout::Landscape);
     canvas.setPageSize(QSizeF(11, 8.5));
@@ -27,7 +28,7 @@ platform::PrintResult printCalendarPage(platform::PageCanvas &canvas, const note
     canvas.setCursorY(0.25);
     canvas.drawTextLine(title);
 
-    if (auto grid = drawMonthGrid(canvas, notes, month, 0.5f, 0.5f, 10, 7.5f, withNotes); !grid.ok)
+    if (auto grid = drawMonthGrid(canvas, notes, month, 0.5f, 0.5f, 10, 7.5f, withNotes); !grid)
         return grid;
     return canvas.finishPage();
 }

@@ -53,6 +53,11 @@ TEST(AnnualEventPlacement, EveryOrdinalOfEveryMonthAgreesWithTheOracle)
                             oracleDay(year, month, weekday, fromStart))
                             << selected.toString(Qt::ISODate).toStdString() << " in " << year;
                     }
+                    if (fromStart == 4) {
+                        ASSERT_EQ(events::eventDayInYear(EventKind::FourthWeekday, selected, year),
+                            oracleDay(year, month, weekday, 4))
+                            << selected.toString(Qt::ISODate).toStdString() << " in " << year;
+                    }
                     if (fromEnd > 0) {
                         ASSERT_EQ(events::eventDayInYear(EventKind::NthLastWeekday, selected, year),
                             oracleDay(year, month, weekday, -fromEnd))
@@ -82,6 +87,15 @@ TEST(AnnualEventPlacement, ExampleDates)
         {EventKind::NthLastWeekday, {2000, 2, 22},
             {{1988, 2, 16}, {1999, 2, 16}, {2001, 2, 20}, {2004, 2, 17}}},
         {EventKind::SameDate, {2002, 9, 22}, {{1988, 9, 22}, {2038, 9, 22}}},
+        // The US Thanksgiving, chosen on November 22, 2012, lands on the 4th Thursday of every
+        // year, also where that is the last one; the 2nd Last Thursday of the same day misses it
+        // in those years.
+        {EventKind::FourthWeekday, {2012, 11, 22},
+            {{1988, 11, 24}, {1995, 11, 23}, {2002, 11, 28}, {2012, 11, 22}, {2019, 11, 28},
+                {2024, 11, 28}, {2026, 11, 26}, {2038, 11, 25}}},
+        {EventKind::NthLastWeekday, {2012, 11, 22}, {{2019, 11, 21}, {2024, 11, 21}}},
+        // Chosen on a 4th Thursday that is the last one: still the 4th, not the 5th.
+        {EventKind::FourthWeekday, {2026, 11, 26}, {{1995, 11, 23}, {2012, 11, 22}}},
     };
     for (const Case &c : cases) {
         for (const QDate &d : c.lands)

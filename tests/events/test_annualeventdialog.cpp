@@ -1,6 +1,6 @@
 // The annual-event dialog driven as a person would, under the offscreen platform.
+#include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/twips.h"
 #include "support/modaldriver.h"
 
@@ -87,9 +87,9 @@ TEST_F(AnnualEventDialogTest, EachMenuItemFillsTheDialog)
             EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->text(), s(c.eventDay));
             EXPECT_EQ(child<QPushButton>(d, "applyButton")->text(), s(c.actionText));
             EXPECT_EQ(child<QPushButton>(d, "cancelButton")->text(), u"Cancel");
-            auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+            auto *editor = child<editor::BulletedTextEdit>(d, "eventTextEdit");
             EXPECT_EQ(editor->storedText(), s(c.editor));
-            EXPECT_EQ(editor->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
+            EXPECT_EQ(editor->selectionBullets(), editor::BulletedTextEdit::BulletState::On);
             EXPECT_EQ(d->focusWidget(), editor);
             EXPECT_EQ(d->selectedDate(), QDate(1998, 9, 16));
             d->reject();
@@ -114,7 +114,7 @@ TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
         EXPECT_TRUE(eventDay->font().bold() && eventDay->font().italic());
         EXPECT_DOUBLE_EQ(eventDay->font().pointSizeF(), 9.75);
         EXPECT_EQ(eventDay->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-        auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+        auto *editor = child<editor::BulletedTextEdit>(d, "eventTextEdit");
         EXPECT_EQ(editor->bulletIndent(), 10);
         // Tab leaves the editor for the buttons instead of typing a tab.
         QTest::keyClick(editor, Qt::Key_Tab);
@@ -139,7 +139,7 @@ TEST_F(AnnualEventDialogTest, AddAsksForTheChangeOnceAndCloses)
     QPointer<AnnualEventDialog> opened;
     whenModal([&](AnnualEventDialog *d) {
         opened = d;
-        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
+        QTest::keyClicks(child<editor::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
         QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
     });
     open(AnnualEventCommand::AddOnNthWeekday, QDate(1998, 10, 12));
@@ -152,6 +152,31 @@ TEST_F(AnnualEventDialogTest, AddAsksForTheChangeOnceAndCloses)
     EXPECT_EQ(*table.cell(10, 11, 2038), u"Thanksgiving");
     EXPECT_TRUE(opened.isNull()); // closed and gone
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AnnualEventDialogTest, FourthWeekdayNamesItsDayPreviewsEveryYearsFourthAndAddsThere)
+{
+    whenModal([](AnnualEventDialog *d) {
+        EXPECT_EQ(d->windowTitle(), u"Add Annual Event");
+        EXPECT_EQ(child<QLabel>(d, "headingLabel")->text(), u"Add Annual Event for the");
+        EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->text(), u"4th Thursday in November ");
+        QTest::keyClicks(child<editor::BulletedTextEdit>(d, "eventTextEdit"), s("Thanksgiving"));
+        auto *list = child<QTextBrowser>(d, "previewList");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+        EXPECT_EQ(child<QLabel>(d, "previewSummary")->text(),
+            s("Goes in front of the notes of 51 days:"));
+        const QString days = list->toPlainText();
+        EXPECT_TRUE(days.startsWith(s("Thu, Nov 24, 1988\nThu, Nov 23, 1989\n")))
+            << days.toStdString();
+        EXPECT_TRUE(days.contains(s("\nThu, Nov 28, 2019\n"))) << days.toStdString();
+        child<QPushButton>(d, "applyButton")->click();
+    });
+    open(AnnualEventCommand::AddOnFourthWeekday, QDate(2012, 11, 22));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].kind, events::EventKind::FourthWeekday);
+    EXPECT_EQ(*table.cell(11, 28, 2019), u"Thanksgiving");
+    EXPECT_EQ(*table.cell(11, 21, 2019), QString());
+    EXPECT_EQ(*table.cell(11, 25, 2038), u"Thanksgiving");
 }
 
 TEST_F(AnnualEventDialogTest, RemoveOpensWithTheDayTextAndRemovesItFromTheMonth)
@@ -184,7 +209,7 @@ TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
         for (AnnualEventCommand command :
             {AnnualEventCommand::AddOnSameDate, AnnualEventCommand::Remove}) {
             whenModal([&dismiss](AnnualEventDialog *d) {
-                QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s("Cake"));
+                QTest::keyClicks(child<editor::BulletedTextEdit>(d, "eventTextEdit"), s("Cake"));
                 dismiss(d);
             });
             open(command, QDate(2002, 9, 22), s("Choir"));
@@ -198,7 +223,7 @@ TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
 TEST_F(AnnualEventDialogTest, EveryOpeningStartsEmpty)
 {
     whenModal([](AnnualEventDialog *d) {
-        QTest::keyClicks(child<platform::BulletedTextEdit>(d, "eventTextEdit"), s(" more"));
+        QTest::keyClicks(child<editor::BulletedTextEdit>(d, "eventTextEdit"), s(" more"));
         d->reject();
     });
     open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir"));
@@ -207,7 +232,7 @@ TEST_F(AnnualEventDialogTest, EveryOpeningStartsEmpty)
     whenModal([](AnnualEventDialog *d) {
         EXPECT_EQ(d->windowTitle(), u"Add Annual Event");
         EXPECT_EQ(child<QPushButton>(d, "applyButton")->text(), u"Add");
-        EXPECT_EQ(child<platform::BulletedTextEdit>(d, "eventTextEdit")->storedText(), QString());
+        EXPECT_EQ(child<editor::BulletedTextEdit>(d, "eventTextEdit")->storedText(), QString());
         EXPECT_TRUE(d->isEnabled());
         d->reject();
     });
@@ -217,7 +242,7 @@ TEST_F(AnnualEventDialogTest, EveryOpeningStartsEmpty)
 TEST_F(AnnualEventDialogTest, AddPreviewFollowsTheTypingAfterAPauseBelowTheFixedControls)
 {
     whenModal([](AnnualEventDialog *d) {
-        auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+        auto *editor = child<editor::BulletedTextEdit>(d, "eventTextEdit");
         auto *summary = child<QLabel>(d, "previewSummary");
         auto *list = child<QTextBrowser>(d, "previewList");
         const QRect applyPlace = child<QPushButton>(d, "applyButton")->geometry();
@@ -276,7 +301,7 @@ TEST_F(AnnualEventDialogTest, RemovePreviewListsTheDaysAndItsButtonCountsThem)
         EXPECT_EQ(button->geometry().right(), platform::pixelsX(2040 + 1050) - 1);
         EXPECT_LT(button->geometry().right(), cancelPlace.left());
 
-        auto *editor = child<platform::BulletedTextEdit>(d, "eventTextEdit");
+        auto *editor = child<editor::BulletedTextEdit>(d, "eventTextEdit");
         editor->moveCursor(QTextCursor::End);
         QTest::keyClicks(editor, s("s"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == s("Remove"); }, 2000));

@@ -41,6 +41,8 @@ TEST(EventPreview, AddedDaysAreTheDaysThatAddingWrites)
         {EventKind::NthWeekday, {2026, 9, 1}, 51}, // 1st Tuesday
         {EventKind::NthWeekday, {2026, 9, 8}, 51}, // 2nd
         {EventKind::NthWeekday, {2026, 9, 15}, 51}, // 3rd
+        {EventKind::FourthWeekday, {2026, 9, 22}, 51}, // 4th
+        {EventKind::FourthWeekday, {2026, 9, 28}, 51}, // 4th Monday, also the last
         {EventKind::NthLastWeekday, {2026, 9, 30}, 51}, // Last Wednesday
         {EventKind::NthLastWeekday, {2026, 9, 23}, 51}, // 2nd Last
         {EventKind::NthLastWeekday, {2026, 9, 16}, 51}, // 3rd Last

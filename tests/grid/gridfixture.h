@@ -22,7 +22,8 @@ struct GridFixture
 
     platform::MonthShape shape() const
     {
-        return platform::monthShape(box.selectedDate().year(), box.selectedDate().month());
+        return grid::monthShapeOnGrid(
+            box.selectedDate().year(), box.selectedDate().month(), box.firstDayOfWeek());
     }
 
     grid::GridMetrics metrics() const { return grid::gridMetricsOf(box, shape().rows); }

@@ -62,8 +62,8 @@ TEST(DarkTheme, ThemeColoursComeFromThePalette)
         f.pixelAtTwips(GridFixture::centre(f.rectOfDay(10))), rgb(dark.color(QPalette::Base)));
     EXPECT_EQ(
         f.pixelAtTwips(GridFixture::centre(f.rectOf({4, 4}))), rgb(dark.color(QPalette::Button)));
-    // Cell outlines and the header's background in the button shadow, its names in the 3-D
-    // highlight.
+    // Cell outlines and the header's background in the button shadow, its names in white: the
+    // 3-D highlight is too close to the shadow to read.
     const CellRect tuesday = f.rectOfDay(10);
     EXPECT_EQ(f.pixelAtTwips({tuesday.left, tuesday.top + tuesday.height / 2}),
         rgb(dark.color(QPalette::Dark)));
@@ -72,8 +72,38 @@ TEST(DarkTheme, ThemeColoursComeFromThePalette)
     int highlight = 0;
     for (int y = 0; y < headerRows; ++y)
         for (int x = 0; x < f.box.image().width(); ++x)
-            highlight += f.box.image().pixelColor(x, y) == rgb(dark.color(QPalette::Light));
+            highlight += f.box.image().pixelColor(x, y) == QColor(255, 255, 255);
     EXPECT_GT(highlight, 0);
+}
+
+TEST(DarkTheme, HeaderNamesAndTheSelectedNumberReadAtWcagContrastFromTheDrawnPixels)
+{
+    // Qt's palette made from a dark window colour, as a desktop's dark theme gives it.
+    GridFixture f(QSize(700, 560), QDate(2002, 9, 22));
+    f.box.setPalette(QPalette(QColor(45, 45, 48)));
+    f.draw();
+    const QImage image = f.box.image();
+    // The best contrast between the fill at `fillAt` and any pixel of the area.
+    const auto contrastIn = [&](const QRect &area, QPoint fillAt) {
+        const QColor fill = image.pixelColor(fillAt);
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, contrastRatio(image.pixelColor(x, y), fill));
+        return best;
+    };
+
+    for (int column = 0; column < 7; ++column) {
+        const QRect header = f.box.headerGeometry(column).adjusted(2, 1, -2, -1);
+        EXPECT_GE(contrastIn(header, header.topLeft()), 4.5) << "column " << column;
+    }
+    const QRect selected = f.box.cellGeometry(*f.box.selectedCell()).adjusted(2, 2, -2, -2);
+    EXPECT_GE(contrastIn(selected, selected.bottomRight()), 4.5);
+    // The selected cell stands apart from the plain days' background.
+    const QRect plain = f.box.cellGeometry(grid::cellOfDay(f.shape().firstWeekday, 10));
+    EXPECT_GE(contrastRatio(image.pixelColor(selected.bottomRight()),
+                  image.pixelColor(plain.center() + QPoint(0, plain.height() / 4))),
+        10.0);
 }
 
 TEST(DarkTheme, NoDayDrawsItsNumberInItsOwnFillColour)

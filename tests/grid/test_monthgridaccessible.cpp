@@ -95,6 +95,29 @@ TEST_F(MonthGridAccessibility, TableOfSevenWeekdayColumnsAndTheMonthsWeekRows)
     }
 }
 
+TEST_F(MonthGridAccessibility, AWeekFromMondayNamesItsColumnsAndCellsFromMonday)
+{
+    // September 2002 begins on a Sunday: the last cell of the first row.
+    GridFixture f(QSize(300, 200), QDate(2002, 9, 2));
+    f.box.setFirstDayOfWeek(Qt::Monday);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&f.box);
+    QAccessibleTableInterface *table = tableOf(f.box);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(iface->childCount(), 7 + 7 * 6);
+    EXPECT_EQ(table->columnDescription(0), u"Monday");
+    EXPECT_EQ(table->columnDescription(6), u"Sunday");
+    EXPECT_EQ(table->cellAt(0, 6)->text(QAccessible::Name), u"Sunday, September 1, 2002");
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QString());
+    QAccessibleInterface *second = table->cellAt(1, 0);
+    EXPECT_EQ(second->text(QAccessible::Name), u"Monday, September 2, 2002");
+    EXPECT_EQ(second->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+        u"Monday");
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_EQ(iface->focusChild(), second);
+    EXPECT_EQ(second->rect(), f.box.cellGeometry({0, 1}).translated(f.box.mapToGlobal(QPoint())));
+}
+
 TEST_F(MonthGridAccessibility, CellsSayTheirDateNoteAndMarkAndBlankCellsSayNothing)
 {
     // March 2002: the 1st is a Friday, so the first row holds five blank cells.
@@ -152,7 +175,7 @@ TEST_F(MonthGridAccessibility, CellRectanglesAreTheDrawnCellsOnScreen)
     const QRect cell = table->cellAt(3, 0)->rect();
     const QPoint centre = f.box.mapFromGlobal(cell.center());
     const QPointF twips(platform::twipsX(centre.x()), platform::twipsY(centre.y()));
-    EXPECT_EQ(dateAt(f.box, f.box.selectedDate(), twips), QDate(2002, 9, 22));
+    EXPECT_EQ(dateAt(f.box, f.box.selectedDate(), Qt::Sunday, twips), QDate(2002, 9, 22));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&f.box)->childAt(
                   cell.center().x(), cell.center().y()),
         table->cellAt(3, 0));

@@ -2,6 +2,7 @@
 // a screen reader can say; and the names that follow the selected day.
 #include "about/aboutdialog.h"
 #include "about/referencedialog.h"
+#include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
 #include "exchange/exportdialog.h"
 #include "find/gotodatedialog.h"
@@ -10,7 +11,6 @@
 #include "grid/monthgridaccessible.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/notetable.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "printing/printerchoice.h"
 #include "printing/printmonthdialog.h"
@@ -149,7 +149,7 @@ TEST_F(AccessibleNames, F6AndShiftF6TakeTheKeyboardFromPaneToPane)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focused(), QStringLiteral("dayEditor"));
     const auto *dayEditor
-        = window.findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
+        = window.findChild<editor::BulletedTextEdit *>(QStringLiteral("dayEditor"));
     EXPECT_EQ(dayEditor->storedText(), QStringLiteral("\t"));
     const struct
     {

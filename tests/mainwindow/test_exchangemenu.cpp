@@ -1,10 +1,10 @@
 // The Calendar menu's Export and Import in the main window: the items and their places, the
 // export of what the window holds, the import into the note table and both editors as one
 // command to undo, and the export choice that the window keeps from one export to the next.
+#include "editor/bulletedtextedit.h"
 #include "exchange/exportdialog.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 
@@ -70,9 +70,9 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::BulletedTextEdit *editor(const char *name)
+    editor::BulletedTextEdit *editor(const char *name)
     {
-        return child<platform::BulletedTextEdit>(name);
+        return child<editor::BulletedTextEdit>(name);
     }
 
     // Runs Export with the dialog's choice changed by `pick`, into `path`.

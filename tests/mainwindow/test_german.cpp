@@ -1,6 +1,7 @@
 // The program in German: the menus, the title and the closing question, with Qt's own buttons,
 // follow the translation, and the data file that it writes is the one written in English.
 #include "app/translations.h"
+#include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
@@ -53,10 +54,11 @@ protected:
         platform::setToday(QDate());
     }
 
-    // Opens the data file and saves it; the file's bytes after.
+    // Opens the data file with the week of the language spoken and saves it; the file's bytes
+    // after.
     QByteArray savedBytes(const QString &path)
     {
-        MainWindow window({path});
+        MainWindow window({path}, app::firstDayOfWeekOnScreen(QLocale()));
         window.findChild<QWidget *>(QStringLiteral("monthGrid"))->setFocus();
         window.save();
         return readAll(path);
@@ -78,11 +80,14 @@ QStringList menuTitles(const MainWindow &window)
 TEST_F(German, MenusTitleAndClosingQuestionAreGerman)
 {
     ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
-    MainWindow window({writeFixture(dir, "DendraCal2.cal")});
+    MainWindow window(
+        {writeFixture(dir, "DendraCal2.cal")}, app::firstDayOfWeekOnScreen(QLocale()));
     EXPECT_EQ(menuTitles(window),
         (QStringList{QStringLiteral("&Kalender"), QStringLiteral("&Bearbeiten"),
             QStringLiteral("&Gehe zu"), QStringLiteral("&Hilfe")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Sonntag, 22. September 2002"));
+    EXPECT_EQ(window.findChild<grid::MonthGrid *>(QStringLiteral("monthGrid"))->firstDayOfWeek(),
+        Qt::Monday);
 
     QString question;
     QStringList buttons;
@@ -100,7 +105,7 @@ TEST_F(German, MenusTitleAndClosingQuestionAreGerman)
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
 }
 
-TEST_F(German, TheDataFileIsWrittenAsInEnglish)
+TEST_F(German, TheDataFileIsWrittenAsInEnglishWhateverTheWeeksFirstDay)
 {
     const QByteArray english = savedBytes(writeFixture(dir, "english.cal"));
     ASSERT_FALSE(english.isEmpty());
@@ -116,4 +121,5 @@ TEST_F(German, NoTranslationLeavesTheProgramEnglish)
     MainWindow window({writeFixture(dir, "DendraCal2.cal")});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(menuTitles(window).value(0), QStringLiteral("&Calendar"));
+    EXPECT_EQ(app::firstDayOfWeekOnScreen(QLocale()), Qt::Sunday);
 }

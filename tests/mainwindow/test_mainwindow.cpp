@@ -1,9 +1,9 @@
 // The main window: start-up on a faked today, the editors and the selected-day refresh,
 // saving with Ctrl+S, the closing question, and what happens when the data file fails.
+#include "editor/bulletedtextedit.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/notetable.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 
@@ -75,14 +75,8 @@ protected:
     {
         return window->findChild<T *>(QString::fromLatin1(name));
     }
-    platform::BulletedTextEdit *dayEditor()
-    {
-        return child<platform::BulletedTextEdit>("dayEditor");
-    }
-    platform::BulletedTextEdit *toDoEditor()
-    {
-        return child<platform::BulletedTextEdit>("todoEditor");
-    }
+    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
+    editor::BulletedTextEdit *toDoEditor() { return child<editor::BulletedTextEdit>("todoEditor"); }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString caption(const char *label) { return child<QLabel>(label)->text(); }
     const QString *note(int month, int day, int year)
@@ -187,7 +181,7 @@ TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
     QTest::keyClick(dayEditor(), Qt::Key_Return);
     QTest::keyClicks(dayEditor(), QStringLiteral("at 9"));
     EXPECT_EQ(*note(9, 22, 2002), QStringLiteral("Dentist\r\nat 9"));
-    EXPECT_EQ(dayEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
+    EXPECT_EQ(dayEditor()->selectionBullets(), editor::BulletedTextEdit::BulletState::On);
 
     select(QDate(2002, 9, 23));
     EXPECT_TRUE(dayEditor()->storedText().isEmpty());
@@ -207,10 +201,10 @@ TEST_F(MainWindowTest, UndoAtStartTakesNoBulletAway)
 {
     start();
     window->show();
-    for (platform::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+    for (editor::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(editor->selectionBullets(), platform::BulletedTextEdit::BulletState::On)
+        EXPECT_EQ(editor->selectionBullets(), editor::BulletedTextEdit::BulletState::On)
             << editor->objectName().toStdString();
     }
 }
@@ -248,7 +242,7 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     window->show();
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Line one\r\nLine two"));
     EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Call Ann"));
-    EXPECT_EQ(toDoEditor()->selectionBullets(), platform::BulletedTextEdit::BulletState::On);
+    EXPECT_EQ(toDoEditor()->selectionBullets(), editor::BulletedTextEdit::BulletState::On);
     EXPECT_EQ(window->frameGeometry(), outerAtSave);
 }
 
@@ -336,7 +330,7 @@ TEST_F(MainWindowTest, SaveLeavesTheFocusAndTheTextCursorWhereTheyWere)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    for (platform::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+    for (editor::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
         editor->setFocus();
         typeIntoWindow(window.get(), QStringLiteral("ab"));
         QTest::keyClick(window->windowHandle(), Qt::Key_Left);
@@ -420,8 +414,7 @@ TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text
-            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
+        auto *text = dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         QTest::keyClicks(text, QStringLiteral("Anniversary"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });

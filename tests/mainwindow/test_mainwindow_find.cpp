@@ -1,9 +1,9 @@
 // The main window's Find, Go to Date, Today, On This Day and page keys, offscreen and by keys:
 // the title follows every move.
+#include "editor/bulletedtextedit.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 
@@ -62,10 +62,7 @@ protected:
         return found;
     }
     grid::MonthGrid *grid() { return child<grid::MonthGrid>("monthGrid"); }
-    platform::BulletedTextEdit *dayEditor()
-    {
-        return child<platform::BulletedTextEdit>("dayEditor");
-    }
+    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
     std::string title() { return window->windowTitle().toStdString(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {

@@ -3,8 +3,8 @@
 // daily backups on the program's clock, a second window on the same file, and a file changed
 // on disk read again or merged at Save.
 #include "calendar/datafilesave.h"
+#include "editor/bulletedtextedit.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "recovery/backups.h"
 #include "recovery/folders.h"
@@ -67,9 +67,9 @@ protected:
         window->show();
         return *window;
     }
-    platform::BulletedTextEdit *dayEditor()
+    editor::BulletedTextEdit *dayEditor()
     {
-        return window->findChild<platform::BulletedTextEdit *>(QStringLiteral("dayEditor"));
+        return window->findChild<editor::BulletedTextEdit *>(QStringLiteral("dayEditor"));
     }
     QString recoveryPath() const
     {
@@ -275,8 +275,7 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
 TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypingGoesOn)
 {
     start();
-    auto *toDoEditor
-        = window->findChild<platform::BulletedTextEdit *>(QStringLiteral("todoEditor"));
+    auto *toDoEditor = window->findChild<editor::BulletedTextEdit *>(QStringLiteral("todoEditor"));
     toDoEditor->moveCursor(QTextCursor::End);
     type(QStringLiteral("mine"));
     // The other copy changes a day that this one left alone.

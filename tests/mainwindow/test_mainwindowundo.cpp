@@ -1,8 +1,8 @@
 // Undo and redo of annual events in the main window: the Edit menu, Ctrl+Z in the grid against
 // Ctrl+Z in an editor, Save, and a day edited after the event.
+#include "editor/bulletedtextedit.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/bulletedtextedit.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 
@@ -55,10 +55,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    platform::BulletedTextEdit *dayEditor()
-    {
-        return child<platform::BulletedTextEdit>("dayEditor");
-    }
+    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
     grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString note(int month, int day, int year) { return window->notes().text(month, day, year); }
 
@@ -67,7 +64,7 @@ protected:
     {
         testing_support::onNextModal([event](QWidget *dialog) {
             QTest::keyClicks(
-                dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
+                dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
                 event);
             dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
         });
@@ -183,12 +180,42 @@ TEST_F(MainWindowUndoTest, ADayEditedSinceKeepsItsTypingAndTheUndoSaysSo)
 TEST_F(MainWindowUndoTest, RemovalOfATextNoDayHoldsLeavesNothingToUndo)
 {
     testing_support::onNextModal([](QWidget *dialog) {
-        auto *text
-            = dialog->findChild<platform::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
+        auto *text = dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit"));
         text->setStoredText(QStringLiteral("Not there"));
         dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
     });
     child<QAction>("removeEventAction")->trigger();
     EXPECT_FALSE(child<QAction>("undoAction")->isEnabled());
     EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(MainWindowUndoTest, TheFourthWeekdayItemShowsOnDays22To28AndItsEventIsUndone)
+{
+    QAction *fourth = child<QAction>("addOnFourthWeekdayAction");
+    const QList<QAction *> calendar = child<QMenu>("calendarMenu")->actions();
+    EXPECT_EQ(
+        calendar.indexOf(fourth), calendar.indexOf(child<QAction>("addOnNthWeekdayAction")) + 1);
+    monthGrid()->setSelectedDate(QDate(2012, 11, 21));
+    EXPECT_FALSE(fourth->isVisible());
+    monthGrid()->setSelectedDate(QDate(2012, 11, 22));
+    EXPECT_TRUE(fourth->isVisible());
+    EXPECT_EQ(fourth->text(), u"Add Annual Event for the &4th Thursday in November...");
+
+    testing_support::onNextModal([](QWidget *dialog) {
+        QTest::keyClicks(
+            dialog->findChild<editor::BulletedTextEdit *>(QStringLiteral("eventTextEdit")),
+            QStringLiteral("Thanksgiving"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("applyButton"))->click();
+    });
+    fourth->trigger();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(note(11, 28, 2019), u"Thanksgiving");
+    EXPECT_EQ(dayEditor()->storedText(), u"Thanksgiving");
+    EXPECT_EQ(child<QAction>("undoAction")->text(), u"&Undo Add Annual Event “Thanksgiving”");
+
+    monthGrid()->setFocus();
+    QTest::keyClick(monthGrid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(note(11, 28, 2019), QString());
+    EXPECT_EQ(note(11, 22, 2012), QString());
 }

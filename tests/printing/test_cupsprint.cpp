@@ -1,16 +1,19 @@
 // Printing through the dialog on a real CUPS queue whose cups-pdf backend turns the page into a
 // PDF file: the month with notes, the blank calendar, a page that fails halfway, a queue that
-// refuses jobs, and the same page saved as PDF. Starts and stops its own CUPS scheduler when
-// none runs; needs root for that.
+// refuses jobs, and the same page saved as PDF, in English and in German. Starts and stops its
+// own CUPS scheduler when none runs; needs root for that.
+#include "app/translations.h"
 #include "pdftext.h"
 #include "printing/printcommands.h"
 #include "printing/printmonthdialog.h"
 #include "support/modaldriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -205,19 +209,23 @@ protected:
         m_notes.setCell(9, 22, 2002, QStringLiteral("Autumn begins"));
     }
 
-    // Prints through the dialog and returns whether the failure message was shown.
+    // Prints through the dialog and returns whether a failure message was shown; its title and
+    // text go to m_message, the month that the dialog shows to m_monthShown.
     bool printThroughDialog(QDate date, bool withNotes)
     {
         bool failed = false;
+        m_message.clear();
         whenModal<printing::PrintMonthDialog>([&](printing::PrintMonthDialog *dialog) {
             auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("printerCombo"));
             EXPECT_EQ(combo->currentText(), m_commands.printers().currentPrinterName())
                 << "the current printer is pre-selected";
+            m_monthShown = dialog->findChild<QLabel *>(QStringLiteral("monthLabel"))->text();
             if (!withNotes)
                 dialog->findChild<QRadioButton *>(QStringLiteral("blankRadio"))->click();
             whenModal<QMessageBox>(
                 [&](QMessageBox *box) {
-                    failed = box->windowTitle() == u"Printer Error";
+                    failed = true;
+                    m_message = box->windowTitle() + u'\n' + box->text();
                     box->button(QMessageBox::Ok)->click();
                 },
                 {.besides = dialog, .timeoutMs = 30000, .required = false});
@@ -229,7 +237,17 @@ protected:
 
     notes::NoteTable m_notes;
     printing::PrintCommands m_commands;
+    QString m_message;
+    QString m_monthShown;
 };
+
+// The words of the two PDF files in one order, whatever the layout or the sheet's turn.
+std::string sortedWords(const QString &path)
+{
+    QStringList words = pdfWords(path);
+    words.sort();
+    return words.join(u' ').toStdString();
+}
 
 } // namespace
 
@@ -262,12 +280,40 @@ TEST_F(CupsQueue, MonthWithNotesAndBlankCalendarAndTheSamePageAsPdf)
     // Saving as PDF makes the same page: the same words, wherever the queue turned the sheet.
     const QString saved = g_cups->results.filePath(QStringLiteral("saved.pdf"));
     ASSERT_TRUE(printing::writeMonthPdf(saved, QDate(2002, 9, 22), m_notes, true));
-    QStringList printedWords = pdfWords(printed);
-    QStringList savedWords = pdfWords(saved);
-    printedWords.sort();
-    savedWords.sort();
-    EXPECT_FALSE(savedWords.isEmpty());
-    EXPECT_EQ(printedWords.join(u' ').toStdString(), savedWords.join(u' ').toStdString());
+    EXPECT_FALSE(pdfWords(saved).isEmpty());
+    EXPECT_EQ(sortedWords(printed), sortedWords(saved));
+}
+
+// The program in German shows the month in German in the dialog, but the page is English
+// throughout (its weekdays are): the printed page's title and the job's name come from the
+// date, as those of the saved PDF do, not from the dialog's text.
+TEST_F(CupsQueue, InGermanThePrintedPageIsTheSavedPdfsPage)
+{
+    const auto english = qScopeGuard([] {
+        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(QLocale::c());
+    });
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    const QDate october(2002, 10, 5);
+    m_notes.setCell(10, 5, 2002, QStringLiteral("Harvest festival"));
+
+    const auto before = g_cups->pdfsNow();
+    ASSERT_FALSE(printThroughDialog(october, true)) << m_message.toStdString();
+    EXPECT_EQ(m_monthShown.trimmed(), u"Oktober 2002") << "the dialog is in German";
+    const QString printed = g_cups->takeNewPdf(before, QStringLiteral("german.pdf"));
+    ASSERT_FALSE(printed.isEmpty()) << "no PDF from the cups-pdf queue";
+    const QString text = pdfText(printed);
+    EXPECT_TRUE(text.contains(u"October 2002")) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Oktober"));
+    EXPECT_TRUE(text.contains(u"Harvest"));
+
+    const QString saved = g_cups->results.filePath(QStringLiteral("german-saved.pdf"));
+    ASSERT_TRUE(printing::writeMonthPdf(saved, october, m_notes, true));
+    EXPECT_EQ(pdfInfo(saved, QStringLiteral("Title")), u"October 2002");
+    EXPECT_EQ(sortedWords(printed), sortedWords(saved));
 }
 
 TEST_F(CupsQueue, APageThatFailsHalfwayIsNotSent)
@@ -300,6 +346,9 @@ TEST_F(CupsQueue, AQueueThatRefusesJobsGivesTheFailureMessage)
     };
     m_commands.printers().setCurrentPrinterName(refusing);
     EXPECT_TRUE(printThroughDialog(QDate(2002, 9, 22), true));
+    EXPECT_EQ(m_message,
+        u"Printer Error\nAn error occurred while printing!  Cannot continue!\n\n"
+        u"The printer did not take the job.");
     EXPECT_TRUE(jobs().isEmpty()) << jobs().toStdString();
 
     // Accepting again, the same queue takes the job.

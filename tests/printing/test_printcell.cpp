@@ -1,11 +1,11 @@
 // The printed day text and cell, laid out on a recording page canvas: bullets, breaks at spaces,
 // hyphenation, the bottom test and the border.
-#include "platform/recordingpagecanvas.h"
 #include "printing/printcell.h"
+#include "printing/recordingpagecanvas.h"
 
 #include <gtest/gtest.h>
 
-using platform::RecordingPageCanvas;
+using printing::RecordingPageCanvas;
 using Kind = RecordingPageCanvas::Op::Kind;
 
 namespace {
@@ -242,7 +242,7 @@ protected:
     static constexpr float kH = 1.2f;
 
     // Day 0 is a blank cell.
-    platform::PrintResult tryPrint(int day, bool withNotes, int year = 2002)
+    platform::Outcome tryPrint(int day, bool withNotes, int year = 2002)
     {
         m_canvas.clear();
         return printing::drawDayCell(
@@ -250,8 +250,8 @@ protected:
     }
     void print(int day, bool withNotes, int year = 2002)
     {
-        const platform::PrintResult printed = tryPrint(day, withNotes, year);
-        EXPECT_TRUE(printed.ok) << printed.error.toStdString();
+        const platform::Outcome printed = tryPrint(day, withNotes, year);
+        EXPECT_TRUE(printed) << printed.reason().toStdString();
     }
 
     std::vector<RecordingPageCanvas::Op> printsWithText() const
@@ -341,8 +341,8 @@ TEST_F(Cell, WithoutNotesOnlyTheDayNumberAndBorder)
 
 TEST_F(Cell, FailsOutsideTheNoteTable)
 {
-    const platform::PrintResult withNotes = tryPrint(5, true, 2039);
-    EXPECT_FALSE(withNotes.ok);
-    EXPECT_EQ(withNotes.error, u"no note cell for that day");
-    EXPECT_TRUE(tryPrint(5, false, 2039).ok);
+    const platform::Outcome withNotes = tryPrint(5, true, 2039);
+    EXPECT_FALSE(withNotes);
+    EXPECT_EQ(withNotes.reason(), u"a day outside 1988-2038 has no notes");
+    EXPECT_TRUE(tryPrint(5, false, 2039));
 }

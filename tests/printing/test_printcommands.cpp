@@ -133,13 +133,58 @@ TEST(SaveMonthAsPdf, AsksForNotesThenForTheFileInDocumentsThenInTheLastFolder)
     EXPECT_TRUE(QDir(documents).isEmpty());
 }
 
-TEST(SaveMonthAsPdf, ReportsAFileThatCannotBeWritten)
+TEST(SaveMonthAsPdf, AFileThatCannotBeWrittenFailsWithTheReason)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(printing::writeMonthPdf(dir.filePath(QStringLiteral("missing/folder/x.pdf")),
-        QDate(2002, 9, 22), septemberNotes(), true));
-    // A month whose notes lie outside the note table fails inside the page and leaves no file.
-    const QString outside = dir.filePath(QStringLiteral("2039.pdf"));
-    EXPECT_FALSE(printing::writeMonthPdf(outside, QDate(2039, 5, 1), septemberNotes(), true));
-    EXPECT_FALSE(QFile::exists(outside));
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const struct
+    {
+        const char *name;
+        const char *reason;
+    } cases[] = {
+        {"plain/x.pdf", "the file cannot be created (Not a directory)"},
+        // The notes of 2039 lie outside the note table: the page fails after it was begun.
+        {"2039.pdf", "a day outside 1988-2038 has no notes"},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const QDate day = QString::fromLatin1(c.name).startsWith(u"2039") ? QDate(2039, 5, 1)
+                                                                          : QDate(2002, 9, 22);
+        const platform::Outcome written
+            = printing::writeMonthPdf(path, day, septemberNotes(), true);
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_EQ(written.reason(), QLatin1String(c.reason)) << c.name;
+        EXPECT_FALSE(QFile::exists(path)) << c.name;
+    }
+}
+
+// The command shows the reason with the file's name.
+TEST(SaveMonthAsPdf, TheCommandShowsWhyTheFileCouldNotBeWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/x.pdf"));
+    testing_support::ModalSeen seen;
+    whenModal<QMessageBox>([&](QMessageBox *ask) {
+        whenModal<QFileDialog>(
+            [&](QFileDialog *save) {
+                if (auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+                testing_support::answerNextMessageBox(QMessageBox::Ok, &seen);
+                static_cast<QDialog *>(save)->accept(); // past QFileDialog's own checks
+            },
+            {.besides = ask});
+        ask->findChild<QPushButton *>(QStringLiteral("withNotes"))->click();
+    });
+    printing::PrintCommands commands;
+    commands.saveMonthAsPdf(nullptr, QDate(2002, 9, 22), septemberNotes());
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.title, u"Save Month as PDF");
+    EXPECT_EQ(seen.text.toStdString(),
+        (path
+            + QStringLiteral(
+                " could not be written: the file cannot be created (No such file or directory)."))
+            .toStdString());
 }

@@ -1,9 +1,9 @@
 // The printed month page on a recording page canvas: rows and first column, the frames of the first
 // and last rows, the header and its shortened names, and the whole page with its title.
 #include "platform/monthshape.h"
-#include "platform/recordingpagecanvas.h"
 #include "printing/printmonth.h"
 #include "printing/printpage.h"
+#include "printing/recordingpagecanvas.h"
 
 #include <QMap>
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using platform::RecordingPageCanvas;
+using printing::RecordingPageCanvas;
 using Kind = RecordingPageCanvas::Op::Kind;
 
 namespace {
@@ -39,7 +39,7 @@ protected:
         m_headerHeight = 1.25f * float(header.lineHeight());
     }
 
-    platform::PrintResult tryPrint(QDate date, bool withNotes = true, float width = kWidth)
+    platform::Outcome tryPrint(QDate date, bool withNotes = true, float width = kWidth)
     {
         // A fresh page each time: the font left by the last page would show in the record.
         m_page.emplace();
@@ -49,8 +49,8 @@ protected:
     }
     void print(QDate date, bool withNotes = true, float width = kWidth)
     {
-        const platform::PrintResult printed = tryPrint(date, withNotes, width);
-        EXPECT_TRUE(printed.ok) << printed.error.toStdString();
+        const platform::Outcome printed = tryPrint(date, withNotes, width);
+        EXPECT_TRUE(printed) << printed.reason().toStdString();
     }
 
     float rowHeight(int rows) const { return (kHeight - m_headerHeight) / float(rows); }
@@ -142,9 +142,9 @@ TEST_F(Month, RowsAndFirstColumnOfTheNamedMonths)
                 << c.date.toString(Qt::ISODate).toStdString() << " day " << day;
         }
     }
-    const platform::PrintResult invalid = tryPrint(QDate());
-    EXPECT_FALSE(invalid.ok);
-    EXPECT_EQ(invalid.error, u"not a date");
+    const platform::Outcome invalid = tryPrint(QDate());
+    EXPECT_FALSE(invalid);
+    EXPECT_EQ(invalid.reason(), u"not a date");
 }
 
 TEST_F(Month, FramesOfTheFirstAndLastRowComeFirst)
@@ -288,9 +288,7 @@ TEST(PrintedPage, SetUpTitleMonthAndEnd)
 {
     notes::NoteTable notes;
     RecordingPageCanvas canvas;
-    ASSERT_TRUE(printing::printCalendarPage(
-        canvas, notes, printing::monthTitle(QDate(2002, 9, 9)), QDate(2002, 9, 9), true)
-                    .ok);
+    ASSERT_TRUE(printing::printCalendarPage(canvas, notes, QDate(2002, 9, 9), true));
     EXPECT_EQ(canvas.resolution(), 1200);
     EXPECT_EQ(canvas.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(canvas.pageWidth(), 11);

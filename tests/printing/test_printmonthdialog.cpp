@@ -140,11 +140,19 @@ TEST_F(PrintDialog, ChoosingAPrinterLastsBeyondCancel)
     delete dialog;
 }
 
-TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
+TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessageWithItsReason)
 {
-    for (const auto &[names, current] : {std::pair{QStringList{}, QString()},
-             std::pair{QStringList{QStringLiteral("No such queue 7f3c")},
-                 QStringLiteral("No such queue 7f3c")}}) {
+    const struct
+    {
+        QStringList names;
+        QString current;
+        const char16_t *reason;
+    } cases[] = {
+        {{}, {}, u"No printer is installed."},
+        {{QStringLiteral("No such queue 7f3c")}, QStringLiteral("No such queue 7f3c"),
+            u"The printer “No such queue 7f3c” cannot be reached."},
+    };
+    for (const auto &[names, current, reason] : cases) {
         installed(names, current);
         bool messageSeen = false;
         QPointer<PrintMonthDialog> opened;
@@ -154,7 +162,9 @@ TEST_F(PrintDialog, NoPrinterOrAnUnreachableOneGivesTheFailureMessage)
                 [&](QMessageBox *box) {
                     messageSeen = true;
                     EXPECT_EQ(box->windowTitle(), u"Printer Error");
-                    EXPECT_EQ(box->text(), u"An error occurred while printing!  Cannot continue!");
+                    EXPECT_EQ(box->text(),
+                        QStringLiteral("An error occurred while printing!  Cannot continue!\n\n")
+                            + QString::fromUtf16(reason));
                     EXPECT_EQ(box->icon(), QMessageBox::Warning);
                     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
                     box->button(QMessageBox::Ok)->click();
@@ -177,13 +187,14 @@ TEST(PrinterChoice, OpeningFailsWithItsReasonAndLeavesThePrinterAsItWas)
         const char16_t *reason;
     };
     for (const Case &c : {Case{{}, u"no printer is installed"},
-             Case{{QStringLiteral("No such queue 7f3c")}, u"the printer cannot be reached"}}) {
+             Case{{QStringLiteral("No such queue 7f3c")},
+                 u"the printer “No such queue 7f3c” cannot be reached"}}) {
         QPrinter printer;
         const QString before = printer.printerName();
-        const platform::PrintResult opened
+        const platform::Outcome opened
             = printing::PrinterChoice(c.installed).openCurrentPrinter(printer);
-        EXPECT_FALSE(opened.ok);
-        EXPECT_EQ(opened.error, c.reason);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(opened.reason(), c.reason);
         EXPECT_EQ(printer.printerName(), before);
     }
 }

@@ -2,14 +2,14 @@
 // font was set, measuring text on a fixed 1200 dpi device, for tests and measurements.
 #pragma once
 
-#include "platform/pagecanvas.h"
+#include "printing/pagecanvas.h"
 
 #include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <vector>
 
-namespace platform {
+namespace printing {
 
 class RecordingPageCanvas : public PageCanvas
 {
@@ -50,7 +50,7 @@ public:
     std::vector<Op> opsOf(Op::Kind kind) const;
 
     // Always done: the record has no device that could refuse the page.
-    PrintResult finishPage() override;
+    platform::Outcome finishPage() override;
     void discardPage() override;
     void setResolution(int dotsPerInch) override { m_resolution = dotsPerInch; }
     void setOrientation(QPageLayout::Orientation orientation) override
@@ -79,4 +79,4 @@ private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
 };
 
-} // namespace platform
+} // namespace printing

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform {
+namespace editor {
 namespace {
 
 // A paste of more characters is laid out in steps: at about 170 ns a character, laying out
@@ -242,4 +242,4 @@ bool BulletedTextEdit::viewportEvent(QEvent *event)
     return QTextEdit::viewportEvent(event);
 }
 
-} // namespace platform
+} // namespace editor

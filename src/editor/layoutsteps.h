@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-namespace platform {
+namespace editor {
 
 class LayoutSteps
 {
@@ -29,4 +29,4 @@ private:
     double m_layoutNanosecondsAllowed = double(kLeastLayoutNanoseconds);
 };
 
-} // namespace platform
+} // namespace editor

@@ -1,13 +1,15 @@
 // The page canvas, and its painting onto a QPrinter.
 #include "pagecanvas.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
-namespace platform {
+namespace printing {
 
 namespace {
 
@@ -28,6 +30,21 @@ constexpr double kDotTop = 0.27;
 constexpr double kPointsPerInch = 72.0;
 // Lines are drawn half a point wide whatever the device's resolution.
 constexpr double kLineWidthPoints = 0.5;
+
+// Qt's PDF engine opens the file itself and keeps the reason when it cannot: opening it the
+// same way again gives the reason, without touching what the file holds.
+QString pdfFileProblem(const QString &path)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        file.close();
+        if (!existed)
+            file.remove();
+        return {};
+    }
+    return file.errorString();
+}
 
 } // namespace
 
@@ -242,14 +259,21 @@ void PrinterPageCanvas::discardPage()
     setCursorY(0);
 }
 
-PrintResult PrinterPageCanvas::finishPage()
+platform::Outcome PrinterPageCanvas::finishPage()
 {
+    const bool toFile = m_printer.outputFormat() == QPrinter::PdfFormat;
     // A queue name that Qt could not open leaves the printer on another queue or none.
-    if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid())
-        return PrintResult::failed("the printer is not available");
+    if (!toFile && !m_printer.isValid())
+        return platform::Outcome::failed(tr("the printer is not available"));
     QPainter painter;
-    if (!painter.begin(&m_printer))
-        return PrintResult::failed("the printer did not accept the page");
+    if (!painter.begin(&m_printer)) {
+        if (!toFile)
+            return platform::Outcome::failed(tr("the printer did not accept the page"));
+        const QString problem = pdfFileProblem(m_printer.outputFileName());
+        return platform::Outcome::failed(problem.isEmpty()
+                ? tr("the file cannot be created")
+                : tr("the file cannot be created (%1)").arg(problem));
+    }
     QPen pen(Qt::black);
     pen.setWidthF(kLineWidthPoints / kPointsPerInch * m_printer.resolution());
     painter.setPen(pen);
@@ -278,8 +302,9 @@ PrintResult PrinterPageCanvas::finishPage()
     const bool ended = painter.end();
     discardPage();
     if (!ended || m_printer.printerState() == QPrinter::Error)
-        return PrintResult::failed("the page could not be sent");
-    return PrintResult::done();
+        return platform::Outcome::failed(
+            toFile ? tr("the file could not be written whole") : tr("the page could not be sent"));
+    return platform::Outcome::done();
 }
 
-} // namespace platform
+} // namespace printing

@@ -1,11 +1,11 @@
 // Step sizes for laying out the rest of a text, against a model of what Qt's steps cost: a walk
 // over every paragraph after the step's start, and the layout of the step's characters.
-#include "platform/layoutsteps.h"
+#include "editor/layoutsteps.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using platform::LayoutSteps;
+using editor::LayoutSteps;
 
 TEST(LayoutSteps, TheWalksTakeAboutHalfOfTheTimeAtMostAndNoStepIsLongerThanNeeded)
 {

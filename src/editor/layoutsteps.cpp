@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace editor {
 
 qsizetype LayoutSteps::nextStep(qsizetype paragraphsAfter) const
 {
@@ -31,4 +31,4 @@ void LayoutSteps::stepTook(qsizetype characters, qsizetype paragraphsAfter, qint
     m_layoutNanosecondsAllowed *= 2;
 }
 
-} // namespace platform
+} // namespace editor

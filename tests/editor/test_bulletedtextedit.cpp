@@ -1,5 +1,5 @@
 // BulletedTextEdit: CR LF text, bullets of the selection, the bullet indent and the change signal.
-#include "platform/bulletedtextedit.h"
+#include "editor/bulletedtextedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using platform::BulletedTextEdit;
+using editor::BulletedTextEdit;
 using State = BulletedTextEdit::BulletState;
 
 namespace {
@@ -304,7 +304,7 @@ TEST(BulletedTextEdit, BulletIndentRoundTripsAndIndentsTheText)
 
 TEST(BulletedTextEditWrap, AVeryLongUnbrokenRunWrapsAnywhere)
 {
-    platform::BulletedTextEdit box;
+    editor::BulletedTextEdit box;
     const auto defaultMode = box.wordWrapMode();
     EXPECT_EQ(defaultMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
 

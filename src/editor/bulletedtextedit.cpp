@@ -2,7 +2,7 @@
 // paragraphs, the bullet indent and a change signal that fires only when the text changes.
 #include "bulletedtextedit.h"
 
-#include "twips.h"
+#include "platform/twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform {
+namespace editor {
 namespace {
 
 bool isBulleted(const QTextBlock &block)
@@ -98,7 +98,7 @@ BulletedTextEdit::BulletedTextEdit(QWidget *parent)
     document()->setPageSize(QSizeF(0, 0));
     document()->documentLayout()->setPaintDevice(viewport());
     setAcceptRichText(false);
-    setFont(arialFont(8.5));
+    setFont(platform::arialFont(8.5));
     // Until the owner sets an indent, report the one that bullets are drawn with.
     m_bulletIndent = qRound(document()->indentWidth());
     // textChanged also fires for format-only edits such as applying bullets; those must not
@@ -378,4 +378,4 @@ void BulletedTextEdit::emitIfTextChanged()
     emit storedTextChanged();
 }
 
-} // namespace platform
+} // namespace editor

@@ -3,6 +3,9 @@
 // QPrinter (a queue or a PDF file).
 #pragma once
 
+#include "platform/outcome.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -15,18 +18,7 @@
 class QPaintDevice;
 class QPrinter;
 
-namespace platform {
-
-// What became of a step of printing: done, or the reason it failed. The reason is for tests
-// and for reading the code; the print commands show their own message for any failure.
-struct [[nodiscard]] PrintResult
-{
-    bool ok = false;
-    QString error; // the reason, when !ok: a phrase without a closing full stop
-
-    static PrintResult done() { return {true, {}}; }
-    static PrintResult failed(const char *reason) { return {false, QString::fromUtf8(reason)}; }
-};
+namespace printing {
 
 // The page in page units: pageWidth() x pageHeight() over the printable area, origin at its
 // top-left corner. Drawing a text puts its top-left corner at the cursor; drawing without
@@ -75,8 +67,9 @@ public:
     // The outline of the rectangle with the two corners.
     void drawRectOutline(double x1, double y1, double x2, double y2);
 
-    // Finishes the page and sends it to the device; fails when the device refuses it.
-    virtual PrintResult finishPage() = 0;
+    // Finishes the page and sends it to the device; fails, with the reason for the print
+    // commands to show, when the device refuses it.
+    virtual platform::Outcome finishPage() = 0;
     // Drops the page drawn so far; nothing reaches the device.
     virtual void discardPage() = 0;
 
@@ -133,12 +126,13 @@ private:
 // reach the printer.
 class PrinterPageCanvas : public PageCanvas
 {
+    Q_DECLARE_TR_FUNCTIONS(printing)
 public:
     explicit PrinterPageCanvas(QPrinter &printer);
     ~PrinterPageCanvas() override;
 
     // Fails when the printer is not available, cannot start the page or cannot send it.
-    PrintResult finishPage() override;
+    platform::Outcome finishPage() override;
     void discardPage() override;
     void setResolution(int dotsPerInch) override;
     void setOrientation(QPageLayout::Orientation orientation) override;
@@ -164,4 +158,4 @@ private:
 // circle that the glyph shows. True when a text in the named font needs that stand-in.
 bool needsSymbolStandIn(const QString &fontName, const QString &text);
 
-} // namespace platform
+} // namespace printing

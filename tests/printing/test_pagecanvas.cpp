@@ -1,14 +1,14 @@
 // The page canvas: where drawing leaves the cursor, how text is measured in page units, and a
 // page written to PDF or discarded.
-#include "platform/pagecanvas.h"
-#include "platform/recordingpagecanvas.h"
+#include "printing/pagecanvas.h"
+#include "printing/recordingpagecanvas.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using platform::RecordingPageCanvas;
+using printing::RecordingPageCanvas;
 
 TEST(PageCanvas, DrawingTextMovesTheCursor)
 {
@@ -61,7 +61,7 @@ TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        platform::PrinterPageCanvas canvas(printer);
+        printing::PrinterPageCanvas canvas(printer);
         canvas.setOrientation(QPageLayout::Landscape);
         canvas.setPageSize(QSizeF(11, 8.5));
         canvas.drawTextLine(QStringLiteral("withdrawn"));
@@ -70,8 +70,8 @@ TEST(PageCanvas, PdfPageIsWrittenOnlyAtTheEnd)
         EXPECT_FALSE(QFile::exists(path));
 
         canvas.drawTextLine(QStringLiteral("kept"));
-        const platform::PrintResult finished = canvas.finishPage();
-        EXPECT_TRUE(finished.ok) << finished.error.toStdString();
+        const platform::Outcome finished = canvas.finishPage();
+        EXPECT_TRUE(finished) << finished.reason().toStdString();
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     }
@@ -88,9 +88,9 @@ TEST(PageCanvas, UnwritablePdfFailsWithItsReason)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("no/such/folder/page.pdf")));
-    platform::PrinterPageCanvas canvas(printer);
+    printing::PrinterPageCanvas canvas(printer);
     canvas.drawTextLine(QStringLiteral("x"));
-    const platform::PrintResult finished = canvas.finishPage();
-    EXPECT_FALSE(finished.ok);
-    EXPECT_EQ(finished.error, u"the printer did not accept the page");
+    const platform::Outcome finished = canvas.finishPage();
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(finished.reason(), u"the file cannot be created (No such file or directory)");
 }

@@ -1,7 +1,7 @@
 // The recording page canvas.
 #include "recordingpagecanvas.h"
 
-namespace platform {
+namespace printing {
 
 namespace {
 constexpr double kMetresPerInch = 0.0254;
@@ -68,12 +68,12 @@ void RecordingPageCanvas::fontChanged()
     m_ops.push_back(make(Op::Kind::FontChange));
 }
 
-PrintResult RecordingPageCanvas::finishPage()
+platform::Outcome RecordingPageCanvas::finishPage()
 {
     m_ops.push_back(make(Op::Kind::Finished));
     setCursorX(0);
     setCursorY(0);
-    return PrintResult::done();
+    return platform::Outcome::done();
 }
 
 void RecordingPageCanvas::discardPage()
@@ -83,4 +83,4 @@ void RecordingPageCanvas::discardPage()
     setCursorY(0);
 }
 
-} // namespace platform
+} // namespace printing

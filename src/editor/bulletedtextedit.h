@@ -2,14 +2,14 @@
 // note table stores), with bullets for the selection, their indent and a change signal.
 #pragma once
 
-#include "layoutsteps.h"
+#include "editor/layoutsteps.h"
 
 #include <QCursor>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
-namespace platform {
+namespace editor {
 
 class BulletedTextEdit : public QTextEdit
 {
@@ -85,4 +85,4 @@ private:
     QCursor m_pointerBeforePaste;
 };
 
-} // namespace platform
+} // namespace editor
