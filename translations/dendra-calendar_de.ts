@@ -192,6 +192,10 @@
         <source>The data file had other names (hard links). They keep the text it had before this save: the save puts a new file in the old one&apos;s place.</source>
         <translation>Die Datendatei hatte weitere Namen (harte Links). Diese behalten den Text von vor dem Speichern: Das Speichern setzt eine neue Datei an die Stelle der alten.</translation>
     </message>
+    <message>
+        <source>the file was changed elsewhere while it was being saved</source>
+        <translation>die Datei wurde anderswo geändert, während sie gespeichert wurde</translation>
+    </message>
 </context>
 <context>
     <name>events</name>

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -37,20 +38,35 @@ qsizetype nameMax(const QByteArray &folder)
     return max > 0 ? qsizetype(max) : 255;
 }
 
-// The temporary file's name: the file's name and a dot and six random letters or digits, the
-// name cut short when the whole would not fit the folder's limit (at a character's start).
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kRandomLetters = 4;
+
+// The two letters that end a temporary file's name: a check of the rest of it (FNV-1a, fixed
+// for good: a later version must recognise the files of an earlier one).
+QByteArray checkLetters(QByteArrayView rest)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : rest)
+        hash = (hash ^ uchar(c)) * 16777619u;
+    constexpr quint32 count = sizeof kLetters - 1;
+    const char letters[2] = {kLetters[hash % count], kLetters[hash / count % count]};
+    return QByteArray(letters, 2);
+}
+
+// The temporary file's name: the file's name and a dot and six letters or digits, four random
+// and two checking the rest, so that a file that a user named so by hand ("diary.cal.backup")
+// is almost never taken for one. The name is cut short when the whole would not fit the
+// folder's limit (at a character's start).
 QByteArray temporaryName(const QByteArray &name, qsizetype max)
 {
-    static constexpr char kLetters[]
-        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr qsizetype kSuffix = 7;
     qsizetype keep = std::min(name.size(), max - kSuffix);
     while (keep > 0 && keep < name.size() && (uchar(name[keep]) & 0xC0) == 0x80)
         --keep;
     QByteArray temporary = name.left(keep) + '.';
-    for (int i = 0; i < kSuffix - 1; ++i)
+    for (int i = 0; i < kRandomLetters; ++i)
         temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return temporary;
+    return temporary + checkLetters(temporary);
 }
 
 // The file a user's file replaces: at the end of its symbolic links, if any, so that a link to
@@ -308,7 +324,39 @@ Outcome writeFileAtomically(
     return Outcome::done();
 }
 
+int removeUnfinishedWrites(const QString &path)
+{
+    const QByteArray target = finalTarget(notes::nativePath(path));
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : target.left(slash);
+    // The name as temporaryName() gives it, without its six letters.
+    const QByteArray prefix
+        = temporaryName(target.sliced(slash + 1), nameMax(folder)).chopped(kRandomLetters + 2);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() != prefix.size() + kRandomLetters + 2 || !name.startsWith(prefix)
+            || checkLetters(name.chopped(2)) != name.last(2))
+            continue;
+        const QByteArray file = folder + '/' + name.toByteArray();
+        struct stat st = {};
+        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && ::unlink(file.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 #else
+
+int removeUnfinishedWrites(const QString &)
+{
+    return 0; // QSaveFile's own temporary files are removed by the system's rules
+}
 
 Occupant occupantOf(const QString &path, QString *what)
 {

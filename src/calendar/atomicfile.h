@@ -45,6 +45,12 @@ platform::Outcome writeFileAtomically(
 platform::Outcome writeFileAtomically(
     const QString &path, QByteArrayView bytes, const WriteOptions &options = {});
 
+// Deletes the new files of writes to path that never came to their rename (the program was
+// killed while writing), found beside it by their names: the file's name, a dot and six
+// letters or digits of which the last two check the rest. Only the user's own regular files
+// go; the number deleted.
+int removeUnfinishedWrites(const QString &path);
+
 // What stands at a name in one of the program's own folders.
 enum class Occupant {
     Nothing,

@@ -11,8 +11,8 @@ namespace calendar {
 
 namespace {
 
-notes::SaveResult save(const QString &path, const FileProducer &produce,
-    const std::function<platform::Outcome()> &beforeReplace)
+notes::SaveResult save(
+    const QString &path, const FileProducer &produce, const StillExpected &stillExpected)
 {
 #ifdef Q_OS_UNIX
     // The replace is atomic only as a new file in the old one's place: other names of the old
@@ -23,9 +23,20 @@ notes::SaveResult save(const QString &path, const FileProducer &produce,
 #else
     const bool hardLinked = false;
 #endif
-    const platform::Outcome written
-        = writeFileAtomically(path, produce, {FileAccess::AsTheUsersFile, beforeReplace});
-    notes::SaveResult result{written.ok(), written.reason(), {}};
+    // Writing takes a while; a file another program put in the old one's place meanwhile is
+    // not to be replaced unseen.
+    bool replacedMeanwhile = false;
+    WriteOptions options;
+    if (stillExpected) {
+        options.beforeReplace = [&] {
+            replacedMeanwhile = !stillExpected();
+            return replacedMeanwhile ? platform::Outcome::failed(QCoreApplication::translate(
+                       "calendar", "the file was changed elsewhere while it was being saved"))
+                                     : platform::Outcome::done();
+        };
+    }
+    const platform::Outcome written = writeFileAtomically(path, produce, options);
+    notes::SaveResult result{written.ok(), written.reason(), {}, replacedMeanwhile};
     if (written && hardLinked)
         result.notice = QCoreApplication::translate("calendar",
             "The data file had other names (hard links). They keep the text it had before this "
@@ -35,20 +46,20 @@ notes::SaveResult save(const QString &path, const FileProducer &produce,
 
 } // namespace
 
-notes::SaveResult saveDataFile(const QString &path, const QByteArray &bytes,
-    const std::function<platform::Outcome()> &beforeReplace)
+notes::SaveResult saveDataFile(
+    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected)
 {
     return save(
-        path, [&bytes](const FileSink &sink) { sink(bytes); }, beforeReplace);
+        path, [&bytes](const FileSink &sink) { sink(bytes); }, stillExpected);
 }
 
 notes::SaveResult saveDataFile(const QString &path, const notes::NoteTable &notes,
     const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
-    const std::function<platform::Outcome()> &beforeReplace)
+    const StillExpected &stillExpected)
 {
     return save(
         path, [&](const FileSink &sink) { notes::writeDataFile(notes, toDo, geometry, sink); },
-        beforeReplace);
+        stillExpected);
 }
 
 } // namespace calendar

@@ -7,15 +7,19 @@
 
 namespace calendar {
 
+// Asked once the new file is complete on the disk, just before it is renamed over the old one:
+// whether the file at the path is still the one the caller means to replace.
+using StillExpected = std::function<bool()>;
+
 // Replaces the data file at path (a new file beside it, renamed over it), creating the missing
 // folders; the new file keeps the old one's owner, group, mode, ACL and extended attributes
 // where the process may set them, and a symbolic link at path stays a link to the new file.
-// On failure the old file stays as it was. `beforeReplace`, when given, is the last look at
-// the old file before the rename (see WriteOptions).
-notes::SaveResult saveDataFile(const QString &path, const QByteArray &bytes,
-    const std::function<platform::Outcome()> &beforeReplace = {});
+// On failure the old file stays as it was. When stillExpected says no, nothing is replaced and
+// the result's replacedMeanwhile is set, for the caller to look at that file and save again.
+notes::SaveResult saveDataFile(
+    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected = {});
 notes::SaveResult saveDataFile(const QString &path, const notes::NoteTable &notes,
     const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
-    const std::function<platform::Outcome()> &beforeReplace = {});
+    const StillExpected &stillExpected = {});
 
 } // namespace calendar

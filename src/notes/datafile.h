@@ -91,6 +91,9 @@ struct SaveResult
     bool ok = false;
     QString error; // the reason, when !ok: a phrase without a closing full stop
     QString notice; // after a save that worked, what the user should know about it, if anything
+    // The check before the rename found another file in the old one's place: nothing was
+    // replaced, and the caller may look at that file and save again.
+    bool replacedMeanwhile = false;
 };
 
 // The data file path: the argument text when not empty, else the default place.
