@@ -18,7 +18,7 @@ namespace {
 const QString kHeaderStart = QStringLiteral("Dendra Calendar recovery file, written ");
 const QString kHeaderOf = QStringLiteral(", of ");
 const QByteArray kEndStart = "End of the recovery file: ";
-const QByteArray kEndDays = " days, SHA-256 ";
+const QByteArray kEndDays = " days, SHA-1 ";
 const QString kSuffix = QStringLiteral(".recovery");
 const QString kPidPart = QStringLiteral("-pid");
 const QString kSetAsideSuffix = QStringLiteral(".set-aside");
@@ -41,9 +41,9 @@ int daysWithNotes(const notes::NoteTable &notes)
 }
 
 // The last line: the days written and the checksum of every byte before the line.
-QByteArray endLine(int days, const QByteArray &sha256)
+QByteArray endLine(int days, const QByteArray &checksum)
 {
-    return kEndStart + QByteArray::number(days) + kEndDays + sha256.toHex() + "\r\n";
+    return kEndStart + QByteArray::number(days) + kEndDays + checksum.toHex() + "\r\n";
 }
 
 // Reads the data file text of a recovery file cut short: the records before the last one,
@@ -93,14 +93,14 @@ notes::SaveResult writeRecoveryFile(const QString &recoveryPath, const QString &
 {
     const platform::Outcome r = calendar::writeFileAtomically(recoveryPath,
         [&](const calendar::FileSink &sink) {
-            QCryptographicHash sha256(QCryptographicHash::Sha256);
+            QCryptographicHash sha1(QCryptographicHash::Sha1);
             const auto hashed = [&](QByteArrayView piece) {
-                sha256.addData(piece);
+                sha1.addData(piece);
                 return sink(piece);
             };
             hashed(recoveryHeaderLine(dataFile, written));
             notes::writeDataFile(notes, toDo, geometry, hashed);
-            sink(endLine(daysWithNotes(notes), sha256.result()));
+            sink(endLine(daysWithNotes(notes), sha1.result()));
         },
         {calendar::FileAccess::OwnerOnly, {}});
     return {r.ok(), r.reason(), {}};
@@ -157,9 +157,9 @@ RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataF
         && bytes.endsWith("\r\n")) {
         const QByteArray days = bytes.sliced(endAt + kEndStart.size()).chopped(2);
         const qsizetype daysEnd = days.indexOf(kEndDays);
-        const QByteArray sha256 = QCryptographicHash::hash(
-            QByteArrayView(bytes).first(endAt), QCryptographicHash::Sha256);
-        result.complete = daysEnd > 0 && days.sliced(daysEnd + kEndDays.size()) == sha256.toHex();
+        const QByteArray checksum = QCryptographicHash::hash(
+            QByteArrayView(bytes).first(endAt), QCryptographicHash::Sha1);
+        result.complete = daysEnd > 0 && days.sliced(daysEnd + kEndDays.size()) == checksum.toHex();
         result.days = days.left(daysEnd).toInt();
     }
     const QByteArrayView text = QByteArrayView(bytes).sliced(

@@ -75,9 +75,9 @@ TEST(RecoveryFile, ReadsBackWhatWasWritten)
     EXPECT_EQ(bytes.sliced(first.size(), text.size()), text);
     const QByteArray end = bytes.sliced(first.size() + text.size());
     EXPECT_EQ(end,
-        "End of the recovery file: 3 days, SHA-256 "
+        "End of the recovery file: 3 days, SHA-1 "
             + QCryptographicHash::hash(
-                bytes.first(first.size() + text.size()), QCryptographicHash::Sha256)
+                bytes.first(first.size() + text.size()), QCryptographicHash::Sha1)
                   .toHex()
             + "\r\n");
 
