@@ -106,15 +106,15 @@
         <translation>Der Text des ausgewählten Tages.</translation>
     </message>
     <message>
-        <source>Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)</source>
+        <source>Turn cells yellow by typing two exclamation marks (!!) in a row.  (ex.  Labor Day!!)</source>
         <translation>Zellen werden gelb mit zwei Ausrufezeichen (!!) hintereinander.  (z. B.  Tag der Arbeit!!)</translation>
     </message>
     <message>
-        <source>Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
+        <source>Turn cells red by typing three exclamation marks (!!!) in a row.  (ex.  Our Anniversary!!!)</source>
         <translation>Zellen werden rot mit drei Ausrufezeichen (!!!) hintereinander.  (z. B.  Unser Hochzeitstag!!!)</translation>
     </message>
     <message>
-        <source>Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
+        <source>Turn cells green by typing four exclamation marks (!!!!) in a row.  (ex.  Bob&apos;s Birthday!!!!)</source>
         <translation>Zellen werden grün mit vier Ausrufezeichen (!!!!) hintereinander.  (z. B.  Bobs Geburtstag!!!!)</translation>
     </message>
     <message>
@@ -400,68 +400,33 @@
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <source>Line %1: DTSTART %2 is not a date or time of the calendar.</source>
-        <translation>Zeile %1: DTSTART %2 ist weder ein Datum noch eine Uhrzeit des Kalenders.</translation>
-    </message>
-    <message>
-        <source> %1 entry outside %2-%3 is left out.</source>
-        <translation> %1 Eintrag außerhalb von %2-%3 wird ausgelassen.</translation>
-    </message>
-    <message>
-        <source> %1 entries outside %2-%3 are left out.</source>
-        <translation> %1 Einträge außerhalb von %2-%3 werden ausgelassen.</translation>
-    </message>
-    <message>
         <source>The file holds nothing new for this calendar.</source>
         <translation>Die Datei enthält nichts Neues für diesen Kalender.</translation>
-    </message>
-    <message>
-        <source> %1 entry is already in it.</source>
-        <translation> %1 Eintrag ist schon darin.</translation>
-    </message>
-    <message>
-        <source> %1 entries are already in it.</source>
-        <translation> %1 Einträge sind schon darin.</translation>
     </message>
     <message>
         <source>Import %1 into %2, %3?</source>
         <translation>%1 in %2 importieren, %3?</translation>
     </message>
-    <message>
-        <source>%1 entry</source>
-        <translation>%1 Eintrag</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 entries</source>
-        <translation>%1 Einträge</translation>
+        <translation>
+            <numerusform>%1 Eintrag</numerusform>
+            <numerusform>%1 Einträge</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 day</source>
-        <translation>%1 Tag</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 days</source>
-        <translation>%1 Tage</translation>
+        <translation>
+            <numerusform>%1 Tag</numerusform>
+            <numerusform>%1 Tagen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 To Do item</source>
-        <translation>%1 To-do-Eintrag</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1 To Do items</source>
-        <translation>%1 To-do-Einträge</translation>
-    </message>
-    <message>
-        <source>Not an iCalendar line: %1</source>
-        <translation>Keine iCalendar-Zeile: %1</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>At the end of the file: %1</source>
-        <translation>Am Ende der Datei: %1</translation>
+        <translation>
+            <numerusform>%1 To-do-Eintrag</numerusform>
+            <numerusform>%1 To-do-Einträge</numerusform>
+        </translation>
     </message>
     <message>
         <source>The file holds no calendar (no BEGIN:VCALENDAR).</source>
@@ -470,6 +435,66 @@
     <message>
         <source>Line %1: a %2 outside of a VCALENDAR</source>
         <translation>Zeile %1: ein %2 außerhalb eines VCALENDAR</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more parts that cannot be read.</source>
+        <translation>
+            <numerusform>und %1 weiterer Teil, der nicht gelesen werden kann.</numerusform>
+            <numerusform>und %1 weitere Teile, die nicht gelesen werden können.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entries outside %2-%3 are left out.</source>
+        <translation>
+            <numerusform>%1 Eintrag außerhalb von %2-%3 wird ausgelassen.</numerusform>
+            <numerusform>%1 Einträge außerhalb von %2-%3 werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 occurrences of %2 are imported.</source>
+        <translation>
+            <numerusform>Nur das erste %1 Vorkommen von %2 wird importiert.</numerusform>
+            <numerusform>Nur die ersten %1 Vorkommen von %2 werden importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 repeats by a rule too costly to follow to its end; it is imported up to %2.</source>
+        <translation>%1 wiederholt sich nach einer Regel, die zu aufwendig ist, um ihr bis zum Ende zu folgen; importiert wird bis %2.</translation>
+    </message>
+    <message>
+        <source>Left out as it cannot be read:</source>
+        <translation>Ausgelassen, da nicht lesbar:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is not an iCalendar line.</source>
+        <translation>Zeile %1: %2 ist keine iCalendar-Zeile.</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 of a %3 cannot be read (%4).</source>
+        <translation>Zeile %1: %2 eines %3 kann nicht gelesen werden (%4).</translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 that begins here has no END:%2.</source>
+        <translation>Zeile %1: %2, das hier beginnt, hat kein END:%2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 entries are already in it.</source>
+        <translation>
+            <numerusform>%1 Eintrag ist schon darin.</numerusform>
+            <numerusform>%1 Einträge sind schon darin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import %1 into %2?</source>
+        <translation>%1 in %2 importieren?</translation>
+    </message>
+    <message>
+        <source>Import %1?</source>
+        <translation>%1 importieren?</translation>
     </message>
 </context>
 <context>
@@ -546,12 +571,12 @@
         <translation>Der %1 %2 hat keinen %3. Tag.</translation>
     </message>
     <message>
-        <source>Type a date, such as 2002-09-22 or September 22, 2002.</source>
-        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder September 22, 2002.</translation>
+        <source>Type a date, such as 2002-09-22 or %1.</source>
+        <translation>Geben Sie ein Datum ein, etwa 2002-09-22 oder %1.</translation>
     </message>
     <message>
-        <source>“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.</source>
-        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, September 22, 2002 oder %2 ein.</translation>
+        <source>“%1” is not a date. Type it as 2002-09-22, %2 or %3.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie es als 2002-09-22, %2 oder %3 ein.</translation>
     </message>
 </context>
 <context>
@@ -774,8 +799,9 @@
         <translation>Den Tag in einem Kalender wählen</translation>
     </message>
     <message>
-        <source>2002-09-22, September 22, 2002, Sep 22, 2002 or %1</source>
-        <translation>2002-09-22, September 22, 2002, Sep 22, 2002 oder %1</translation>
+        <source>2002-09-22, %1, %2 or %3</source>
+        <extracomment>The forms of a date that the field reads: the language&apos;s long one, abbreviated, short</extracomment>
+        <translation>2002-09-22, %1, %2 oder %3</translation>
     </message>
 </context>
 <context>
@@ -872,6 +898,18 @@ Your notes are still here; the file is as it was.</source>
 
 Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>They are kept in the file as they are, and every Save writes them back.</source>
+        <translation>Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
+    </message>
+    <message>
+        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date.</source>
+        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist.</translation>
+    </message>
+    <message>
+        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date.</source>
+        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::SafeKeeping</name>
@@ -954,8 +992,48 @@ The Save goes on without it.</source>
 Das Speichern geht ohne sie weiter.</translation>
     </message>
     <message>
-        <source>The backups folder &quot;%1&quot; could not be opened.</source>
-        <translation>Der Sicherungsordner „%1“ konnte nicht geöffnet werden.</translation>
+        <source>No program opened the backups folder. It is here:
+
+%1</source>
+        <translation>Kein Programm hat den Sicherungsordner geöffnet. Er liegt hier:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed elsewhere and now holds no notes: it may have been emptied or replaced by another program.
+
+Nothing is saved yet, and your notes are still here. Save the calendar shown over that file, save it elsewhere, or cancel?</source>
+        <translation>Die Datendatei „%1“ wurde anderswo geändert und enthält nun keine Notizen: Ein anderes Programm hat sie vielleicht geleert oder ersetzt.
+
+Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kalender über diese Datei speichern, anderswo speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed elsewhere into a file that is no calendar data file, such as a sync program&apos;s note about a conflict.
+
+Nothing is saved yet, and your notes are still here. Save the calendar shown over that file, save it elsewhere, or cancel?</source>
+        <translation>Die Datendatei „%1“ wurde anderswo in eine Datei geändert, die keine Datendatei des Kalenders ist, etwa den Hinweis eines Synchronisationsprogramms auf einen Konflikt.
+
+Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kalender über diese Datei speichern, anderswo speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Save &amp;Over It</source>
+        <translation>Darüber &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Anderswo speichern...</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere</source>
+        <translation>Anderswo speichern</translation>
+    </message>
+    <message>
+        <source>The calendar is saved to &quot;%1&quot;. The data file &quot;%2&quot; is left as it is, and the changes count as unsaved there.</source>
+        <translation>Der Kalender ist in „%1“ gespeichert. Die Datendatei „%2“ bleibt, wie sie ist, und die Änderungen gelten dort als nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The recovery file could not be written: %1

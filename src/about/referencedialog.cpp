@@ -36,14 +36,14 @@ const Callout kCallouts[] = {
     {QT_TRANSLATE_NOOP("about::ReferenceDialog", "The text entered for the selected day."),
         {5865, 750, 1305, 795}, {5940, 810, 1155, 660}, {6480, 1455}, {3870, 3510}},
     {QT_TRANSLATE_NOOP("about::ReferenceDialog",
-         "Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)"),
+         "Turn cells yellow by typing two exclamation marks (!!) in a row.  (ex.  Labor Day!!)"),
         {60, 840, 2505, 795}, {135, 900, 2385, 660}, {555, 1485}, {945, 3510}},
     {QT_TRANSLATE_NOOP("about::ReferenceDialog",
-         "Turn cells red by typing three explanation marks (!!!) in a row.  (ex.  Our "
+         "Turn cells red by typing three exclamation marks (!!!) in a row.  (ex.  Our "
          "Anniversary!!!)"),
         {210, 4920, 2505, 795}, {285, 4980, 2370, 660}, {630, 3900}, {810, 5250}},
     {QT_TRANSLATE_NOOP("about::ReferenceDialog",
-         "Turn cells green by typing four explanation marks (!!!!) in a row.  (ex.  Bob's "
+         "Turn cells green by typing four exclamation marks (!!!!) in a row.  (ex.  Bob's "
          "Birthday!!!!)"),
         {2910, 4995, 2610, 795}, {2985, 5055, 2415, 660}, {1740, 3885}, {3510, 5055}},
     {QT_TRANSLATE_NOOP("about::ReferenceDialog", "The \"To Do\" list is always visible."),

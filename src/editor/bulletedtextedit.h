@@ -41,9 +41,11 @@ signals:
     void storedTextChanged();
 
 protected:
-    // Pasted or dropped data is inserted as its plain text. A long paste returns once its
-    // text is in; its layout then goes on in steps while the editor answers, and the cursor
-    // moves after the pasted text when the layout reaches it, or at once when a key is pressed.
+    // Pasted or dropped data is inserted as its plain text, or as the text of its HTML where
+    // it offers only that. A long paste returns once its text is in; its layout then goes on
+    // in steps while the editor answers, and the cursor moves after the pasted text when the
+    // layout reaches it, or at once when a key is pressed.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <utility>
 
@@ -44,18 +45,32 @@ QTextBlock firstBlockNotLaidOut(const QTextDocument &document)
     return document.findBlockByNumber(laidOut);
 }
 
+// The text that a paste or a drop offers: its plain text, else the text of its HTML, which is
+// all that some browsers and office programs put on the clipboard.
+QString offeredText(const QMimeData &source)
+{
+    if (source.hasText())
+        return source.text();
+    return QTextDocumentFragment::fromHtml(source.html()).toPlainText();
+}
+
 } // namespace
+
+bool BulletedTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && (source->hasText() ? !source->text().isEmpty() : source->hasHtml());
+}
 
 void BulletedTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || !source->hasText() || isReadOnly())
+    if (!source || !(source->hasText() || source->hasHtml()) || isReadOnly())
         return;
     // A paste still being laid out ends first, so that this one goes in after it.
     endPasteLayout(CursorAfterPaste::Place);
     // Inserted as text into the paragraph at the cursor, so new paragraphs take its bullet.
     // The cursor makes a paragraph of every CR LF, CR, LF and paragraph separator itself; only
     // a line separator would become a soft break that the stored text cannot tell apart.
-    QString pasted = source->text();
+    QString pasted = offeredText(*source);
     if (pasted.contains(QChar::LineSeparator))
         pasted.replace(QChar::LineSeparator, QLatin1Char('\n'));
     // The wrap mode is fitted to the pasted text before it is laid out, here where the text is

@@ -19,6 +19,11 @@ constexpr int kDialogWidth = 4290;
 constexpr int kDialogHeight = 2610;
 constexpr int kPreviewHeight = 2310;
 constexpr int kApplyButtonRight = 2040 + 1050;
+// The preview: its summary line, and the list of days below it.
+constexpr int kSummaryTop = 2610;
+constexpr int kSummaryHeight = 240;
+constexpr int kListTop = 2865;
+constexpr int kListHeight = 1950;
 
 QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const QColor &colour,
     Qt::Alignment alignment)
@@ -94,13 +99,16 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
 
     m_previewSummary = new QLabel(this);
     m_previewSummary->setObjectName(QStringLiteral("previewSummary"));
-    m_previewSummary->setGeometry(platform::pixelRect(90, 2610, 4140, 240));
+    m_previewSummary->setGeometry(platform::pixelRect(90, kSummaryTop, 4140, kSummaryHeight));
     m_previewSummary->setFont(platform::arialFont(8.25));
     m_previewSummary->setTextFormat(Qt::PlainText);
+    // A summary that names the event's text can be longer than the dialog is wide.
+    m_previewSummary->setWordWrap(true);
+    m_previewSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_previewList = new QTextBrowser(this);
     m_previewList->setObjectName(QStringLiteral("previewList"));
     m_previewList->setAccessibleName(tr("Days the event changes"));
-    m_previewList->setGeometry(platform::pixelRect(90, 2865, 4140, 1950));
+    m_previewList->setGeometry(platform::pixelRect(90, kListTop, 4140, kListHeight));
     m_previewList->setFont(platform::arialFont(8.25));
     m_previewList->setOpenLinks(false);
     m_previewSummary->hide();
@@ -126,8 +134,11 @@ void AnnualEventDialog::setRequest(const AnnualEventRequest &request)
     m_headingLabel->setText(request.heading);
     m_eventDayLabel->setText(request.eventDay);
     m_applyButton->setText(request.actionText);
-    if (!request.initialEventText.isEmpty())
+    if (!request.initialEventText.isEmpty()) {
         m_eventTextEdit->setStoredText(request.initialEventText);
+        // The day's text is a suggestion: typing replaces it rather than adds to it.
+        m_eventTextEdit->selectAll();
+    }
     // A removal opens with the day's text: its preview shows at once.
     m_previewTimer->stop();
     updatePreview();
@@ -162,8 +173,12 @@ void AnnualEventDialog::updatePreview()
     const bool shown = !preview.summary.isEmpty();
     m_previewSummary->setText(preview.summary);
     m_previewList->setHtml(preview.listHtml);
+    const bool listed = shown && !preview.listHtml.isEmpty();
+    // Without a list the summary may wrap over the list's place.
+    m_previewSummary->resize(m_previewSummary->width(),
+        platform::pixelsY(listed ? kSummaryHeight : kListTop + kListHeight - kSummaryTop));
     m_previewSummary->setVisible(shown);
-    m_previewList->setVisible(shown && !preview.listHtml.isEmpty());
+    m_previewList->setVisible(listed);
     setFixedSize(platform::pixelsX(kDialogWidth),
         platform::pixelsY(kDialogHeight + (shown ? kPreviewHeight : 0)));
 }

@@ -3,12 +3,14 @@
 
 #include "calendar/atomicfile.h"
 #include "exchange/icalexport.h"
+#include "exchange/importquestion.h"
 #include "exchange/markdownexport.h"
 #include "platform/plaintextbox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,10 +18,18 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <limits>
+#include <memory>
 
 namespace exchange {
 
 namespace {
+
+// How long the import plans before it shows its progress.
+constexpr int kShowProgressAfter = 500;
 
 // The texts of this file, in the translation context of the exchange.
 struct Exchange
@@ -54,6 +64,71 @@ QString markdownTitle(const ExportChoice &choice, QDate selected)
     return choice.range == RangeKind::AllDays
         ? name
         : name + QStringLiteral(", ") + rangeTitle(choice.range, selected);
+}
+
+// The import planned on a thread of its own, so that the program's events go on meanwhile:
+// the recovery file is written, a signal ends the program. Until the progress dialog shows,
+// half a second in, the user's input waits, as the window must not change under the plan.
+ImportResult planWithProgress(QWidget *parent, const QString &fileName, const QByteArray &text,
+    const notes::NoteTable &notes, const QString &toDo)
+{
+    std::atomic<qint64> done = 0;
+    std::atomic<qint64> total = 1;
+    std::atomic<bool> cancelled = false;
+    ImportOptions options;
+    options.progress = [&](qint64 d, qint64 t) {
+        done = d;
+        total = std::max<qint64>(t, 1);
+        return !cancelled;
+    };
+    ImportResult result;
+    const notes::NoteTable table = notes; // the texts are shared, not copied
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { result = planImport(text, table, toDo, options); }));
+
+    QProgressDialog progress(
+        Exchange::tr("Reading %1...").arg(fileName), Exchange::tr("Cancel"), 0, 1000, parent);
+    progress.setObjectName(QStringLiteral("importProgress"));
+    progress.setWindowTitle(importTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(std::numeric_limits<int>::max()); // shown below, not by guess
+    QObject::connect(&progress, &QProgressDialog::canceled, [&] { cancelled = true; });
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (progress.wasCanceled())
+            cancelled = true;
+        progress.setMaximum(int(total));
+        progress.setValue(int(std::min(done.load(), total.load())));
+    });
+
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(worker.get(), &QThread::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    bool timeToShow = false;
+    QTimer::singleShot(kShowProgressAfter, &loop, [&] {
+        timeToShow = true;
+        loop.quit();
+    });
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished && timeToShow) {
+        progress.show();
+        tick.start(100);
+        loop.exec();
+    }
+    // Left early, as the program ends: the plan is given up.
+    if (!finished)
+        cancelled = true;
+    worker->wait();
+    progress.reset();
+    if (!finished)
+        result.stopped = true;
+    return result;
 }
 
 } // namespace
@@ -93,7 +168,7 @@ WriteResult writeExport(const QString &path, const ExportChoice &choice,
 }
 
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,
-    const QString &calendarId, ExchangeSession &session)
+    const DiaryIdentity &identity, ExchangeSession &session)
 {
     ExportDialog dialog(parent, session.lastChoice, selected);
     if (dialog.exec() != QDialog::Accepted)
@@ -114,6 +189,8 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     session.lastFolder = QFileInfo(path).absolutePath();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString calendarId
+        = choice.format == ExportFormat::ICalendar ? identity.idForExport() : QString();
     const WriteResult result = writeExport(
         path, choice, notes, toDo, selected, calendarId, QDateTime::currentDateTimeUtc());
     QApplication::restoreOverrideCursor();
@@ -124,7 +201,7 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
 }
 
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
-    ExchangeSession &session,
+    const DiaryIdentity &identity, ExchangeSession &session,
     const std::function<void(const ImportPlan &, const QString &path)> &apply)
 {
     QFileDialog open(parent, importTitle(), startFolder(session),
@@ -146,31 +223,18 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     }
     const QByteArray text = file.readAll();
 
-    // Shown only once the reading looks like taking longer than half a second.
-    QProgressDialog progress(Exchange::tr("Reading %1...").arg(QFileInfo(path).fileName()),
-        Exchange::tr("Cancel"), 0, 1000, parent);
-    progress.setObjectName(QStringLiteral("importProgress"));
-    progress.setWindowTitle(importTitle());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setAutoReset(false);
-    ImportOptions options;
-    options.progress = [&](qint64 done, qint64 total) {
-        progress.setMaximum(int(total));
-        progress.setValue(int(done));
-        return !progress.wasCanceled();
-    };
-    const ImportResult result = planImport(text, notes, toDo, options);
-    progress.reset();
+    const ImportResult result
+        = planWithProgress(parent, QFileInfo(path).fileName(), text, notes, toDo);
     if (result.stopped)
         return false;
     if (!result.ok()) {
         platform::plainTextBox(QMessageBox::Warning, parent, importTitle(),
             Exchange::tr("%1 cannot be imported; nothing was changed.\n\n%2")
-                .arg(shownPath, result.error));
+                .arg(shownPath, refusalText(result)));
         return false;
     }
     if (result.plan.isEmpty()) {
+        identity.adopt(result.diaryId);
         platform::plainTextBox(
             QMessageBox::Information, parent, importTitle(), importQuestion(result.plan));
         return false;
@@ -185,6 +249,7 @@ bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     ask.exec();
     if (ask.clickedButton() != import)
         return false;
+    identity.adopt(result.diaryId);
     apply(result.plan, path);
     return true;
 }

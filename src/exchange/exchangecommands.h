@@ -2,6 +2,7 @@
 // atomically or read, and the messages that say why something failed.
 #pragma once
 
+#include "exchange/diaryidentity.h"
 #include "exchange/exportdialog.h"
 #include "exchange/icalimport.h"
 #include "notes/notetable.h"
@@ -39,16 +40,17 @@ WriteResult writeExport(const QString &path, const ExportChoice &choice,
     const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
     const QDateTime &stamp);
 
-// "Export...": the Export dialog, then the file's name, then the file. calendarId names the
-// data file (its UIDs stay the same across exports).
+// "Export...": the Export dialog, then the file's name, then the file. An iCalendar file
+// names the diary by its identity, which its UIDs come from.
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,
-    const QString &calendarId, ExchangeSession &session);
+    const DiaryIdentity &identity, ExchangeSession &session);
 
 // "Import...": the file's name, the file read with a progress dialog when it takes a while,
 // the question with the counts, then `apply` with the plan and the file's path. False when
-// nothing was applied.
+// nothing was applied. A diary without an identity takes that of the program's own export
+// it imports (or finds nothing new in): the same diary, moved or copied.
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,
-    ExchangeSession &session,
+    const DiaryIdentity &identity, ExchangeSession &session,
     const std::function<void(const ImportPlan &, const QString &path)> &apply);
 
 } // namespace exchange

@@ -1,9 +1,12 @@
 // The iCalendar export through libical, which folds, escapes and ends the lines.
 #include "exchange/icalexport.h"
 
+#include "exchange/diaryidentity.h"
 #include "exchange/icalptr.h"
+#include "exchange/icaltext.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 
 namespace exchange {
 
@@ -24,31 +27,26 @@ icaltimetype utcValue(const QDateTime &when)
         time_t(when.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
 }
 
-// A short, fixed digest of the calendar's name: the UIDs carry no path.
+// A short, fixed digest of the diary's id, the same in every UID of the diary.
 QByteArray calendarDigest(const QString &calendarId)
 {
     return QCryptographicHash::hash(calendarId.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
 }
 
-// The note's text as iCalendar holds it: paragraphs separated by LF.
-QByteArray icalText(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(u'\r', u'\n');
-    return t.toUtf8();
-}
-
+// The first line that holds something, as a SUMMARY value holds it; empty when none does.
 QString firstLine(const QString &note)
 {
     for (qsizetype from = 0; from < note.size();) {
-        qsizetype end = note.indexOf(u'\r', from);
-        if (end < 0)
-            end = note.size();
+        qsizetype end = from;
+        while (end < note.size() && note[end] != u'\r' && note[end] != u'\n')
+            ++end;
         const QStringView line = QStringView(note).mid(from, end - from);
-        if (!line.trimmed().isEmpty())
-            return line.toString();
-        from = end + 2; // past the CR LF
+        if (!line.trimmed().isEmpty()) {
+            const QString words = carriedText(line.toString());
+            if (!words.trimmed().isEmpty())
+                return words;
+        }
+        from = end + 1;
     }
     return {};
 }
@@ -57,30 +55,32 @@ icalcomponent *journalEntry(
     QDate day, const QString &note, const QByteArray &digest, icaltimetype stamp)
 {
     icalcomponent *entry = icalcomponent_new_vjournal();
+    // The day and the diary only: the entry of a day stays the same entry whatever its text.
     const QByteArray uid = day.toString(u"yyyyMMdd").toLatin1() + '-' + digest + "@dendra-calendar";
     icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
     icalproperty *start = icalproperty_new_dtstart(dateValue(day));
     icalproperty_add_parameter(start, icalparameter_new_value(ICAL_VALUE_DATE));
     icalcomponent_add_property(entry, start);
-    icalcomponent_add_property(
-        entry, icalproperty_new_summary(icalText(firstLine(note)).constData()));
-    icalcomponent_add_property(entry, icalproperty_new_description(icalText(note).constData()));
+    addText(entry, ICAL_SUMMARY_PROPERTY, firstLine(note), false);
+    addText(entry, ICAL_DESCRIPTION_PROPERTY, note, true);
     return entry;
 }
 
+// `repeat` counts the items of the same text before this one.
 icalcomponent *toDoEntry(
-    const QString &item, int index, const QByteArray &digest, icaltimetype stamp)
+    const QString &item, int repeat, const QByteArray &digest, icaltimetype stamp)
 {
     icalcomponent *entry = icalcomponent_new_vtodo();
-    // The text and its place in the list, so that an unchanged list gives the same UIDs.
+    // The text and the diary, not the item's place: adding or removing an item keeps the
+    // others' UIDs, and a sync sees one change.
     const QByteArray itemDigest
         = QCryptographicHash::hash(item.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    const QByteArray uid = "todo-" + QByteArray::number(index) + '-' + itemDigest + '-' + digest
+    const QByteArray uid = "todo-" + itemDigest + '-' + QByteArray::number(repeat) + '-' + digest
         + "@dendra-calendar";
     icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
-    icalcomponent_add_property(entry, icalproperty_new_summary(icalText(item).constData()));
+    addText(entry, ICAL_SUMMARY_PROPERTY, item, true);
     icalcomponent_add_property(entry, icalproperty_new_status(ICAL_STATUS_NEEDSACTION));
     return entry;
 }
@@ -113,6 +113,11 @@ bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
     icalcomponent_add_property(
         calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    if (!options.calendarId.isEmpty()) {
+        icalproperty *id = icalproperty_new_x(options.calendarId.toUtf8().constData());
+        icalproperty_set_x_name(id, kDiaryIdProperty);
+        icalcomponent_add_property(calendar.get(), id);
+    }
 
     // The calendar is written one entry at a time, each made, written and freed, rather than
     // as one tree of every entry: the same text with a fraction of the memory. Its own lines
@@ -129,16 +134,22 @@ bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
         return sink(QByteArrayView(text.get()));
     };
     if (options.includeToDo) {
-        const QStringList items = toDoItems(toDo);
-        for (int i = 0; i < items.size(); ++i)
-            if (!write(toDoEntry(items[i], i, digest, stamp)))
+        QHash<QString, int> seen;
+        for (const QString &item : toDoItems(toDo))
+            if (!write(toDoEntry(item, seen[item]++, digest, stamp)))
                 return false;
     }
+    for (const DayNote &kept : keptDaysBefore(notes, options.range))
+        if (!write(journalEntry(kept.day, kept.note, digest, stamp)))
+            return false;
     for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
         const QString &note = notes.note(d);
         if (!note.isEmpty() && !write(journalEntry(d, note, digest, stamp)))
             return false;
     }
+    for (const DayNote &kept : keptDaysAfter(notes, options.range))
+        if (!write(journalEntry(kept.day, kept.note, digest, stamp)))
+            return false;
     return sink(end);
 }
 

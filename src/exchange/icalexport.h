@@ -1,5 +1,5 @@
 // The iCalendar export: one VCALENDAR with a VJOURNAL for every day of the range that holds a
-// note and a VTODO for every line of the To Do list.
+// note and a VTODO for every line of the To Do list that holds something.
 #pragma once
 
 #include "exchange/exportrange.h"
@@ -16,9 +16,9 @@ struct ExportOptions
 {
     DayRange range = dayRange(RangeKind::AllDays, {});
     bool includeToDo = true;
-    // What names the calendar, such as the data file's absolute path: the same day of the same
-    // calendar gets the same UID on every export, so a calendar that imports the file twice
-    // updates its entries instead of doubling them.
+    // The diary's id (DiaryIdentity), named in the calendar's X-DENDRA-DIARY: the same day of
+    // the same diary gets the same UID on every export, and so does the same To Do item, so a
+    // calendar that imports the file twice updates its entries instead of doubling them.
     QString calendarId;
     // The DTSTAMP of every entry: when the export was made.
     QDateTime stamp;

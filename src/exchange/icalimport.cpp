@@ -1,83 +1,42 @@
 // The iCalendar import: entries placed on days through libical's times, zones and recurrence.
 #include "exchange/icalimport.h"
 
+#include "exchange/diaryidentity.h"
 #include "exchange/icalexport.h"
+#include "exchange/icaltext.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <array>
-#include <optional>
-#include <set>
+#include <QHash>
+#include <QSet>
+#include <unordered_map>
 
 namespace exchange {
 
 namespace {
 
-// The texts of this file, in the translation context of the exchange.
-struct Exchange
-{
-    Q_DECLARE_TR_FUNCTIONS(exchange)
-};
-
-// A rule of every minute would otherwise put 27 million texts into the notes.
-constexpr std::size_t kMaxOccurrences = 100000;
-
 // The share of the progress that reading the file takes; placing the entries takes the rest.
 constexpr qint64 kProgressTotal = 1000;
 constexpr qint64 kReadShare = 800;
 
-// A time of an entry as it falls in the local zone: a day, and the time of day unless the
-// entry lasts all day.
-struct LocalTime
-{
-    QDate day;
-    std::optional<QTime> time;
-};
-
-QDate dateOf(const icaltimetype &t)
-{
-    return QDate(t.year, t.month, t.day);
-}
-
-bool isValidTime(const icaltimetype &t)
-{
-    return dateOf(t).isValid()
-        && (t.is_date || QTime::isValid(t.hour, t.minute, std::min(t.second, 59)));
-}
-
-LocalTime localTime(icaltimetype t, const QTimeZone &local)
-{
-    if (t.is_date)
-        return {dateOf(t), std::nullopt};
-    const QTime clock(t.hour, t.minute, std::min(t.second, 59));
-    if (!icaltime_is_utc(t) && !t.zone) // floating: the same wall-clock time everywhere
-        return {dateOf(t), clock};
-    t = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
-    const QDateTime there
-        = QDateTime(dateOf(t), QTime(t.hour, t.minute, std::min(t.second, 59)), QTimeZone::utc())
-              .toTimeZone(local);
-    return {there.date(), there.time()};
-}
-
-// iCalendar's LF between paragraphs made the note's CR LF.
-QString noteText(const char *icalText)
-{
-    QString text = QString::fromUtf8(icalText);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\n', QLatin1String("\r\n"));
-    return text;
-}
+const QString kParagraph = QStringLiteral("\r\n");
 
 QString propertyTexts(icalcomponent *c, icalproperty_kind kind)
 {
     QStringList texts;
     for (icalproperty *p = icalcomponent_get_first_property(c, kind); p;
          p = icalcomponent_get_next_property(c, kind)) {
-        texts.append(noteText(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
-                                                                : icalproperty_get_summary(p)));
+        texts.append(textOfValue(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
+                                                                   : icalproperty_get_summary(p)));
     }
     texts.removeAll(QString());
-    return texts.join(QLatin1String("\r\n"));
+    return texts.join(kParagraph);
+}
+
+QString firstFilledLine(const QString &text)
+{
+    for (const QString &line : text.split(kParagraph))
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    return {};
 }
 
 bool isDone(icalcomponent *c)
@@ -91,173 +50,257 @@ bool isDone(icalcomponent *c)
     return percent && icalproperty_get_percentcomplete(percent) >= 100;
 }
 
-// A time of an RDATE or EXDATE in its own TZID, else in that of DTSTART: calendars leave the
-// TZID off when it is the start's.
-icaltimetype timeOfProperty(
-    icalproperty *p, icalcomponent *entry, icaltimetype value, const icaltimetype &start)
+bool isValidTime(const icaltimetype &t)
 {
-    if (value.is_date || icaltime_is_utc(value))
-        return value;
-    const icaltimetype resolved = icalproperty_get_datetime_with_component(p, entry);
-    if (resolved.zone || icaltime_is_utc(resolved))
-        return resolved;
-    value.zone = start.zone;
-    return value;
+    return dateOf(t).isValid()
+        && (t.is_date || QTime::isValid(t.hour, t.minute, std::min(t.second, 59)));
 }
 
-bool excluded(const icaltimetype &occurrence, const std::vector<icaltimetype> &exdates)
+QString uidOf(icalcomponent *c)
 {
-    for (const icaltimetype &ex : exdates) {
-        if (ex.is_date ? dateOf(ex) == dateOf(occurrence) : icaltime_compare(ex, occurrence) == 0)
-            return true;
-    }
-    return false;
+    const char *uid = icalcomponent_get_uid(c);
+    return uid ? QString::fromUtf8(uid) : QString();
 }
 
-// Every start of the entry within the table's years (a day's margin either side for the
-// zones), in the order found: DTSTART, then each rule's and each RDATE's, less the EXDATEs.
-std::vector<icaltimetype> occurrences(icalcomponent *entry, const icaltimetype &start)
+// The properties whose values the import reads from each kind of entry; a value of another
+// that cannot be read does not keep the entry out. An empty text is a text, not a problem.
+bool spoils(icalcomponent_kind kind, const ParseProblem &problem)
 {
-    std::vector<icaltimetype> exdates;
-    for (icalproperty *p = icalcomponent_get_first_property(entry, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(entry, ICAL_EXDATE_PROPERTY))
-        exdates.push_back(timeOfProperty(p, entry, icalproperty_get_exdate(p), start));
-
-    std::vector<icaltimetype> found;
-    std::set<std::array<int, 7>> seen; // in UTC, so that a time found twice counts once
-    const auto add = [&](const icaltimetype &t) {
-        if (icaltime_is_null_time(t) || found.size() >= kMaxOccurrences || excluded(t, exdates))
-            return;
-        const icaltimetype u = t.is_date || !t.zone
-            ? t
-            : icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
-        if (seen.insert({u.year, u.month, u.day, u.hour, u.minute, u.second, u.is_date}).second)
-            found.push_back(t);
-    };
-    add(start);
-
-    icaltimetype from = start;
-    from.year = notes::firstDay().year() - 1;
-    from.month = 12;
-    from.day = 30;
-    const QDate until = notes::lastDay().addDays(1);
-    for (icalproperty *p = icalcomponent_get_first_property(entry, ICAL_RRULE_PROPERTY); p;
-         p = icalcomponent_get_next_property(entry, ICAL_RRULE_PROPERTY)) {
-        const icalrecurrencetype rule = icalproperty_get_rrule(p);
-        icalrecur_iterator *it = icalrecur_iterator_new(rule, start);
-        if (!it)
-            continue;
-        // Skipping the years before the range is allowed only for a rule without COUNT.
-        if (rule.count == 0 && icaltime_compare(start, from) < 0)
-            icalrecur_iterator_set_start(it, from);
-        for (icaltimetype t = icalrecur_iterator_next(it);
-             !icaltime_is_null_time(t) && dateOf(t) <= until && found.size() < kMaxOccurrences;
-             t = icalrecur_iterator_next(it))
-            if (dateOf(t) >= notes::firstDay().addDays(-1))
-                add(t);
-        icalrecur_iterator_free(it);
-    }
-    for (icalproperty *p = icalcomponent_get_first_property(entry, ICAL_RDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(entry, ICAL_RDATE_PROPERTY)) {
-        const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-        const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
-        add(timeOfProperty(p, entry, t, start));
-    }
-    return found;
+    if (problem.kind == ParseProblem::Kind::NoEnd)
+        return true;
+    if (problem.depth != 2)
+        return false; // inside a part of the entry, such as an alarm
+    if (problem.kind != ParseProblem::Kind::UnreadableValue)
+        return true;
+    const QString &name = problem.property;
+    if ((name == u"SUMMARY" || name == u"DESCRIPTION") && problem.value.trimmed().isEmpty())
+        return false;
+    static const QSet<QString> dated = {QStringLiteral("DTSTART"), QStringLiteral("DTEND"),
+        QStringLiteral("DURATION"), QStringLiteral("RRULE"), QStringLiteral("RDATE"),
+        QStringLiteral("EXDATE"), QStringLiteral("RECURRENCE-ID"), QStringLiteral("SUMMARY"),
+        QStringLiteral("DESCRIPTION"), QStringLiteral("STATUS"), QStringLiteral("UID")};
+    static const QSet<QString> toDo = {QStringLiteral("SUMMARY"), QStringLiteral("STATUS"),
+        QStringLiteral("COMPLETED"), QStringLiteral("PERCENT-COMPLETE")};
+    return kind == ICAL_VTODO_COMPONENT ? toDo.contains(name) : dated.contains(name);
 }
+
+// The paragraphs of a day's note, found by their text in constant time.
+struct NoteParagraphs
+{
+    QStringList paragraphs;
+    QHash<QString, QList<int>> at;
+
+    explicit NoteParagraphs(const QString &note)
+        : paragraphs(note.split(kParagraph))
+    {
+        for (int i = 0; i < paragraphs.size(); ++i)
+            at[paragraphs[i]].append(i);
+    }
+
+    bool holds(const QString &text) const { return holds(text.split(kParagraph)); }
+    bool holds(const QStringList &text) const
+    {
+        for (const int first : at.value(text.constFirst())) {
+            int i = 0;
+            while (i < text.size() && first + i < paragraphs.size()
+                && paragraphs[first + i] == text[i])
+                ++i;
+            if (i == text.size())
+                return true;
+        }
+        return false;
+    }
+};
 
 struct Planner
 {
     const notes::NoteTable &notes;
-    const QStringList presentToDo;
     const ImportOptions &options;
+    const StopFunction &stop;
     ImportPlan plan;
+    IcalTimes times;
+    QHash<QString, int> presentToDo; // how often the list holds each carried text
+    std::unordered_map<qint64, QSet<QString>> planned; // by Julian day
+    // Each day's note as it is and as iCalendar carries it, so that a note with a control
+    // character or blanks at its ends holds what another program read from its export.
+    std::unordered_map<qint64, std::pair<NoteParagraphs, NoteParagraphs>> present;
+    QHash<QString, int> toDoInFile; // how often the file has given each carried To Do text
+    // The RECURRENCE-ID entries of each UID: the starts of its series they move or cancel.
+    QHash<QString, std::vector<icalcomponent *>> overrides;
+    bool stopped = false;
 
     void addText(QDate day, const QString &text)
     {
-        QStringList &planned = plan.additions[day];
-        const QString paragraphs = QLatin1String("\r\n") + notes.note(day) + QLatin1String("\r\n");
-        if (planned.contains(text) || paragraphs.contains(QLatin1String("\r\n") + text + "\r\n")) {
+        QSet<QString> &texts = planned[day.toJulianDay()];
+        auto note = present.find(day.toJulianDay());
+        if (note == present.end()) {
+            const QString &written = notes.note(day);
+            note
+                = present
+                      .emplace(day.toJulianDay(),
+                          std::pair{NoteParagraphs(written),
+                              NoteParagraphs(written.isEmpty() ? QString() : carriedText(written))})
+                      .first;
+        }
+        if (texts.contains(text) || note->second.first.holds(text)
+            || (!notes.note(day).isEmpty() && note->second.second.holds(carriedText(text)))) {
             ++plan.alreadyPresent;
-            if (planned.isEmpty())
-                plan.additions.erase(day);
             return;
         }
-        planned.append(text);
+        texts.insert(text);
+        plan.additions[day].append(text);
         ++plan.entryCount;
     }
 
+    // The list may hold a text more than once, as the export writes it (one entry each): the
+    // file's n-th item of a text is new when the list holds fewer than n of it, compared as
+    // iCalendar carries them.
     void addToDo(const QString &item)
     {
-        if (presentToDo.contains(item) || plan.toDoAdditions.contains(item)) {
+        const QString carried = carriedText(item);
+        if (presentToDo.value(carried) >= ++toDoInFile[carried]) {
             ++plan.alreadyPresent;
             return;
         }
         plan.toDoAdditions.append(item);
     }
 
-    // An event or journal entry: its text on the day of each occurrence. Returns a problem of
-    // the file, or nothing.
-    QString addDated(const ParsedEntry &entry, const QString &text)
+    void unreadable(const ParsedEntry &entry, const char *property, const char *value)
     {
-        icalproperty *dtstart
-            = icalcomponent_get_first_property(entry.component, ICAL_DTSTART_PROPERTY);
-        if (!dtstart) {
-            ++plan.outsideRange;
-            return {};
-        }
-        const icaltimetype start = icalcomponent_get_dtstart(entry.component);
-        if (!isValidTime(start))
-            return Exchange::tr("Line %1: DTSTART %2 is not a date or time of the calendar.")
-                .arg(entry.firstLine)
-                .arg(QString::fromUtf8(icalproperty_get_value_as_string(dtstart)));
-        const bool timed = !start.is_date;
-        bool placed = false;
-        for (const icaltimetype &t : occurrences(entry.component, start)) {
-            if (!isValidTime(t))
-                continue;
-            const LocalTime when = localTime(t, options.localZone);
-            if (when.day < notes::firstDay() || when.day > notes::lastDay())
-                continue;
-            placed = true;
-            if (text.isEmpty())
-                continue;
-            addText(
-                when.day, timed && when.time ? when.time->toString(u"HH:mm") + u' ' + text : text);
-        }
-        if (!placed)
-            ++plan.outsideRange;
-        return {};
+        plan.unreadable.push_back({ParseProblem::Kind::UnreadableValue, entry.firstLine, 2,
+            QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(entry.component))),
+            QString::fromLatin1(property), QString::fromUtf8(value)});
     }
 
-    QString add(const ParsedEntry &entry)
+    // The starts of the series that its RECURRENCE-ID entries take over.
+    Exclusions exclusions(icalcomponent *c, const icaltimetype &start)
+    {
+        Exclusions out;
+        for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY))
+            out.add(timeOfProperty(p, c, icalproperty_get_exdate(p), start), times);
+        const auto moved = overrides.find(uidOf(c));
+        if (moved != overrides.end())
+            for (icalcomponent *instance : *moved) {
+                icalproperty *id
+                    = icalcomponent_get_first_property(instance, ICAL_RECURRENCEID_PROPERTY);
+                out.add(
+                    timeOfProperty(id, instance, icalproperty_get_recurrenceid(id), start), times);
+            }
+        return out;
+    }
+
+    // An event or journal entry: its text on the days of each start. False when its start
+    // cannot be read.
+    bool addDated(const ParsedEntry &entry, const QString &title, bool isEvent)
     {
         icalcomponent *c = entry.component;
-        switch (icalcomponent_isa(c)) {
-        case ICAL_VJOURNAL_COMPONENT: {
-            if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
-                return {};
-            QString text = propertyTexts(c, ICAL_DESCRIPTION_PROPERTY);
-            if (text.isEmpty())
-                text = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
-            return addDated(entry, text);
+        icalproperty *dtstart = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
+        if (!dtstart) {
+            ++plan.outsideRange;
+            return true;
         }
+        const icaltimetype start = icalcomponent_get_dtstart(c);
+        if (!isValidTime(start)) {
+            unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart));
+            return false;
+        }
+        // How long each occurrence lasts: whole days for a date, seconds for a time.
+        qint64 length = 0;
+        if (isEvent) {
+            const icaltimetype end = icalcomponent_get_dtend(c);
+            if (!icaltime_is_null_time(end) && isValidTime(end))
+                length = start.is_date ? dateOf(start).daysTo(dateOf(end))
+                                       : times.utcSeconds(end) - times.utcSeconds(start);
+        }
+        const bool repeats = !icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
+        const Walk walk = repeats
+            ? walkStarts(c, start, exclusions(c, start), times, options.limits, stop)
+            : Walk{{start}, Walk::Cut::None, {}, false};
+        stopped = walk.stopped;
+        std::size_t placed = 0;
+        for (const icaltimetype &t : walk.starts) {
+            const IcalTimes::Local when = times.local(t, options.localZone);
+            QDate last = when.day;
+            if (start.is_date && length > 1)
+                last = when.day.addDays(length - 1);
+            else if (!start.is_date && length > 0) {
+                const IcalTimes::Local ends = times.localAfter(t, length, options.localZone);
+                last = ends.time == QTime(0, 0) ? ends.day.addDays(-1) : ends.day;
+            }
+            for (QDate day = std::max(when.day, notes::firstDay());
+                 day <= std::min(last, notes::lastDay()); day = day.addDays(1)) {
+                if (++placed > options.limits.maxOccurrences)
+                    break;
+                if (title.isEmpty())
+                    continue;
+                addText(day,
+                    day == when.day && when.time ? when.time->toString(u"HH:mm") + u' ' + title
+                                                 : title);
+            }
+        }
+        if (placed == 0)
+            ++plan.outsideRange;
+        if (walk.cut != Walk::Cut::None || placed > options.limits.maxOccurrences)
+            plan.cutRules.push_back({entry.firstLine, title,
+                walk.cut == Walk::Cut::Steps ? Walk::Cut::Steps : Walk::Cut::Occurrences,
+                std::min(walk.starts.size(), options.limits.maxOccurrences), walk.followedTo});
+        return true;
+    }
+
+    QString journalText(icalcomponent *c)
+    {
+        const QString description
+            = exactText(c, ICAL_DESCRIPTION_PROPERTY, propertyTexts(c, ICAL_DESCRIPTION_PROPERTY));
+        const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
+        // The program's own export repeats a note's first line as its summary.
+        if (description.isEmpty())
+            return summary;
+        if (summary.isEmpty() || firstFilledLine(description) == summary.trimmed()
+            || uidOf(c).endsWith(QLatin1String("@dendra-calendar")))
+            return description;
+        return summary + kParagraph + description;
+    }
+
+    // False when the entry is left out as it cannot be read.
+    bool add(const ParsedEntry &entry)
+    {
+        icalcomponent *c = entry.component;
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        for (const ParseProblem &problem : entry.problems)
+            if (spoils(kind, problem)) {
+                plan.unreadable.push_back(problem);
+                return false;
+            }
+        switch (kind) {
+        case ICAL_VJOURNAL_COMPONENT:
         case ICAL_VEVENT_COMPONENT:
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
-                return {};
-            return addDated(entry, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
+                return true;
+            return addDated(entry,
+                kind == ICAL_VEVENT_COMPONENT ? propertyTexts(c, ICAL_SUMMARY_PROPERTY)
+                                              : journalText(c),
+                kind == ICAL_VEVENT_COMPONENT);
         case ICAL_VTODO_COMPONENT: {
-            const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
+            const QString summary
+                = exactText(c, ICAL_SUMMARY_PROPERTY, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
             if (!isDone(c))
                 for (const QString &item : toDoItems(summary))
                     addToDo(item);
-            return {};
+            return true;
         }
         default:
-            return {};
+            return true;
         }
     }
 };
+
+bool isEntry(icalcomponent *c)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(c);
+    return kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VJOURNAL_COMPONENT
+        || kind == ICAL_VTODO_COMPONENT;
+}
 
 } // namespace
 
@@ -275,26 +318,49 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         result.stopped = true;
         return result;
     }
-    if (!file.error.isEmpty()) {
-        result.error = file.error;
-        return result;
-    }
-    Planner planner{notes, toDoItems(toDo), options, {}};
+    if (!file.calendars.empty())
+        result.diaryId = diaryIdOf(file.calendars.front().get());
     const qint64 n = qint64(file.entries.size());
-    for (qint64 i = 0; i < n; ++i) {
-        if (options.progress && i % 256 == 0
+    qint64 current = 0;
+    const StopFunction stop = [&] {
+        return options.progress
             && !options.progress(
-                kReadShare + i * (kProgressTotal - kReadShare) / n, kProgressTotal)) {
+                kReadShare + current * (kProgressTotal - kReadShare) / std::max<qint64>(n, 1),
+                kProgressTotal);
+    };
+    Planner planner{notes, options, stop, {}, {}, {}, {}, {}, {}, {}, false};
+    for (const QString &item : toDoItems(toDo))
+        ++planner.presentToDo[carriedText(item)];
+    for (const ParsedEntry &entry : file.entries)
+        if (isEntry(entry.component)
+            && icalcomponent_get_first_property(entry.component, ICAL_RECURRENCEID_PROPERTY))
+            planner.overrides[uidOf(entry.component)].push_back(entry.component);
+
+    int usable = 0;
+    for (; current < n; ++current) {
+        if (current % 256 == 0 && stop()) {
             result.stopped = true;
             return result;
         }
-        const QString problem = planner.add(file.entries[std::size_t(i)]);
-        if (!problem.isEmpty()) {
-            result.error = problem;
+        const ParsedEntry &entry = file.entries[std::size_t(current)];
+        const bool read = planner.add(entry);
+        if (planner.stopped) {
+            result.stopped = true;
             return result;
         }
+        usable += read && isEntry(entry.component);
     }
     result.plan = std::move(planner.plan);
+    // The file's own problems and the entries' in the order of the file.
+    std::vector<ParseProblem> &unreadable = result.plan.unreadable;
+    unreadable.insert(unreadable.end(), file.problems.begin(), file.problems.end());
+    std::stable_sort(unreadable.begin(), unreadable.end(),
+        [](const ParseProblem &a, const ParseProblem &b) { return a.line < b.line; });
+    result.noCalendar
+        = std::none_of(file.calendars.begin(), file.calendars.end(), [](const IcalComponentPtr &c) {
+              return icalcomponent_isa(c.get()) == ICAL_VCALENDAR_COMPONENT;
+          });
+    result.refused = result.noCalendar || (usable == 0 && !unreadable.empty());
     return result;
 }
 
@@ -305,52 +371,14 @@ void applyImport(const ImportPlan &plan, notes::NoteTable &notes, QString &toDo)
         if (!notes.note(day).isEmpty())
             paragraphs.append(notes.note(day));
         paragraphs.append(texts);
-        notes.setNote(day, paragraphs.join(QLatin1String("\r\n")));
+        notes.setNote(day, paragraphs.join(kParagraph));
     }
     if (plan.toDoAdditions.isEmpty())
         return;
     QString list = toDo;
-    if (!list.isEmpty() && !list.endsWith(QLatin1String("\r\n")))
-        list += QLatin1String("\r\n");
-    toDo = list + plan.toDoAdditions.join(QLatin1String("\r\n"));
-}
-
-namespace {
-
-// `one` and `many` hold %1 for the number.
-QString counted(int n, const char *one, const char *many)
-{
-    return Exchange::tr(n == 1 ? one : many).arg(n);
-}
-
-} // namespace
-
-QString importQuestion(const ImportPlan &plan)
-{
-    QString left;
-    if (plan.outsideRange > 0)
-        left = counted(plan.outsideRange,
-            QT_TRANSLATE_NOOP("exchange", " %1 entry outside %2-%3 is left out."),
-            QT_TRANSLATE_NOOP("exchange", " %1 entries outside %2-%3 are left out."))
-                   .arg(notes::kFirstYear)
-                   .arg(notes::kLastYear);
-    if (plan.isEmpty()) {
-        QString why = Exchange::tr("The file holds nothing new for this calendar.");
-        if (plan.alreadyPresent > 0)
-            why += counted(plan.alreadyPresent,
-                QT_TRANSLATE_NOOP("exchange", " %1 entry is already in it."),
-                QT_TRANSLATE_NOOP("exchange", " %1 entries are already in it."));
-        return why + left;
-    }
-    return Exchange::tr("Import %1 into %2, %3?")
-               .arg(counted(plan.entryCount, QT_TRANSLATE_NOOP("exchange", "%1 entry"),
-                        QT_TRANSLATE_NOOP("exchange", "%1 entries")),
-                   counted(plan.dayCount(), QT_TRANSLATE_NOOP("exchange", "%1 day"),
-                       QT_TRANSLATE_NOOP("exchange", "%1 days")),
-                   counted(int(plan.toDoAdditions.size()),
-                       QT_TRANSLATE_NOOP("exchange", "%1 To Do item"),
-                       QT_TRANSLATE_NOOP("exchange", "%1 To Do items")))
-        + left;
+    if (!list.isEmpty() && !list.endsWith(kParagraph))
+        list += kParagraph;
+    toDo = list + plan.toDoAdditions.join(kParagraph);
 }
 
 } // namespace exchange

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exchange/icalparse.h"
+#include "exchange/icalrecurrence.h"
 #include "notes/notetable.h"
 
 #include <QByteArray>
@@ -18,8 +19,20 @@ struct ImportOptions
 {
     // Timed events are put on the day and at the time they have in this zone.
     QTimeZone localZone = QTimeZone::systemTimeZone();
-    // Told the share done so far; false stops the import, which then changes nothing.
+    // Told the share done so far, also while one entry's rule is walked; false stops the
+    // import, which then changes nothing.
     ProgressFunction progress;
+    WalkLimits limits;
+};
+
+// A repeating entry whose starts were not all followed.
+struct CutRule
+{
+    int line = 0; // where the entry begins
+    QString title;
+    Walk::Cut reason = Walk::Cut::Occurrences;
+    std::size_t occurrences = 0; // the starts that were followed
+    QDate followedTo; // the last day followed
 };
 
 struct ImportPlan
@@ -34,6 +47,10 @@ struct ImportPlan
     int outsideRange = 0;
     // Texts that the day's note or the To Do list already holds, or that the file repeats.
     int alreadyPresent = 0;
+    // What is left out because it cannot be read, in the order of the file: a component with
+    // a value the import needs that cannot be read, or cut off; lines that are none.
+    std::vector<ParseProblem> unreadable;
+    std::vector<CutRule> cutRules;
 
     int dayCount() const { return int(additions.size()); }
     bool isEmpty() const { return additions.empty() && toDoAdditions.isEmpty(); }
@@ -42,24 +59,26 @@ struct ImportPlan
 struct ImportResult
 {
     ImportPlan plan;
-    QString error; // what is wrong with the file; empty when it can be imported
+    // Nothing in the file can be imported: it holds no calendar, or only components that
+    // cannot be read (plan.unreadable names them).
+    bool refused = false;
+    bool noCalendar = false; // no BEGIN:VCALENDAR in the file
     bool stopped = false; // the progress function stopped it
-    bool ok() const { return error.isEmpty() && !stopped; }
+    QString diaryId; // the diary the program's own export names, for DiaryIdentity::adopt
+    bool ok() const { return !refused && !stopped; }
 };
 
-// What importing the text would add to these notes and this To Do list. Each VJOURNAL's
-// DESCRIPTION (its SUMMARY when it has none), each VEVENT's SUMMARY ("09:30 " in front when it
-// has a time) and each VTODO's SUMMARY that is not done; RRULE, RDATE and EXDATE expanded
-// within 1988-2038. A text already present as whole paragraphs of the day's note is left out,
-// so importing the same file twice adds nothing the second time.
+// What importing the text would add to these notes and this To Do list. Each VEVENT's SUMMARY
+// on every day it covers (DTEND exclusive), its local start time in front on its first day when
+// it has one ("09:30 Dentist"); each VJOURNAL's DESCRIPTION, its SUMMARY as the first line when
+// that is a title of its own; each VTODO's SUMMARY that is not done. RRULE, RDATE and EXDATE
+// are expanded within 1988-2038, and a RECURRENCE-ID entry moves or cancels the start of its
+// series. A text already present as whole paragraphs of the day's note is left out, so
+// importing the same file twice adds nothing the second time.
 ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, const QString &toDo,
     const ImportOptions &options = {});
 
 // Puts the plan's texts at the end of the notes and the To Do list, as new paragraphs.
 void applyImport(const ImportPlan &plan, notes::NoteTable &notes, QString &toDo);
-
-// The question before the import: "Import 412 entries into 389 days, 3 To Do items? 17 entries
-// outside 1988-2038 are left out."; for an empty plan, why nothing would change.
-QString importQuestion(const ImportPlan &plan);
 
 } // namespace exchange

@@ -1,8 +1,9 @@
 // libical's parser fed one unfolded line at a time, counting the file's lines on the way.
 #include "exchange/icalparse.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace exchange {
 
@@ -55,54 +56,54 @@ bool startsWith(const char *line, const char *word)
     return qstrnicmp(line, word, std::strlen(word)) == 0;
 }
 
-struct ErrorLine
+// The name of a content line and where its value begins (past the colon that ends the
+// parameters, whose quoted values may hold colons); -1 when the line has no such colon.
+qsizetype valueStart(const QByteArray &line)
 {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ':' && !quoted)
+            return i + 1;
+    }
+    return -1;
+}
+
+QString nameOf(const QByteArray &line, qsizetype colon)
+{
+    QByteArray name = line.left(colon);
+    if (const qsizetype semicolon = name.indexOf(';'); semicolon >= 0)
+        name.truncate(semicolon);
+    return QString::fromUtf8(name.trimmed()).toUpper();
+}
+
+// A line the library refused: what it is, or nothing for a property it does not know, which
+// it drops as the standard lets a reader do.
+std::optional<ParseProblem> problemOf(const char *text, int line, int depth, const QString &in)
+{
+    QByteArray bytes(text);
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (bytes.trimmed().isEmpty())
+        return std::nullopt;
+    const qsizetype start = valueStart(bytes);
+    if (start < 0 || start == 1)
+        return ParseProblem{
+            ParseProblem::Kind::NotALine, line, depth, in, {}, QString::fromUtf8(bytes)};
+    const QString name = nameOf(bytes, start - 1);
+    if (!name.startsWith(QLatin1String("X-"))
+        && icalproperty_string_to_kind(name.toLatin1().constData()) == ICAL_NO_PROPERTY)
+        return std::nullopt;
+    return ParseProblem{ParseProblem::Kind::UnreadableValue, line, depth, in, name,
+        QString::fromUtf8(bytes.mid(start))};
+}
+
+struct OpenComponent
+{
+    QString name;
     int line = 0;
-    QString text;
 };
-
-// The first message the library left in the component or the components inside it.
-QString firstLibraryError(icalcomponent *c, bool lookInside)
-{
-    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY))
-        return QString::fromUtf8(icalproperty_get_xlicerror(p));
-    if (lookInside)
-        for (icalcomponent *inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
-             inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT)) {
-            const QString message = firstLibraryError(inner, true);
-            if (!message.isEmpty())
-                return message;
-        }
-    return {};
-}
-
-QString describeFirstError(const ParsedFile &file, const std::vector<ErrorLine> &errorLines)
-{
-    if (!errorLines.empty()) {
-        const ErrorLine &first = errorLines.front();
-        QString message;
-        for (const ParsedEntry &entry : file.entries)
-            if (first.line >= entry.firstLine && first.line <= entry.lastLine)
-                message = firstLibraryError(entry.component, true);
-        for (const IcalComponentPtr &calendar : file.calendars)
-            if (message.isEmpty())
-                message = firstLibraryError(calendar.get(), false);
-        if (message.isEmpty())
-            message = QCoreApplication::translate("exchange", "Not an iCalendar line: %1")
-                          .arg(first.text);
-        return QCoreApplication::translate("exchange", "Line %1: %2").arg(first.line).arg(message);
-    }
-    for (const IcalComponentPtr &calendar : file.calendars) {
-        const QString message = firstLibraryError(calendar.get(), true);
-        if (!message.isEmpty())
-            return QCoreApplication::translate("exchange", "At the end of the file: %1")
-                .arg(message);
-    }
-    if (file.calendars.empty())
-        return QCoreApplication::translate(
-            "exchange", "The file holds no calendar (no BEGIN:VCALENDAR).");
-    return {};
-}
 
 } // namespace
 
@@ -113,29 +114,31 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
     LineSource src;
     src.data = text.constData();
     src.size = text.size();
+    // Written by some programs at the start of a UTF-8 file; no part of the first line.
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        src.data += 3;
+        src.size -= 3;
+    }
     src.progress = &progress;
 
     icalparser *parser = icalparser_new();
     icalparser_set_gen_data(parser, &src);
-    std::vector<ErrorLine> errorLines;
+    std::vector<ParseProblem> problems;
+    std::vector<OpenComponent> open; // from the top-level one inward
     std::vector<std::pair<int, int>> pendingSpans; // of the open calendar's entries
-    int depth = 0;
     int lastLine = 0;
-    int calendarLine = 0; // where the open top-level component begins
-    QString misplaced; // the first top-level component that is no VCALENDAR
 
     const auto takeCalendar = [&](icalcomponent *c) {
         file.calendars.emplace_back(c);
-        if (icalcomponent_isa(c) != ICAL_VCALENDAR_COMPONENT && misplaced.isEmpty())
-            misplaced
-                = QCoreApplication::translate("exchange", "Line %1: a %2 outside of a VCALENDAR")
-                      .arg(calendarLine)
-                      .arg(QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c))));
+        if (icalcomponent_isa(c) != ICAL_VCALENDAR_COMPONENT) {
+            pendingSpans.clear();
+            return;
+        }
         std::size_t i = 0;
         for (icalcomponent *inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
              inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT), ++i) {
             const auto span = i < pendingSpans.size() ? pendingSpans[i] : std::pair{0, 0};
-            file.entries.push_back({inner, span.first, span.second});
+            file.entries.push_back({inner, span.first, span.second, {}});
         }
         pendingSpans.clear();
     };
@@ -147,33 +150,57 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
         const int firstLine = lastLine + 1;
         // libical reads one line ahead to see whether the next one continues this one.
         lastLine = src.ended ? src.linesStarted : src.linesStarted - 1;
-        if (startsWith(line, "BEGIN:")) {
-            if (++depth == 1)
-                calendarLine = firstLine;
-            else if (depth == 2)
+        const bool begins = startsWith(line, "BEGIN:");
+        const bool ends = startsWith(line, "END:");
+        if (begins) {
+            const QString name = QString::fromUtf8(line + 6).trimmed().toUpper();
+            if (open.empty() && name != QLatin1String("VCALENDAR"))
+                problems.push_back(
+                    {ParseProblem::Kind::OutsideCalendar, firstLine, 1, name, {}, {}});
+            open.push_back({name, firstLine});
+            if (open.size() == 2)
                 pendingSpans.emplace_back(firstLine, firstLine);
-        } else if (startsWith(line, "END:")) {
-            if (depth-- == 2 && !pendingSpans.empty())
+        } else if (ends && !open.empty()) {
+            if (open.size() == 2 && !pendingSpans.empty())
                 pendingSpans.back().second = lastLine;
+            open.pop_back();
         }
         icalcomponent *done = icalparser_add_line(parser, line);
-        if (icalparser_get_state(parser) == ICALPARSER_ERROR)
-            errorLines.push_back({firstLine, QString::fromUtf8(line)});
+        const bool refused = icalparser_get_state(parser) == ICALPARSER_ERROR;
+        if (!begins && !ends && (refused || open.empty()) && *line) {
+            const QString in = open.empty() ? QString() : open.back().name;
+            if (auto problem = problemOf(line, firstLine, int(open.size()), in))
+                problems.push_back(std::move(*problem));
+        }
         icalmemory_free_buffer(line);
         if (done) {
-            depth = 0;
+            open.clear();
             takeCalendar(done);
         }
     }
+    if (open.size() >= 2 && !pendingSpans.empty())
+        pendingSpans.back().second = lastLine; // an entry cut off runs to the end
+    for (std::size_t i = 0; i < open.size(); ++i)
+        problems.push_back(
+            {ParseProblem::Kind::NoEnd, open[i].line, int(i) + 1, open[i].name, {}, {}});
     // What a missing END left open; the parser keeps it and frees it with itself.
     if (icalcomponent *rest = icalparser_clean(parser))
         takeCalendar(icalcomponent_new_clone(rest));
     icalparser_free(parser);
 
+    // Each problem goes to the entry whose lines hold it, else to the file.
+    std::stable_sort(problems.begin(), problems.end(),
+        [](const ParseProblem &a, const ParseProblem &b) { return a.line < b.line; });
+    auto entry = file.entries.begin();
+    for (ParseProblem &problem : problems) {
+        while (entry != file.entries.end() && entry->lastLine < problem.line)
+            ++entry;
+        if (problem.depth >= 2 && entry != file.entries.end() && problem.line >= entry->firstLine)
+            entry->problems.push_back(std::move(problem));
+        else
+            file.problems.push_back(std::move(problem));
+    }
     file.stopped = src.stopped;
-    file.error = describeFirstError(file, errorLines);
-    if (file.error.isEmpty())
-        file.error = misplaced;
     return file;
 }
 

@@ -30,9 +30,8 @@ bool isInlineMark(QChar c)
     }
 }
 
-} // namespace
-
-QString markdownItemText(const QString &paragraph)
+// The words with their Markdown marks escaped, so that they read as the note's own words.
+QString escapedMarks(const QString &paragraph)
 {
     QString text = paragraph;
     if (std::any_of(paragraph.begin(), paragraph.end(), isInlineMark)) {
@@ -56,6 +55,37 @@ QString markdownItemText(const QString &paragraph)
     return text;
 }
 
+// The paragraph without the blanks and the CR at its end, which Markdown has no use for (two
+// blanks there would make a line break).
+QString withoutEndBlanks(QStringView paragraph)
+{
+    qsizetype end = paragraph.size();
+    while (end > 0 && paragraph[end - 1].isSpace())
+        --end;
+    return paragraph.left(end).toString();
+}
+
+} // namespace
+
+QString markdownItemText(const QString &paragraph)
+{
+    // Markdown takes blanks at a line's start for the list's indent (four of them make code)
+    // and drops them from the text: the paragraph's own indent goes as non-breaking spaces,
+    // which it keeps, a tab as four. Other blanks (a non-breaking one) stay as they are.
+    QString indent;
+    qsizetype start = 0;
+    for (; start < paragraph.size() && paragraph[start].isSpace(); ++start) {
+        const QChar c = paragraph[start];
+        if (c == u' ')
+            indent += QChar::Nbsp;
+        else if (c == u'\t')
+            indent += QString(4, QChar::Nbsp);
+        else if (c.unicode() >= 0x20)
+            indent += c;
+    }
+    return indent + escapedMarks(paragraph.mid(start));
+}
+
 QString exportMarkdown(
     const notes::NoteTable &notes, const QString &toDo, const MarkdownOptions &options)
 {
@@ -66,21 +96,24 @@ QString exportMarkdown(
         if (!items.isEmpty()) {
             out += QLatin1String("\n## To Do\n\n");
             for (const QString &item : items)
-                out += QLatin1String("- [ ] ") + markdownItemText(item.trimmed()) + u'\n';
+                out += QLatin1String("- [ ] ") + markdownItemText(withoutEndBlanks(item)) + u'\n';
         }
     }
-    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
-        const QString &note = notes.note(d);
-        if (note.isEmpty())
-            continue;
+    const auto day = [&](QDate d, const QString &note) {
         out += QLatin1String("\n## ") + english.toString(d, u"dddd, MMMM d, yyyy")
             + QLatin1String("\n\n");
         for (const QStringView paragraph : qTokenize(note, u'\n')) {
-            const QStringView words = paragraph.trimmed();
-            if (!words.isEmpty())
-                out += QLatin1String("- ") + markdownItemText(words.toString()) + u'\n';
+            if (!paragraph.trimmed().isEmpty())
+                out += QLatin1String("- ") + markdownItemText(withoutEndBlanks(paragraph)) + u'\n';
         }
-    }
+    };
+    for (const DayNote &kept : keptDaysBefore(notes, options.range))
+        day(kept.day, kept.note);
+    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1))
+        if (const QString &note = notes.note(d); !note.isEmpty())
+            day(d, note);
+    for (const DayNote &kept : keptDaysAfter(notes, options.range))
+        day(kept.day, kept.note);
     return out;
 }
 

@@ -21,7 +21,7 @@ QString exportMarkdown(
     const notes::NoteTable &notes, const QString &toDo, const MarkdownOptions &options);
 
 // A paragraph as the text of a list item, its Markdown marks escaped so that it reads as the
-// note's own words.
+// note's own words, and its indent kept as non-breaking spaces.
 QString markdownItemText(const QString &paragraph);
 
 } // namespace exchange

@@ -22,15 +22,21 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     setObjectName(QStringLiteral("goToDateDialog"));
     setWindowTitle(tr("Go to Date"));
 
-    m_field = new QLineEdit(QLocale::c().toString(selected, u"MMMM d, yyyy"), this);
+    m_field = new QLineEdit(typedDateText(selected), this);
     m_field->setObjectName(QStringLiteral("goToDateField"));
     m_field->setAccessibleName(tr("Date"));
-    m_field->setToolTip(tr("2002-09-22, September 22, 2002, Sep 22, 2002 or %1")
-                            .arg(QLocale().toString(QDate(2002, 9, 22), QLocale::ShortFormat)));
+    const QDate example(2002, 9, 22);
+    QString abbreviated = platform::monthDayYearFormat();
+    abbreviated.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    //: The forms of a date that the field reads: the language's long one, abbreviated, short
+    m_field->setToolTip(
+        tr("2002-09-22, %1, %2 or %3")
+            .arg(typedDateText(example), typedDateText(example, QLocale(), abbreviated),
+                QLocale().toString(example, QLocale::ShortFormat)));
     m_field->selectAll();
     // Room for the longest date text and some more.
     m_field->setMinimumWidth(
-        m_field->fontMetrics().horizontalAdvance(QStringLiteral("September 30, 2002")) * 3 / 2);
+        m_field->fontMetrics().horizontalAdvance(typedDateText(QDate(2002, 9, 30))) * 3 / 2);
     auto *label = new QLabel(tr("&Date:"), this);
     label->setBuddy(m_field);
 
@@ -51,7 +57,7 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     pick->setPopupMode(QToolButton::InstantPopup);
     pick->setMenu(menu);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this, menu](QDate day) {
-        m_field->setText(QLocale::c().toString(day, u"MMMM d, yyyy"));
+        m_field->setText(typedDateText(day));
         menu->close();
         m_field->setFocus();
     });
@@ -82,6 +88,11 @@ void GoToDateDialog::accept()
     if (!typed.ok()) {
         m_error->setText(typed.error);
         m_error->show();
+        // A window's layout keeps it at its minimum height, which holds a wrapped label's lines
+        // at its minimum width only: the reason gets the height its lines need at this width.
+        layout()->activate();
+        if (const int needed = heightForWidth(width()); needed > height())
+            resize(width(), needed);
         m_field->setFocus();
         m_field->selectAll();
         return;

@@ -1,4 +1,5 @@
-// Reading a typed date: ISO, English month names, then the locale's short form.
+// Reading a typed date: ISO, English month names, the language's long form, then the locale's
+// short form.
 #include "typeddate.h"
 
 #include "notes/notetable.h"
@@ -6,10 +7,14 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <vector>
 
 namespace find {
 
 namespace {
+
+// A month name typed at least this long may be cut short ("Sep", "Okt", "Dez").
+constexpr qsizetype kShortestMonthPrefix = 3;
 
 QString outOfRange()
 {
@@ -28,6 +33,126 @@ std::optional<platform::DateParts> isoParts(QStringView text)
     if (parts.month < 1 || parts.month > 12 || parts.day < 1 || parts.day > 31)
         return std::nullopt;
     return parts;
+}
+
+// The letters of a name without the dot of its abbreviation ("Sept." -> "Sept").
+QString bareName(QString name)
+{
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name;
+}
+
+bool sameName(QStringView typed, const QString &name)
+{
+    return typed.compare(bareName(name), Qt::CaseInsensitive) == 0;
+}
+
+// The month that a typed word names in the locale: its whole name or its abbreviation, or the
+// start of one name only; 0 for none.
+int monthOfWord(QStringView word, const QLocale &locale)
+{
+    int started = 0;
+    int startedCount = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const QString names[]
+            = {locale.monthName(m, QLocale::LongFormat), locale.monthName(m, QLocale::ShortFormat),
+                locale.standaloneMonthName(m, QLocale::LongFormat),
+                locale.standaloneMonthName(m, QLocale::ShortFormat)};
+        bool starts = false;
+        for (const QString &name : names) {
+            if (sameName(word, name))
+                return m;
+            starts = starts
+                || (word.size() >= kShortestMonthPrefix
+                    && bareName(name).startsWith(word, Qt::CaseInsensitive));
+        }
+        if (starts) {
+            started = m;
+            ++startedCount;
+        }
+    }
+    return startedCount == 1 ? started : 0;
+}
+
+bool isWeekdayName(QStringView word, const QLocale &locale)
+{
+    for (int d = 1; d <= 7; ++d) {
+        if (sameName(word, locale.dayName(d, QLocale::LongFormat))
+            || sameName(word, locale.dayName(d, QLocale::ShortFormat)))
+            return true;
+    }
+    return false;
+}
+
+// The order of day ('d'), month ('M') and year ('y') in a QLocale date format; a weekday
+// ("ddd", "dddd") and quoted text are no field.
+QString fieldOrder(QStringView format)
+{
+    QString order;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if ((c == u'd' && run <= 2) || c == u'M' || c == u'y')
+            order += c;
+        i += run;
+    }
+    return order;
+}
+
+// A date in the long form of the format's field order, its month a name: the numbers and
+// words are read apart from what stands between them (blanks, dots, commas), so that
+// "1.Mai 2003", "1. mai 2003" and "Donnerstag, 1. Mai 2003" are read as "1. Mai 2003" is.
+std::optional<platform::DateParts> longFormParts(
+    QStringView text, const QLocale &locale, QStringView longFormat)
+{
+    const QString order = fieldOrder(longFormat);
+    if (order.size() != 3 || !order.contains(u'd') || !order.contains(u'M')
+        || !order.contains(u'y'))
+        return std::nullopt;
+    std::vector<QStringView> parts;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool digits = text[i].isDigit();
+        if (!digits && !text[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && (digits ? text[end].isDigit() : text[end].isLetter()))
+            ++end;
+        parts.push_back(text.mid(i, end - i));
+        i = end;
+    }
+    if (parts.size() == 4 && isWeekdayName(parts.front(), locale))
+        parts.erase(parts.begin());
+    if (parts.size() != 3)
+        return std::nullopt;
+    platform::DateParts date;
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QStringView part = parts[size_t(i)];
+        const bool number = part.front().isDigit();
+        switch (order[i].unicode()) {
+        case u'd':
+            date.day = number && part.size() <= 2 ? part.toInt() : 0;
+            break;
+        case u'M':
+            date.month = number ? 0 : monthOfWord(part, locale);
+            break;
+        case u'y':
+            date.year = number && part.size() == 4 ? part.toInt() : 0;
+            break;
+        }
+    }
+    if (date.day < 1 || date.day > 31 || date.month == 0 || date.year == 0)
+        return std::nullopt;
+    return date;
 }
 
 // The locale's short form, as written and with a four-digit year.
@@ -54,19 +179,21 @@ TypedDate refused(QString reason)
 
 } // namespace
 
-TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
+TypedDate parseTypedDate(QStringView typed, const QLocale &locale, const QString &longFormat)
 {
     const QStringView text = typed.trimmed();
     std::optional<platform::DateParts> parts = isoParts(text);
     if (!parts)
         parts = platform::parseEnglishDateParts(text);
+    if (!parts)
+        parts = longFormParts(text, locale, longFormat);
     QDate date;
     if (parts) {
         if (parts->year < notes::kFirstYear || parts->year > notes::kLastYear)
             return refused(outOfRange());
         if (!QDate::isValid(parts->year, parts->month, parts->day))
             return refused(QCoreApplication::translate("find", "%1 %2 has no day %3.")
-                               .arg(QLocale().monthName(parts->month))
+                               .arg(locale.monthName(parts->month))
                                .arg(parts->year)
                                .arg(parts->day));
         date = QDate(parts->year, parts->month, parts->day);
@@ -74,17 +201,24 @@ TypedDate parseTypedDate(QStringView typed, const QLocale &locale)
         date = localeDate(text.toString(), locale);
     }
     if (!date.isValid()) {
-        const QString example = locale.toString(QDate(2002, 9, 22), QLocale::ShortFormat);
+        const QDate example(2002, 9, 22);
+        const QString longExample = typedDateText(example, locale, longFormat);
         return refused(text.isEmpty()
-                ? QCoreApplication::translate(
-                    "find", "Type a date, such as 2002-09-22 or September 22, 2002.")
+                ? QCoreApplication::translate("find", "Type a date, such as 2002-09-22 or %1.")
+                      .arg(longExample)
                 : QCoreApplication::translate(
-                    "find", "“%1” is no date. Type it as 2002-09-22, September 22, 2002 or %2.")
-                      .arg(text.toString(), example));
+                    "find", "“%1” is not a date. Type it as 2002-09-22, %2 or %3.")
+                      .arg(text.toString(), longExample,
+                          locale.toString(example, QLocale::ShortFormat)));
     }
     if (!notes::holdsDay(date))
         return refused(outOfRange());
     return TypedDate{date, QString()};
+}
+
+QString typedDateText(QDate date, const QLocale &locale, const QString &longFormat)
+{
+    return locale.toString(date, longFormat);
 }
 
 } // namespace find

@@ -13,6 +13,7 @@
 #include "grid/monthbuttons.h"
 #include "grid/monthgrid.h"
 #include "grid/navigation.h"
+#include "leastsize.h"
 #include "panelayout.h"
 #include "platform/clock.h"
 #include "platform/showndates.h"
@@ -160,6 +161,18 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     m_safeKeeping->maybeClose = [this] { return maybeClose(); };
     createActions();
     createPaneKeys();
+    // Never so small that a heading is cut or the grid's columns run into each other. The
+    // least size is the window's, not its client area's: the line under the menu bar for a
+    // file changed elsewhere takes its room from the client area while it shows.
+    const TwipsRect margins = twipsOf(m_gridPane);
+    const TwipsRect button = twipsOf(m_previousMonthButton);
+    const QSize leastClient = mainwindow::leastClientPixels(
+        mainwindow::paneNeeds(m_dayHeading->font(), platform::pixelsX(button.left + button.width),
+            m_monthGrid->y() - originOf(m_monthGrid).y(), m_dayHeading->height(),
+            m_todoHeading->text()),
+        m_gridPane->frameWidth(), margins.left, margins.top);
+    menuBar()->ensurePolished();
+    setMinimumSize(leastClient + QSize(0, menuBar()->sizeHint().height()));
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
@@ -360,10 +373,16 @@ void MainWindow::storeDayNote()
 bool MainWindow::save()
 {
     recovery::GuardedSave saved;
-    const bool ok = m_calendar.save(this, [&] {
-        saved = m_safeKeeping->save();
-        return saved.result;
-    });
+    const bool ok = m_calendar.save(
+        this,
+        [&] {
+            saved = m_safeKeeping->save();
+            return saved.result;
+        },
+        [&] { return m_safeKeeping->tellBefore(saved); });
+    // The file on disk is no copy of the calendar: nothing was written, and the user decides.
+    if (saved.refused != recovery::CopyFault::None)
+        return m_safeKeeping->askAboutRefusedFile(saved) && save();
     if (ok)
         m_undoStack->setClean();
     m_safeKeeping->tellAbout(saved);

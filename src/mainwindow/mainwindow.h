@@ -97,6 +97,8 @@ private:
 
     void centreOnScreen();
     void applyStoredGeometry(const notes::DataFileHeader &header);
+    // The available part of the screen at `position`, or of the primary screen.
+    QRect availableAround(const QPoint &position) const;
     std::optional<notes::WindowGeometry> geometryToStore() const;
     QMargins frameMargins() const;
     QSize innerSizeFor(const QSize &outer) const;
@@ -151,4 +153,8 @@ private:
     bool m_loadingDayNote = false;
     // The outer size read from the data file, applied again once the frame is known.
     std::optional<QSize> m_outerSizeToKeep;
+    // The geometry read from the data file, saved as it was while the window stays where it
+    // was placed (m_placedFrame, the frame rectangle after fitting it onto the screen).
+    std::optional<notes::WindowGeometry> m_keptGeometry;
+    QRect m_placedFrame;
 };

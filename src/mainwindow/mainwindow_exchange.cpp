@@ -2,20 +2,31 @@
 #include "editor/bulletedtextedit.h"
 #include "exchange/exchangecommands.h"
 #include "mainwindow.h"
+#include "recovery/folders.h"
 #include "undo/notechangecommand.h"
 
 #include <QFileInfo>
 
+namespace {
+
+// Kept beside the recovery files, under the hash of the data file's full path.
+exchange::DiaryIdentity identityOf(const QString &dataFile)
+{
+    return {recovery::stateFolder(), recovery::pathHash(dataFile, 16)};
+}
+
+} // namespace
+
 void MainWindow::exportNotes()
 {
-    // The data file's path names the calendar: its entries keep their UIDs across exports.
     exchange::runExport(this, m_calendar.notes(), m_todoEditor->storedText(), selectedDate(),
-        QFileInfo(dataFilePath()).absoluteFilePath(), m_exchangeSession);
+        identityOf(dataFilePath()), m_exchangeSession);
 }
 
 void MainWindow::importNotes()
 {
-    exchange::runImport(this, m_calendar.notes(), m_todoEditor->storedText(), m_exchangeSession,
+    exchange::runImport(this, m_calendar.notes(), m_todoEditor->storedText(),
+        identityOf(dataFilePath()), m_exchangeSession,
         [this](const exchange::ImportPlan &plan, const QString &path) {
             // One command for the whole import: Ctrl+Z takes back its notes and its To Do items.
             const undo::TextPlace toDo{[this] { return m_todoEditor->storedText(); },

@@ -37,8 +37,11 @@ public:
 
     // Writes the data file with `write` while `window` waits. False when nothing was written:
     // the user kept a file that was unreadable at start-up, or the save failed and the user
-    // was told over `window`.
-    bool save(QWidget *window, const std::function<notes::SaveResult()> &write);
+    // was told over `window`. `before`, when given, runs once the window takes input again and
+    // before the result is told, for what happened first (a backup that failed); it returns
+    // false when the result is not to be told here, the caller asking its own question.
+    bool save(QWidget *window, const std::function<notes::SaveResult()> &write,
+        const std::function<bool()> &before = {});
 
     // The closing question, "Save Changes"; true when the answer is Yes.
     static bool askToSaveChanges(QWidget *window);

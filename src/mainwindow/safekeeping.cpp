@@ -1,13 +1,14 @@
 // SafeKeeping: the questions, messages and signals around the data file's guard.
 #include "safekeeping.h"
 
+#include "folderopener.h"
+#include "noticeline.h"
 #include "platform/clock.h"
 #include "platform/plaintextbox.h"
 #include "recovery/terminationsignals.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -19,7 +20,6 @@
 #include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <cstdio>
 
 namespace mainwindow {
@@ -106,14 +106,11 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
 
-    m_changedElsewhereLine
-        = new QLabel(tr("The data file was changed elsewhere. The changes are merged at the next "
-                        "Save."));
+    // The window keeps its width: the line wraps at the window's edge rather than widen it.
+    m_changedElsewhereLine = new NoticeLine(
+        tr("The data file was changed elsewhere. The changes are merged at the next Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
-    // The window keeps its width: the line is cut at the window's edge rather than widen it.
-    m_changedElsewhereLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_changedElsewhereLine->setMinimumWidth(1);
     m_changedElsewhereBar = new QToolBar(m_shown.window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);
@@ -156,7 +153,12 @@ bool SafeKeeping::lockOrAsk()
 
 bool SafeKeeping::takeLock()
 {
-    if (m_guard->lock() != recovery::LockStatus::HeldElsewhere)
+    const recovery::LockStatus status = m_guard->lock();
+    // With the lock, no other copy is saving: a new file of a save beside the data file is
+    // what a save killed before its end left.
+    if (status == recovery::LockStatus::Locked)
+        m_guard->removeUnfinishedSaves();
+    if (status != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
     const QString question = holder.known
@@ -177,7 +179,7 @@ bool SafeKeeping::takeLock()
 
 void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 {
-    m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp);
+    m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp, m_shown.geometry());
     m_guard->hashInBackground(std::move(bytes));
     m_fileRead = true;
     offerRecovery();
@@ -288,7 +290,7 @@ recovery::GuardedSave SafeKeeping::save()
     return saved;
 }
 
-void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+bool SafeKeeping::tellBefore(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
         platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
@@ -296,6 +298,11 @@ void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
                "The Save goes on without it.")
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
     }
+    return saved.refused == recovery::CopyFault::None;
+}
+
+void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+{
     if (saved.merged && saved.result.ok)
         platform::plainTextBox(
             QMessageBox::Information, m_shown.window, programName(), mergedMessage(saved));
@@ -317,10 +324,17 @@ void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
     // Nothing unsaved: the file is read again; the grid keeps its selected day.
     notes::NoteTable reread;
     const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
+    if (recovery::copyFault(header) != recovery::CopyFault::None) {
+        // An emptied file or a stub is no calendar to show: the notes shown may be the only
+        // copy left. The next Save asks about it.
+        m_guard->keepShownOverDisk();
+        m_changedElsewhereBar->show();
+        return;
+    }
     *m_shown.notes = std::move(reread);
     const QString toDo = header.toDo.value_or(QString());
     show(toDo, nullptr);
-    m_guard->remember(*m_shown.notes, toDo, check.stamp);
+    m_guard->remember(*m_shown.notes, toDo, check.stamp, m_shown.geometry());
 }
 
 bool SafeKeeping::eventFilter(QObject *watched, QEvent *event)
@@ -364,11 +378,8 @@ void SafeKeeping::openBackupsFolder()
 {
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
-            tr("The backups folder \"%1\" could not be opened.")
-                .arg(QDir::toNativeSeparators(folder)));
-    }
+    openFolder(m_shown.window, folder, programName(),
+        tr("No program opened the backups folder. It is here:\n\n%1"));
 }
 
 } // namespace mainwindow

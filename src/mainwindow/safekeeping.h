@@ -64,9 +64,15 @@ public:
     // elsewhere (shown at once), then the file. The caller tells a failure as before, and then
     // the rest with tellAbout().
     recovery::GuardedSave save();
-    // The messages of a Save: the backup that failed, the merge and its days that kept both
-    // texts.
+    // What a Save has to tell before its own result: the backup that failed, which came
+    // first. False when the Save's result is not to be told: the file on disk was refused.
+    bool tellBefore(const recovery::GuardedSave &saved);
+    // The messages after a Save: the merge and its days that kept both texts.
     void tellAbout(const recovery::GuardedSave &saved);
+    // The file on disk is no copy of the calendar (saved.refused): asks whether to save over
+    // it, save the calendar elsewhere or cancel. True for "over it": the next save replaces
+    // that file. Saving elsewhere writes a copy and keeps the changes unsaved here.
+    bool askAboutRefusedFile(const recovery::GuardedSave &saved);
     // No at closing: the changes are given up and the recovery file removed.
     void discardChanges();
     // True when the window may close without its question: the program is ending by a signal,

@@ -2,6 +2,7 @@
 #include "find/findandgo.h"
 #include "mainwindow.h"
 #include "platform/twips.h"
+#include "screenfit.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -49,16 +50,45 @@ void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
     QSize outer = frameGeometry().size();
     const double tx = platform::twipsPerPixelX();
     const double ty = platform::twipsPerPixelY();
-    if (const auto left = pixelsOf(header.geometry[0], tx))
+    const auto left = pixelsOf(header.geometry[0], tx);
+    const auto top = pixelsOf(header.geometry[1], ty);
+    const auto width = pixelsOf(header.geometry[2], tx);
+    const auto height = pixelsOf(header.geometry[3], ty);
+    if (left)
         position.setX(*left);
-    if (const auto top = pixelsOf(header.geometry[1], ty))
+    if (top)
         position.setY(*top);
-    if (const auto width = pixelsOf(header.geometry[2], tx))
+    if (width)
         outer.setWidth(std::min(*width, kLargestSide));
-    if (const auto height = pixelsOf(header.geometry[3], ty))
+    if (height)
         outer.setHeight(std::min(*height, kLargestSide));
-    move(position);
-    setOuterSize(outer);
+    const QSize least = innerSizeFor(QSize()).grownBy(frameMargins());
+    // A place saved on a larger screen is saved again until the user moves or resizes the
+    // window, so that a Save on this screen does not lose it. A size that no window can have
+    // (below the least one, or past the largest) is not kept: the file gets the window's.
+    const bool keep = left && top && width && height && *width <= kLargestSide
+        && *height <= kLargestSide && *width >= least.width() && *height >= least.height();
+    // Saved on a larger screen, the window comes onto this one: moved, and shrunk if it must,
+    // at the size it will have, which is never below its least one.
+    outer = outer.expandedTo(least);
+    const QRect fitted
+        = mainwindow::fitOntoScreen(QRect(position, outer), availableAround(position));
+    move(fitted.topLeft());
+    setOuterSize(fitted.size());
+    const auto &g = header.geometry;
+    m_keptGeometry.reset();
+    if (keep)
+        m_keptGeometry
+            = notes::WindowGeometry{float(*g[0]), float(*g[1]), float(*g[2]), float(*g[3])};
+    m_placedFrame = frameGeometry();
+}
+
+QRect MainWindow::availableAround(const QPoint &position) const
+{
+    const QScreen *screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
@@ -68,6 +98,8 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
         return std::nullopt;
     // The find pane's height is the pane's, not the window's.
     const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_findAndGo->heightAddedByPane());
+    if (m_keptGeometry && outer == m_placedFrame)
+        return m_keptGeometry;
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
@@ -87,7 +119,8 @@ QSize MainWindow::innerSizeFor(const QSize &outer) const
     // the layout handles: a size that rounds to no pixel would give no window at all.
     const QSize menuBarSize = menuBar()->sizeHint();
     const QSize least = QSize(menuBarSize.width(), menuBarSize.height() + 1);
-    return outer.shrunkBy(frameMargins()).expandedTo(least.expandedTo(minimumSizeHint()));
+    return outer.shrunkBy(frameMargins())
+        .expandedTo(least.expandedTo(minimumSizeHint()).expandedTo(minimumSize()));
 }
 
 void MainWindow::setOuterSize(const QSize &outer)
@@ -116,5 +149,6 @@ void MainWindow::fitToOuterSizeOnceFramed()
         return;
     resize(innerSizeFor(*m_outerSizeToKeep));
     m_outerSizeToKeep.reset();
+    m_placedFrame = frameGeometry();
     windowHandle()->removeEventFilter(this);
 }

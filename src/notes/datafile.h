@@ -34,14 +34,21 @@ struct DataFileHeader
     std::array<std::optional<double>, 4> geometry;
     // The To Do text, set when the file had at least one To Do line.
     std::optional<QString> toDo;
+    // The records whose date line reads as a date, in the range or outside it.
+    qsizetype records = 0;
+    // Whether each of the first four lines before any record is empty or starts with a number,
+    // as the writer writes them: false for text of another kind, such as a web page.
+    bool geometryLinesInForm = true;
 };
 
 // Reads the file's bytes (each line UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or
-// mixed line ends) into `notes`, which the caller passes empty.
+// mixed line ends) into `notes`, which the caller passes empty. A record that names no cell of
+// the table goes into its kept records, its date line and note lines as they were read.
 DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes);
 
 // The whole file as the writer produces it, in UTF-8 with CR LF line ends. No geometry (the
-// window is minimized or maximized) writes four empty lines.
+// window is minimized or maximized) writes four empty lines. The table's kept records come
+// last, in their order.
 QByteArray writeDataFile(
     const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry);
 

@@ -23,8 +23,13 @@ QString longDate(QDate date)
 
 QString monthDayYear(QDate date)
 {
+    return QLocale().toString(date, monthDayYearFormat());
+}
+
+QString monthDayYearFormat()
+{
     //: A date format of QLocale: "September 22, 2002"
-    return shown(date, QT_TRANSLATE_NOOP("platform::ShownDates", "MMMM d, yyyy"));
+    return QCoreApplication::translate("platform::ShownDates", "MMMM d, yyyy");
 }
 
 QString shortLongDate(QDate date)

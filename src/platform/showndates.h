@@ -10,6 +10,8 @@ namespace platform {
 
 QString longDate(QDate date); // "Sunday, September 22, 2002"
 QString monthDayYear(QDate date); // "September 22, 2002"
+// The format of monthDayYear() in the program's language, for reading such a date back.
+QString monthDayYearFormat(); // "MMMM d, yyyy"
 QString shortLongDate(QDate date); // "Sunday, Sep 22, 2002"
 QString shortDate(QDate date); // "Sun, Sep 22, 2002"
 QString monthAndYear(QDate date); // "September 2002"

@@ -3,7 +3,6 @@
 
 #include "calendar/atomicfile.h"
 #include "folders.h"
-#include "notes/datafile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,11 +55,14 @@ QString backupFileName(const QString &dataFile, const QDate &day, const QString 
     return namePrefix(dataFile, defaultDataFile) + day.toString(kDateFormat) + kCal;
 }
 
-BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile)
+namespace {
+
+// The backup of the day from the bytes given, or else from the data file.
+BackupResult backUp(const QString &dataFile, const QString &backupFolder, const QDate &today,
+    const QString &defaultDataFile, const QByteArray *lastKnown)
 {
     BackupResult result;
-    if (!isRegularFile(dataFile))
+    if (!lastKnown && !isRegularFile(dataFile))
         return result; // nothing to keep yet, or nothing the program could read
     const QString target
         = QDir(backupFolder).filePath(backupFileName(dataFile, today, defaultDataFile));
@@ -76,16 +78,17 @@ BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFold
     case calendar::Occupant::Nothing:
         break;
     }
-    const notes::LoadResult file = notes::loadDataFile(dataFile);
-    if (file.status == notes::LoadStatus::Missing)
-        return result; // gone in the meantime
-    if (file.status == notes::LoadStatus::Unreadable) {
+    // The copy holds what was there, whatever it is: a file the program cannot read too.
+    QByteArray bytes;
+    if (lastKnown) {
+        bytes = *lastKnown;
+    } else if (const QString error = readFileBytes(dataFile, bytes); !error.isEmpty()) {
         result.ok = false;
-        result.error = file.error;
+        result.error = error;
         return result;
     }
     const platform::Outcome written
-        = calendar::writeFileAtomically(target, file.bytes, {calendar::FileAccess::OwnerOnly, {}});
+        = calendar::writeFileAtomically(target, bytes, {calendar::FileAccess::OwnerOnly, {}});
     if (!written) {
         result.ok = false;
         result.error = written.reason();
@@ -94,6 +97,20 @@ BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFold
     result.made = true;
     prune(backupFolder, namePrefix(dataFile, defaultDataFile), today);
     return result;
+}
+
+} // namespace
+
+BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile)
+{
+    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr);
+}
+
+BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown)
+{
+    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown);
 }
 
 } // namespace recovery

@@ -2,6 +2,7 @@
 // it was goes into the backup folder; the newest copies of each data file are kept.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -26,5 +27,10 @@ struct BackupResult
 // copies of this data file.
 BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
     const QDate &today, const QString &defaultDataFile);
+
+// The same with the copy's bytes given, for a Save that replaces a file other than the one the
+// program last read or wrote (a file emptied or gone): the backup is of that one.
+BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown);
 
 } // namespace recovery

@@ -1,6 +1,7 @@
 // Where recovery files and backups live, and the full path that names a data file in them.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ QString backupFolder();
 // The names in folder, as the system has them (decoded as a data file's path is, so that a
 // name that is not UTF-8 names its file again); empty when the folder cannot be read.
 QStringList entryNames(const QString &folder);
+
+// The bytes of the file at path as they are, whatever they hold; the reason when it cannot be
+// read.
+QString readFileBytes(const QString &path, QByteArray &bytes);
 
 // Whether path names a regular file, through symbolic links.
 bool isRegularFile(const QString &path);

@@ -132,12 +132,12 @@ TEST(AboutWindows, CaptionsAndTexts)
             "Bold, Italicized cells indicate that text is entered for that day."},
         {&reference, "calloutCaption2", "The text entered for the selected day."},
         {&reference, "calloutCaption3",
-            "Turn cells yellow by typing two explanation marks (!!) in a row.  (ex.  Labor Day!!)"},
+            "Turn cells yellow by typing two exclamation marks (!!) in a row.  (ex.  Labor Day!!)"},
         {&reference, "calloutCaption4",
-            "Turn cells red by typing three explanation marks (!!!) in a row.  "
+            "Turn cells red by typing three exclamation marks (!!!) in a row.  "
             "(ex.  Our Anniversary!!!)"},
         {&reference, "calloutCaption5",
-            "Turn cells green by typing four explanation marks (!!!!) in a row.  "
+            "Turn cells green by typing four exclamation marks (!!!!) in a row.  "
             "(ex.  Bob's Birthday!!!!)"},
         {&reference, "calloutCaption6", "The \"To Do\" list is always visible."},
     };

@@ -199,35 +199,3 @@ TEST(AtomicFile, TheLastLookBeforeTheRenameCanStopItAndKeepTheOldFile)
 }
 
 } // namespace
-
-namespace {
-
-TEST(AtomicFile, TheNewFileOfAWriteThatNeverRenamedIsFoundByItsNameAndOnlyIt)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("diary.cal"));
-    writeFile(path, "old");
-    // The new file's name, seen at the last look: a write killed there leaves that file.
-    QString temporary;
-    WriteOptions options;
-    options.beforeReplace = [&] {
-        for (const QString &name : entries(dir.path()))
-            if (name != QStringLiteral("diary.cal"))
-                temporary = dir.filePath(name);
-        return platform::Outcome::failed(QStringLiteral("killed"));
-    };
-    EXPECT_FALSE(calendar::writeFileAtomically(path, "new", options));
-    ASSERT_FALSE(temporary.isEmpty());
-    writeFile(temporary, "left by a killed write");
-    // Names a user may give by hand, beside it.
-    for (const char *name : {"diary.cal.backup", "diary.cal.ABCDEF", "diary.cal.old"})
-        writeFile(dir.filePath(QString::fromLatin1(name)), "the user's");
-
-    EXPECT_EQ(calendar::removeUnfinishedWrites(path), 1);
-    EXPECT_FALSE(QFileInfo::exists(temporary));
-    EXPECT_EQ(entries(dir.path()).size(), 4);
-    EXPECT_EQ(readFile(path), "old");
-}
-
-} // namespace

@@ -367,22 +367,3 @@ TEST(SaveDataFile, ReadOnlyFolderFailsAndKeepsTheOldFile)
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
 }
-
-TEST(SaveDataFile, AFileReplacedMeanwhileIsNotSavedOverAndSaysSo)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-    writeFile(path, "theirs\r\n");
-    const notes::SaveResult r = calendar::saveDataFile(path, "mine\r\n", [] { return false; });
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.replacedMeanwhile);
-    EXPECT_FALSE(r.error.isEmpty());
-    EXPECT_EQ(readFile(path), QByteArray("theirs\r\n"));
-    EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
-
-    const notes::SaveResult again = calendar::saveDataFile(path, "mine\r\n", [] { return true; });
-    ASSERT_TRUE(again.ok) << again.error.toStdString();
-    EXPECT_FALSE(again.replacedMeanwhile);
-    EXPECT_EQ(readFile(path), QByteArray("mine\r\n"));
-}

@@ -402,8 +402,9 @@ def read_records(data):
 
 
 @contextlib.contextmanager
-def session(name, timeout):
-    """A temporary folder and an X server for one test, and a hard deadline for all of it.
+def session(name, timeout, screen="1280x1024x24"):
+    """A temporary folder and an X server (of the screen size given) for one test, and a hard
+    deadline for all of it.
 
     Yields (workdir, xserver, programs): programs is a list the test appends every Program to,
     so that each is killed at the end whatever happened.
@@ -421,7 +422,7 @@ def session(name, timeout):
     programs = []
     xserver = None
     try:
-        xserver = XServer()
+        xserver = XServer(screen)
         yield workdir, xserver, programs
     finally:
         signal.alarm(0)

@@ -255,6 +255,37 @@ TEST(BulletedTextEdit, PasteIntoABulletedParagraphBulletsThePastedParagraphs)
     EXPECT_TRUE(allInOneBulletList(box));
 }
 
+// Some browsers and office programs put only HTML on the clipboard or into a drag.
+TEST(BulletedTextEdit, DataOfHtmlOnlyGoesInAsItsText)
+{
+    const QString html
+        = QStringLiteral("<p>first <b>bold</b></p><ul><li>item</li></ul>line<br>break");
+    const QString text = QStringLiteral("first bold\r\nitem\r\nline\r\nbreak");
+
+    BulletedTextEdit box;
+    bulletsOn(box);
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QApplication::clipboard()->setMimeData(mime);
+    box.paste();
+    EXPECT_EQ(box.storedText(), text);
+    EXPECT_TRUE(allInOneBulletList(box));
+
+    BulletedTextEdit target;
+    target.resize(200, 100);
+    QMimeData dropped;
+    dropped.setHtml(html);
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(target.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(target.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(target.viewport(), &drop);
+    EXPECT_EQ(target.storedText(), text);
+}
+
 // The owner's change handler switches bullets on and sets the indent at every change, which
 // makes format changes inside the signal: these must not come back as changes.
 TEST(BulletedTextEdit, BulletsFromTheChangeHandlerDoNotRecurse)

@@ -195,6 +195,24 @@ TEST_F(AnnualEventDialogTest, RemoveOpensWithTheDayTextAndRemovesItFromTheMonth)
     EXPECT_EQ(*table.cell(8, 5, 2002), u"Choir\r\nTea");
 }
 
+TEST_F(AnnualEventDialogTest, RemoveOpensWithTheDayTextSelectedSoTypingReplacesIt)
+{
+    table.setCell(9, 22, 1990, s("Choir\r\nTea"));
+    table.setCell(9, 3, 2002, s("Tea"));
+    whenModal([](AnnualEventDialog *d) {
+        auto *editor = child<editor::BulletedTextEdit>(d, "eventTextEdit");
+        EXPECT_EQ(d->focusWidget(), editor);
+        QTest::keyClicks(editor, s("Tea"));
+        EXPECT_EQ(editor->storedText(), s("Tea"));
+        QTest::mouseClick(child<QPushButton>(d, "applyButton"), Qt::LeftButton);
+    });
+    open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir\r\nTea"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].event, u"Tea");
+    EXPECT_EQ(*table.cell(9, 22, 1990), u"Choir");
+    EXPECT_TRUE(table.cell(9, 3, 2002)->isEmpty());
+}
+
 TEST_F(AnnualEventDialogTest, CancelEscapeAndCloseBoxChangeNothing)
 {
     table.setCell(9, 22, 2002, s("Choir"));
@@ -307,6 +325,14 @@ TEST_F(AnnualEventDialogTest, RemovePreviewListsTheDaysAndItsButtonCountsThem)
         EXPECT_TRUE(QTest::qWaitFor([&] { return button->text() == s("Remove"); }, 2000));
         EXPECT_EQ(summary->text(), QStringLiteral("No day in September holds “Choirs”"));
         EXPECT_FALSE(child<QTextBrowser>(d, "previewList")->isVisible());
+
+        // A text longer than the dialog is wide wraps onto lines that all show in the dialog.
+        QTest::keyClicks(editor, s(" and the rehearsal of the autumn concert in the town hall"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return summary->text().contains(s("hall")); }, 2000));
+        const int width = summary->contentsRect().width();
+        EXPECT_GT(summary->heightForWidth(width), 2 * summary->fontMetrics().lineSpacing());
+        EXPECT_LE(summary->heightForWidth(width), summary->contentsRect().height());
+        EXPECT_LE(summary->geometry().bottom(), d->height());
         QTest::mouseClick(child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
     });
     open(AnnualEventCommand::Remove, QDate(2002, 9, 22), s("Choir"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -81,6 +82,8 @@ protected:
     QTemporaryDir home;
     notes::NoteTable notes;
     exchange::ExchangeSession session;
+    const exchange::DiaryIdentity identity{
+        home.filePath(QStringLiteral("state")), QStringLiteral("0123456789abcdef")};
     const QDate selected{2002, 9, 22};
 };
 
@@ -123,7 +126,7 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
         acceptFileDialog(dialog, documents, QStringLiteral("Dendra Calendar.md"), first);
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     EXPECT_EQ(readAll(first),
         QStringLiteral("# Dendra Calendar, September 2002\n\n## To Do\n\n- [ ] Renew the passport\n"
                        "- [ ] Book the dentist, at 9\n\n## Sunday, September 22, 2002\n\n"
@@ -141,11 +144,14 @@ TEST_F(ExchangeCommands, ExportWritesTheFileAndRemembersTheChoiceAndTheFolder)
         acceptFileDialog(dialog, elsewhere.path(), QStringLiteral("Dendra Calendar.ics"), second);
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     const QString ics = readAll(second);
     EXPECT_TRUE(ics.startsWith(u"BEGIN:VCALENDAR\r\n"));
     EXPECT_EQ(ics.count(u"BEGIN:VJOURNAL"), 5);
     EXPECT_EQ(ics.count(u"BEGIN:VTODO"), 2);
+    ASSERT_FALSE(identity.id().isEmpty()) << "made at the first iCalendar export";
+    EXPECT_TRUE(ics.contains(
+        QStringLiteral("\r\nX-DENDRA-DIARY:") + identity.id() + QLatin1String("\r\n")));
 }
 
 TEST_F(ExchangeCommands, FilesAreOfferedInDocumentsThenInTheLastFolder)
@@ -180,7 +186,7 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
         });
         child<QPushButton>(dialog, "exportButton")->click();
     });
-    exchange::runExport(nullptr, notes, fixture::kToDo, selected, QStringLiteral("id"), session);
+    exchange::runExport(nullptr, notes, fixture::kToDo, selected, identity, session);
     EXPECT_TRUE(warning.startsWith(
         QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ")))
         << warning.toStdString();
@@ -204,7 +210,7 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
             });
         });
         int applied = 0;
-        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, session,
+        const bool imported = exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
             [&](const exchange::ImportPlan &plan, const QString &path) {
                 ++applied;
                 EXPECT_EQ(path, file);
@@ -220,35 +226,73 @@ TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
     }
 }
 
+TEST_F(ExchangeCommands, ADiaryWithoutAnIdTakesThatOfTheExportItImports)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.ics"));
+    ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, notes, fixture::kToDo, selected,
+        identity.idForExport(), QDateTime::currentDateTimeUtc())
+                    .ok);
+    const exchange::DiaryIdentity moved{
+        home.filePath(QStringLiteral("state")), QStringLiteral("fedcba9876543210")};
+    const auto import = [&](const notes::NoteTable &into, const QString &toDo, bool accept) {
+        whenModal<QFileDialog>([&](QFileDialog *files) {
+            typeFileName(files, path);
+            whenModal<QMessageBox>([&](QMessageBox *box) {
+                if (accept)
+                    box->accept();
+                else
+                    box->reject();
+            });
+        });
+        exchange::runImport(nullptr, into, toDo, moved, session,
+            [](const exchange::ImportPlan &, const QString &) {});
+    };
+    // A cancelled import changes nothing, the diary's id neither.
+    import(notes::NoteTable(), {}, false);
+    EXPECT_EQ(moved.id(), QString());
+    // The diary moved elsewhere finds nothing new in its earlier export, and is the same diary.
+    import(notes, fixture::kToDo, true);
+    EXPECT_EQ(moved.id(), identity.id());
+}
+
 TEST_F(ExchangeCommands, ALongImportShowsItsProgressAndCancelChangesNothing)
 {
-    // A note of 2 KB on every day: a file of some 44 MB, more than half a second to read.
-    notes::NoteTable full;
-    const QString note = fixture::longNote();
-    for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
-        full.setNote(d, note);
+    // Rules that never match: each entry's walk takes its whole bound of steps, seconds each,
+    // so the planning is still running when the dialog is due, however busy the machine.
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 30; ++i)
+        ics += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+            + "\r\nDTSTART:19880101T000000\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n"
+              "SUMMARY:Never\r\nEND:VEVENT\r\n";
+    ics += "END:VCALENDAR\r\n";
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("full.ics"));
-    ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, full, {}, selected,
-        QStringLiteral("id"), QDateTime::currentDateTimeUtc())
-                    .ok);
+    const QString path = dir.filePath(QStringLiteral("never.ics"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ics);
+    f.close();
 
     bool progressShown = false;
+    QElapsedTimer sinceCancel;
     whenModal<QFileDialog>([&](QFileDialog *files) {
         typeFileName(files, path);
         whenModal<QProgressDialog>(
             [&](QProgressDialog *progress) {
                 progressShown = true;
                 EXPECT_EQ(progress->windowTitle(), u"Import");
+                sinceCancel.start();
                 progress->cancel();
             },
             {.timeoutMs = 30000});
     });
     bool applied = false;
-    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(applied);
+    // Within the entry being walked, not after all thirty (a minute and more).
+    EXPECT_LT(sinceCancel.elapsed(), 20000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question after a cancel";
 }
 
@@ -270,7 +314,7 @@ TEST_F(ExchangeCommands, ABrokenFileIsRefusedWithItsLine)
         });
     });
     bool applied = false;
-    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, session,
+    EXPECT_FALSE(exchange::runImport(nullptr, notes, fixture::kToDo, identity, session,
         [&](const exchange::ImportPlan &, const QString &) { applied = true; }));
     EXPECT_FALSE(applied);
     EXPECT_TRUE(warning.startsWith(

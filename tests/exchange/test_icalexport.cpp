@@ -1,4 +1,5 @@
 // The iCalendar export read back with libical: entries, texts, UIDs and the file's lines.
+#include "exchange/diaryidentity.h"
 #include "exchange/icalexport.h"
 #include "exchange/icalptr.h"
 #include "fixturetable.h"
@@ -158,6 +159,44 @@ TEST_F(IcalExport, UidsStayTheSameForTheSameCalendarAndDiffer)
     const ReadBack changed = readBack(exchange::exportICalendar(table, fixture::kToDo, options()));
     ASSERT_EQ(changed.journal.size(), a.journal.size() - 1);
     EXPECT_EQ(changed.journal[0].uid, a.journal[1].uid);
+
+    // A To Do item's UID belongs to its text, not its place: a line put at the top and one
+    // taken out leave the other items' UIDs alone; equal texts are told apart by a count.
+    const QString toDo = QStringLiteral("Renew the passport\r\nWater\r\nBook the dentist, at 9");
+    const QString edited = QStringLiteral(
+        "New at the top\r\nWater\r\nRenew the passport\r\nBook the dentist, at 9\r\nWater");
+    const ReadBack before = readBack(exchange::exportICalendar({}, toDo, options()));
+    const ReadBack after = readBack(exchange::exportICalendar({}, edited, options()));
+    const auto uidOf = [](const ReadBack &r, const QString &summary, int nth = 0) {
+        for (const Entry &e : r.toDo)
+            if (e.summary == summary && nth-- == 0)
+                return e.uid;
+        return QString();
+    };
+    ASSERT_EQ(after.toDo.size(), 5u);
+    for (const Entry &e : before.toDo)
+        EXPECT_EQ(uidOf(after, e.summary).toStdString(), e.uid.toStdString());
+    EXPECT_NE(uidOf(after, QStringLiteral("Water"), 1), uidOf(after, QStringLiteral("Water")));
+    EXPECT_FALSE(uidOf(after, QStringLiteral("Water"), 1).isEmpty());
+    EXPECT_NE(uidOf(after, QStringLiteral("Water")),
+        uidOf(readBack(exchange::exportICalendar({}, toDo, options(QStringLiteral("work")))),
+            QStringLiteral("Water")))
+        << "another diary, other UIDs";
+}
+
+TEST_F(IcalExport, TheCalendarNamesItsDiary)
+{
+    const QString id = QStringLiteral("1b4e28ba-2fa1-41d2-883f-0016d3cca427");
+    const ReadBack r = readBack(exchange::exportICalendar(table, fixture::kToDo, options(id)));
+    ASSERT_TRUE(r.calendar);
+    EXPECT_EQ(exchange::diaryIdOf(r.calendar.get()).toStdString(), id.toStdString());
+    // A calendar that names no diary, or names it with something the program never makes.
+    const ReadBack bad = readBack(
+        exchange::exportICalendar(table, fixture::kToDo, options(QStringLiteral("diary"))));
+    EXPECT_EQ(exchange::diaryIdOf(bad.calendar.get()), QString());
+    const ReadBack none
+        = readBack(exchange::exportICalendar(table, fixture::kToDo, options(QString())));
+    EXPECT_EQ(exchange::diaryIdOf(none.calendar.get()), QString());
 }
 
 TEST_F(IcalExport, RangeAndToDoChoice)
@@ -182,4 +221,16 @@ TEST_F(IcalExport, RangeAndToDoChoice)
     const ReadBack empty = readBack(exchange::exportICalendar(notes::NoteTable(), QString(), year));
     ASSERT_TRUE(empty.calendar);
     EXPECT_TRUE(empty.journal.empty());
+}
+
+TEST_F(IcalExport, AllDaysHoldTheDaysOutsideTheTablesYearsThatItKeeps)
+{
+    table.setKeptRecords({{QStringLiteral("Jan 1, 2040"), {QStringLiteral("after the range")}},
+        {QStringLiteral("Jan 1, 1985"), {QStringLiteral("before the range")}}});
+    const ReadBack r = readBack(exchange::exportICalendar(table, fixture::kToDo, options()));
+    ASSERT_GE(r.journal.size(), 3u);
+    EXPECT_EQ(r.journal.front().day, QDate(1985, 1, 1));
+    EXPECT_EQ(r.journal.front().description, QStringLiteral("before the range"));
+    EXPECT_EQ(r.journal.back().day, QDate(2040, 1, 1));
+    EXPECT_EQ(r.journal.back().summary, QStringLiteral("after the range"));
 }

@@ -2,6 +2,7 @@
 // broken file says, and that a second import and an exported calendar change nothing new.
 #include "exchange/icalexport.h"
 #include "exchange/icalimport.h"
+#include "exchange/importquestion.h"
 #include "fixturetable.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ TEST(IcalImport, YearlyBirthdaysLandInEachYearAndFebruary29OnlyInLeapYears)
 {
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("birthdays.ics"), table, {});
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     int leapYears = 0;
     for (int year = notes::kFirstYear; year <= notes::kLastYear; ++year) {
         leapYears += isLeap(year);
@@ -69,7 +70,7 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
 {
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("timed.ics"), table, {}, inBerlin());
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected = {
         // 09:30 in New York's summer time is 15:30 in Berlin's.
         {QDate(2009, 9, 22), {QStringLiteral("15:30 Call the New York office")}},
@@ -91,11 +92,12 @@ TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
     notes::NoteTable table;
     const QString toDo = QStringLiteral("Water the plants");
     const ImportResult r = exchange::planImport(fixtureFile("journal.ics"), table, toDo);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected = {
-        // Unfolded (the fold splits the é), unescaped, its line break the note's CR LF.
+        // Its title first; unfolded (the fold splits the é), unescaped, its line break the
+        // note's CR LF.
         {QDate(2002, 9, 22),
-            {QStringLiteral("Lunch with Anna, Ben; and Carl at the café by the river\r\n"
+            {QStringLiteral("Lunch\r\nLunch with Anna, Ben; and Carl at the café by the river\r\n"
                             "The path C:\\Garden is muddy")}},
         {QDate(2002, 9, 23), {QStringLiteral("Only a summary")}},
     };
@@ -105,8 +107,7 @@ TEST(IcalImport, JournalToDosAndEntriesOutsideTheYears)
     EXPECT_EQ(r.plan.alreadyPresent, 1);
     EXPECT_EQ(r.plan.outsideRange, 3);
     EXPECT_EQ(exchange::importQuestion(r.plan),
-        QStringLiteral("Import 2 entries into 2 days, 0 To Do items? 3 entries outside "
-                       "1988-2038 are left out."));
+        QStringLiteral("Import 2 entries into 2 days? 3 entries outside 1988-2038 are left out."));
 
     const ImportResult fresh = exchange::planImport(fixtureFile("journal.ics"), table, {});
     EXPECT_EQ(fresh.plan.toDoAdditions, QStringList{QStringLiteral("Water the plants")});
@@ -132,7 +133,7 @@ TEST(IcalImport, ImportingTwiceChangesNothingTheSecondTime)
     }
     // New texts go to the end of a day's note as paragraphs of their own.
     EXPECT_EQ(table.note(QDate(2002, 9, 22)),
-        QStringLiteral("My own note\r\nLunch with Anna, Ben; and Carl at the café by the "
+        QStringLiteral("My own note\r\nLunch\r\nLunch with Anna, Ben; and Carl at the café by the "
                        "river\r\nThe path C:\\Garden is muddy"));
     // The text that was already there is not doubled.
     EXPECT_EQ(table.note(QDate(2009, 9, 22)), QStringLiteral("15:30 Call the New York office"));
@@ -148,10 +149,11 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
         const char *errorStart; // the line, where there is one
         const char *errorHolds;
     } cases[] = {
-        {"no END:VCALENDAR",
+        {"an entry cut off",
             crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20020922\n"
-                 "SUMMARY:x\nEND:VEVENT\n"),
-            "At the end of the file", "Missing END tag"},
+                 "SUMMARY:x\n"),
+            "Line 1: the VCALENDAR that begins here has no END:VCALENDAR.",
+            "Line 3: the VEVENT that begins here has no END:VEVENT."},
         {"a date the library cannot read",
             crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nSUMMARY:x\n"
                  "DTSTART;VALUE=DATE:2002x922\nEND:VEVENT\nEND:VCALENDAR\n"),
@@ -174,39 +176,129 @@ TEST(IcalImport, BrokenFilesChangeNothingAndSayWhatIsWrongAndWhere)
     for (const Case &c : cases) {
         notes::NoteTable table;
         const ImportResult r = exchange::planImport(c.text, table, {});
-        EXPECT_FALSE(r.ok()) << c.name;
+        const QString error = exchange::refusalText(r);
+        EXPECT_TRUE(r.refused) << c.name;
         EXPECT_TRUE(r.plan.isEmpty()) << c.name;
-        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.errorStart)))
-            << c.name << ": " << r.error.toStdString();
-        EXPECT_TRUE(r.error.contains(QLatin1String(c.errorHolds)))
-            << c.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.errorStart)))
+            << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.errorHolds)))
+            << c.name << ": " << error.toStdString();
     }
+}
+
+// The file without its DTSTAMP lines, the one part that changes from export to export.
+QByteArray withoutStamps(const QByteArray &ics)
+{
+    QList<QByteArray> lines = ics.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("DTSTAMP:"); });
+    return lines.join('\n');
 }
 
 TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
 {
     notes::NoteTable original;
     fixture::fill(original);
+    // Texts that a TEXT value cannot hold as they are: libical's parser strips the blanks at
+    // a value's ends (and refuses a value left empty), and iCalendar allows no control
+    // characters, of which libical writes some raw and drops others.
+    const struct
+    {
+        QDate day;
+        const char *note;
+    } awkward[] = {
+        {QDate(2004, 5, 1), " "},
+        {QDate(2004, 5, 2), "ends in blanks  "},
+        {QDate(2004, 5, 3), "  indented\r\n\tand a tab\r\nlast \t"},
+        {QDate(2004, 5, 4), "\r\n"},
+        {QDate(2004, 5, 5), "\r\n  \r\nafter two empty lines"},
+        {QDate(2004, 5, 6), "esc\x1b bell\x07 del\x7f feed\x0c end"},
+        {QDate(2004, 5, 7), "\x1b"},
+        {QDate(2004, 5, 8), "lone\rCR and lone\nLF"},
+        {QDate(2004, 5, 9), "\xc2\xa0non-breaking blanks stay\xc2\xa0"},
+    };
+    for (const auto &a : awkward)
+        original.setNote(a.day, QString::fromUtf8(a.note));
+    const QString toDo = fixture::kToDo
+        + QStringLiteral("\r\n  indented item\r\nthe same\r\nthe same\r\nbell\x07\r\n");
     exchange::ExportOptions o;
-    o.calendarId = QStringLiteral("diary");
+    o.calendarId = QStringLiteral("1b4e28ba-2fa1-41d2-883f-0016d3cca427");
     o.stamp = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
-    const QByteArray ics = exchange::exportICalendar(original, fixture::kToDo, o);
+    const QByteArray ics = exchange::exportICalendar(original, toDo, o);
+    // Valid for every reader: no control character but the line ends, no empty value.
+    for (const char c : ics)
+        ASSERT_TRUE((uchar(c) >= 0x20 && c != 0x7f) || c == '\r' || c == '\n' || c == '\t')
+            << "control character " << int(c);
+    const exchange::ParsedFile parsed = exchange::parseICalendar(ics);
+    EXPECT_TRUE(parsed.problems.empty());
+    for (const exchange::ParsedEntry &entry : parsed.entries)
+        EXPECT_EQ(icalcomponent_count_errors(entry.component), 0) << "line " << entry.firstLine;
 
     notes::NoteTable table;
-    QString toDo;
-    const ImportResult r = exchange::planImport(ics, table, toDo);
-    ASSERT_TRUE(r.ok()) << r.error.toStdString();
-    exchange::applyImport(r.plan, table, toDo);
+    QString fresh;
+    const ImportResult r = exchange::planImport(ics, table, fresh);
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    exchange::applyImport(r.plan, table, fresh);
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
-    // The To Do list comes back without its empty line.
-    EXPECT_EQ(toDo, QStringLiteral("Renew the passport\r\nBook the dentist, at 9"));
+    // The To Do list comes back without its empty lines.
+    EXPECT_EQ(fresh,
+        QStringLiteral("Renew the passport\r\nBook the dentist, at 9\r\n  indented item\r\n"
+                       "the same\r\nthe same\r\nbell\x07"));
+
+    // Exported again, it is the same file but for the time of the export: the new diary
+    // took the diary's id from the file.
+    EXPECT_EQ(r.diaryId, o.calendarId);
+    exchange::ExportOptions later = o;
+    later.calendarId = r.diaryId;
+    later.stamp = o.stamp.addDays(3);
+    const QByteArray again = exchange::exportICalendar(table, fresh, later);
+    EXPECT_NE(again, ics);
+    EXPECT_EQ(withoutStamps(again).toStdString(), withoutStamps(ics).toStdString());
 
     // Imported into the calendar it came from, it adds nothing.
-    const ImportResult back = exchange::planImport(ics, original, fixture::kToDo);
+    const ImportResult back = exchange::planImport(ics, original, toDo);
     ASSERT_TRUE(back.ok());
-    EXPECT_TRUE(back.plan.isEmpty());
-    EXPECT_EQ(back.plan.alreadyPresent, 5 + 2);
+    EXPECT_TRUE(back.plan.isEmpty())
+        << back.plan.entryCount << " entries, " << back.plan.toDoAdditions.size() << " To Do items";
+    EXPECT_EQ(back.plan.alreadyPresent, 5 + int(std::size(awkward)) + 2 + 4);
+}
+
+TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExportWritesThem)
+{
+    // Another program's raw control characters are left out, as the export leaves them out,
+    // so that its entry matches the note that has them; an exact text whose value another
+    // program changed gives way to the value, and a blank is all the blanks can add.
+    const QByteArray ics
+        = crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020922\n"
+               "DESCRIPTION:esc\x1b bell\x07 del\x7f end\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020923\nDESCRIPTION:changed elsewhere\n"
+               "X-DENDRA-TEXT:IGJsYW5rcyA=\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020924\nDESCRIPTION:blanks\n"
+               "X-DENDRA-TEXT:IGJsYW5rcyA=\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020925\nDESCRIPTION:not base64\n"
+               "X-DENDRA-TEXT:*\nEND:VJOURNAL\n"
+               "BEGIN:VJOURNAL\nDTSTART;VALUE=DATE:20020926\n"
+               "DESCRIPTION;X-DENDRA-LEADING=IA==;X-DENDRA-TRAILING=eA==:no x at the end\n"
+               "END:VJOURNAL\n"
+               "BEGIN:VTODO\nSUMMARY:bell\x07\nEND:VTODO\nEND:VCALENDAR\n");
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(ics, table, {});
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("bell")});
+    const std::map<QDate, QStringList> expected = {
+        {QDate(2002, 9, 22), {QStringLiteral("esc bell del end")}},
+        {QDate(2002, 9, 23), {QStringLiteral("changed elsewhere")}},
+        {QDate(2002, 9, 24), {QStringLiteral(" blanks ")}},
+        {QDate(2002, 9, 25), {QStringLiteral("not base64")}},
+        {QDate(2002, 9, 26), {QStringLiteral(" no x at the end")}}, // blanks only
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+
+    table.setNote(QDate(2002, 9, 22), QStringLiteral("mine\r\nesc\x1b bell\x07 del\x7f end"));
+    const ImportResult again = exchange::planImport(ics, table, QStringLiteral("bell\x07"));
+    EXPECT_EQ(again.plan.additions.count(QDate(2002, 9, 22)), 0u)
+        << "the note with the control characters holds the entry";
+    EXPECT_TRUE(again.plan.toDoAdditions.isEmpty());
 }
 
 TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
@@ -231,19 +323,111 @@ TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
     EXPECT_TRUE(stopped.plan.isEmpty());
 }
 
-TEST(IcalImport, TheQuestionCountsInWords)
+TEST(IcalImport, TheQuestionCountsInWordsLeavingOutWhatIsZero)
 {
-    exchange::ImportPlan plan;
-    plan.additions[QDate(2002, 9, 22)] = {QStringLiteral("a")};
-    plan.entryCount = 1;
-    plan.toDoAdditions = {QStringLiteral("t")};
-    plan.outsideRange = 1;
-    EXPECT_EQ(exchange::importQuestion(plan),
-        QStringLiteral("Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left "
-                       "out."));
+    const auto planOf = [](int entries, int days, int toDo, int outside) {
+        exchange::ImportPlan plan;
+        for (int i = 0; i < days; ++i)
+            plan.additions[QDate(2002, 1, 1).addDays(i)] = {QStringLiteral("a")};
+        plan.entryCount = entries;
+        for (int i = 0; i < toDo; ++i)
+            plan.toDoAdditions.append(QString::number(i));
+        plan.outsideRange = outside;
+        return plan;
+    };
+    const struct
+    {
+        exchange::ImportPlan plan;
+        const char16_t *question;
+    } cases[] = {
+        {planOf(1, 1, 1, 1),
+            u"Import 1 entry into 1 day, 1 To Do item? 1 entry outside 1988-2038 is left out."},
+        {planOf(0, 0, 2, 0), u"Import 2 To Do items?"},
+        {planOf(18262, 18262, 0, 1412),
+            u"Import 18,262 entries into 18,262 days? 1,412 entries outside 1988-2038 are left "
+            u"out."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(exchange::importQuestion(c.plan), QString::fromUtf16(c.question));
     exchange::ImportPlan nothing;
     nothing.alreadyPresent = 412;
     EXPECT_EQ(exchange::importQuestion(nothing),
         QStringLiteral("The file holds nothing new for this calendar. 412 entries are already in "
                        "it."));
+}
+
+TEST(IcalImport, ARuleCutAtItsLimitIsNamedInTheQuestion)
+{
+    notes::NoteTable table;
+    const QByteArray ics = crlf("BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nUID:m\n"
+                                "DTSTART:20000101T000000\nRRULE:FREQ=MINUTELY\n"
+                                "SUMMARY:Every minute\nEND:VEVENT\nEND:VCALENDAR\n");
+    const ImportResult r = exchange::planImport(ics, table, {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.plan.entryCount, 100000);
+    ASSERT_EQ(r.plan.cutRules.size(), 1u);
+    EXPECT_EQ(r.plan.cutRules[0].line, 3);
+    EXPECT_TRUE(exchange::importQuestion(r.plan).endsWith(
+        u" Only the first 100,000 occurrences of “Every minute” are imported."))
+        << exchange::importQuestion(r.plan).toStdString();
+}
+
+TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
+{
+    // A byte order mark, empty text values, properties the library does not know, a bad value
+    // in an alarm and in a VTODO's DTSTART that the import does not read: the entries stay.
+    // A bad DTEND, which says which days an event covers, leaves out that event only.
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("tolerant.ics"), table, {});
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const std::map<QDate, QStringList> expected
+        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}}};
+    EXPECT_EQ(r.plan.additions, expected);
+    EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("Call the bank")});
+    ASSERT_EQ(r.plan.unreadable.size(), 1u);
+    EXPECT_EQ(r.plan.unreadable[0].line, 23);
+    EXPECT_EQ(exchange::importQuestion(r.plan),
+        QStringLiteral("Import 1 entry into 1 day, 1 To Do item?\n\nLeft out as it cannot be "
+                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”)."));
+}
+
+TEST(IcalImport, AMovedOccurrenceMovesAndACancelledOneGoes)
+{
+    notes::NoteTable table;
+    const ImportResult r = exchange::planImport(fixtureFile("series.ics"), table, {}, inBerlin());
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList meeting10{QStringLiteral("10:00 Team meeting")};
+    const std::map<QDate, QStringList> expected = {
+        {QDate(2010, 1, 4), meeting10},
+        // Jan 11 moved to the 12th at 15:00; Jan 18 cancelled; Jan 25 excluded by an EXDATE
+        // in UTC.
+        {QDate(2010, 1, 12), {QStringLiteral("15:00 Team meeting")}},
+        {QDate(2010, 2, 1), meeting10},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+}
+
+TEST(IcalImport, EventsCoverTheirDaysAndJournalsKeepTheirTitles)
+{
+    notes::NoteTable table;
+    ImportOptions utc;
+    utc.localZone = QTimeZone::utc();
+    const ImportResult r = exchange::planImport(fixtureFile("spans.ics"), table, {}, utc);
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList conference{QStringLiteral("Conference")};
+    const std::map<QDate, QStringList> expected = {
+        // Before the zone's first onset (1998) its time is that onset's TZOFFSETFROM, -04:00.
+        {QDate(1997, 9, 3), {QStringLiteral("20:30 Annual meeting")}},
+        // DTEND is exclusive: three days.
+        {QDate(2002, 9, 22), conference},
+        {QDate(2002, 9, 23), conference},
+        {QDate(2002, 9, 24), conference},
+        // Over midnight: the start time on the first day only.
+        {QDate(2002, 10, 5), {QStringLiteral("22:00 Night train")}},
+        {QDate(2002, 10, 6), {QStringLiteral("Night train")}},
+        // Ending at midnight, it does not reach the next day.
+        {QDate(2002, 10, 10), {QStringLiteral("20:00 Concert")}},
+        {QDate(2002, 10, 12), {QStringLiteral("Holiday\r\nWe walked\r\nto the lake")}},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
 }

@@ -9,6 +9,7 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
     notes::NoteTable table;
     fixture::fill(table);
     table.setNote(QDate(2038, 12, 31), QString()); // the long note is the iCalendar tests' own
+    table.setNote(QDate(2003, 2, 14), QStringLiteral("Valentine's\r\n  roses, indented  \r\n \t"));
     exchange::MarkdownOptions o;
     const QString expected = QStringLiteral("# Dendra Calendar\n"
                                             "\n"
@@ -33,7 +34,8 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
                                             "\n"
                                             "## Friday, February 14, 2003\n"
                                             "\n"
-                                            "- Valentine's\n");
+                                            "- Valentine's\n"
+                                            "- \u00a0\u00a0roses, indented\n");
     EXPECT_EQ(
         exchange::exportMarkdown(table, fixture::kToDo, o).toStdString(), expected.toStdString());
 
@@ -42,7 +44,7 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
     o.title = QStringLiteral("Dendra Calendar, February 2003");
     EXPECT_EQ(exchange::exportMarkdown(table, fixture::kToDo, o),
         QStringLiteral("# Dendra Calendar, February 2003\n\n## Friday, February 14, 2003\n\n"
-                       "- Valentine's\n"));
+                       "- Valentine's\n- \u00a0\u00a0roses, indented\n"));
 }
 
 TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
@@ -58,7 +60,27 @@ TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
         {"> not a quote", "\\> not a quote"},
         {"a_b*c`d <i>", "a\\_b\\*c\\`d \\<i\\>"},
         {"Room #5 - 2. floor", "Room #5 - 2. floor"},
+        // An indent is the paragraph's own, not the list's, nor code.
+        {"  indented", "\u00a0\u00a0indented"},
+        {"    - four blanks, then a dash", "\u00a0\u00a0\u00a0\u00a0\\- four blanks, then a dash"},
+        {"\ttab", "\u00a0\u00a0\u00a0\u00a0tab"},
+        {"\u00a0 kept", "\u00a0\u00a0kept"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(exchange::markdownItemText(QString::fromUtf8(c.paragraph)).toStdString(), c.item);
+}
+
+TEST(MarkdownExport, AllDaysHoldTheDaysOutsideTheTablesYearsThatItKeeps)
+{
+    notes::NoteTable table;
+    table.setNote(QDate(2002, 9, 22), QStringLiteral("in the range"));
+    table.setKeptRecords({{QStringLiteral("Jan 1, 2040"), {QStringLiteral("after")}},
+        {QStringLiteral("Foo 3, 2002"), {QStringLiteral("no day")}},
+        {QStringLiteral("Jan 1, 1985"), {QStringLiteral("before")}}});
+    exchange::MarkdownOptions o;
+    o.includeToDo = false;
+    EXPECT_EQ(exchange::exportMarkdown(table, QString(), o).toStdString(),
+        "# Dendra Calendar\n\n## Tuesday, January 1, 1985\n\n- before\n"
+        "\n## Sunday, September 22, 2002\n\n- in the range\n"
+        "\n## Sunday, January 1, 2040\n\n- after\n");
 }

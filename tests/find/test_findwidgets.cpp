@@ -174,6 +174,37 @@ TEST(GoToDateDialog, AGoodDateClosesItAndABadOneSaysWhy)
     EXPECT_EQ(dialog.chosenDate(), QDate(1995, 9, 22));
 }
 
+TEST(GoToDateDialog, EveryLineOfTheReasonShows)
+{
+    find::GoToDateDialog dialog(QDate(2002, 9, 22));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *field = child<QLineEdit>(dialog, "goToDateField");
+    auto *error = child<QLabel>(dialog, "goToDateError");
+    const int ownWidth = dialog.width();
+    // A reason of one line, of two, and the longest, at the dialog's width and at a wider one.
+    const QString texts[] = {QStringLiteral("1987-06-01"), QStringLiteral("tomorrow"),
+        QStringLiteral("tomorrow or the day after, or whichever day it is that comes next")};
+    for (const int width : {ownWidth, ownWidth + 200}) {
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(width));
+            dialog.resize(width, dialog.height());
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(error->isVisible());
+            const QRect room = error->contentsRect();
+            const int needed = error->fontMetrics()
+                                   .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap,
+                                       error->text())
+                                   .height();
+            EXPECT_GE(room.height(), needed) << error->text().toStdString();
+            EXPECT_LE(error->geometry().bottom(), dialog.rect().bottom());
+        }
+    }
+}
+
 TEST(OnThisDayWindow, ListsOtherYearsAndEnterSelectsOne)
 {
     notes::NoteTable table;

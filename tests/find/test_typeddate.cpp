@@ -28,23 +28,74 @@ TEST(TypedDate, AcceptedTexts)
         {u"9/22/2002", QDate(2002, 9, 22)},
         {u"1/1/88", QDate(1988, 1, 1)},
         {u"12/31/38", QDate(2038, 12, 31)},
+        // The long form with its weekday, as the window's title shows it.
+        {u"Sunday, September 22, 2002", QDate(2002, 9, 22)},
     };
     for (const auto &c : cases) {
         const find::TypedDate typed = parseTypedDate(QString::fromUtf16(c.text), english);
         EXPECT_EQ(typed.date, c.date) << QString::fromUtf16(c.text).toStdString();
         EXPECT_TRUE(typed.error.isEmpty());
     }
+}
+
+// The language's own long form (as the German translation gives it) and short form, besides
+// ISO and English.
+TEST(TypedDate, TheLanguagesOwnForms)
+{
     const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(parseTypedDate(u"22.09.02", german).date, QDate(2002, 9, 22));
-    EXPECT_EQ(parseTypedDate(u"22.09.2002", german).date, QDate(2002, 9, 22));
-    EXPECT_EQ(parseTypedDate(u"Sep 22, 2002", german).date, QDate(2002, 9, 22));
-    EXPECT_FALSE(parseTypedDate(u"9/22/02", german).ok());
+    const QString longForm = QStringLiteral("d. MMMM yyyy");
+    const struct
+    {
+        const char16_t *text;
+        QDate date; // invalid: refused, for `reason`
+        const char *reason = nullptr;
+    } cases[] = {
+        {u"1. Mai 2003", QDate(2003, 5, 1)},
+        {u"1.Mai 2003", QDate(2003, 5, 1)},
+        {u" 1. mai  2003", QDate(2003, 5, 1)},
+        {u"01. MAI 2003", QDate(2003, 5, 1)},
+        {u"Donnerstag, 1. Mai 2003", QDate(2003, 5, 1)},
+        {u"Do., 1. Mai 2003", QDate(2003, 5, 1)},
+        {u"1. März 2003", QDate(2003, 3, 1)},
+        {u"22. Sept. 2002", QDate(2002, 9, 22)},
+        {u"22. Sep 2002", QDate(2002, 9, 22)},
+        {u"1. Okt 2003", QDate(2003, 10, 1)},
+        {u"22.09.02", QDate(2002, 9, 22)},
+        {u"22.09.2002", QDate(2002, 9, 22)},
+        {u"2002-09-22", QDate(2002, 9, 22)},
+        {u"Sep 22, 2002", QDate(2002, 9, 22)},
+        {u"September 22, 2002", QDate(2002, 9, 22)},
+        {u"30. Februar 2003", {}, "Februar 2003 has no day 30."},
+        {u"1. Mai 1987", {}, "January 1, 1988 to December 31, 2038"},
+        {u"1. Ma 2003", {}, "is not a date"}, // März or Mai
+        {u"1. Mai 03", {}, "is not a date"},
+        {u"Mai 1, 2003", {}, "is not a date"},
+        {u"Freitag, 1. Mai", {}, "is not a date"},
+        {u"9/22/02", {}, "is not a date"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const find::TypedDate typed = parseTypedDate(text, german, longForm);
+        EXPECT_EQ(typed.date, c.date) << text.toStdString();
+        if (c.reason) {
+            EXPECT_TRUE(typed.error.contains(QString::fromUtf8(c.reason)))
+                << text.toStdString() << ": " << typed.error.toStdString();
+        }
+    }
+    // The refusal and the field speak the language's forms.
+    EXPECT_EQ(parseTypedDate(u"morgen", german, longForm).error,
+        QStringLiteral("“morgen” is not a date. Type it as 2002-09-22, 22. September 2002 or "
+                       "22.09.02."));
+    EXPECT_TRUE(parseTypedDate(u"", german, longForm)
+                    .error.endsWith(QStringLiteral("2002-09-22 or 22. September 2002.")));
+    EXPECT_EQ(
+        find::typedDateText(QDate(2003, 5, 1), german, longForm), QStringLiteral("1. Mai 2003"));
 }
 
 TEST(TypedDate, RefusedTextsSayWhy)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString noDate = QStringLiteral("is no date");
+    const QString noDate = QStringLiteral("is not a date");
     const QString outside = QStringLiteral("January 1, 1988 to December 31, 2038");
     const struct
     {

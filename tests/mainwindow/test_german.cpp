@@ -1,6 +1,7 @@
 // The program in German: the menus, the title and the closing question, with Qt's own buttons,
 // follow the translation, and the data file that it writes is the one written in English.
 #include "app/translations.h"
+#include "find/gotodatedialog.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
@@ -9,9 +10,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -122,4 +126,31 @@ TEST_F(German, NoTranslationLeavesTheProgramEnglish)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(menuTitles(window).value(0), QStringLiteral("&Calendar"));
     EXPECT_EQ(app::firstDayOfWeekOnScreen(QLocale()), Qt::Sunday);
+}
+
+TEST_F(German, GoToDateSpeaksAndReadsTheLanguagesDates)
+{
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    find::GoToDateDialog dialog(QDate(2002, 9, 22));
+    dialog.show();
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("goToDateField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("22. September 2002"));
+    EXPECT_EQ(field->toolTip(),
+        QStringLiteral("2002-09-22, 22. September 2002, 22. Sept. 2002 oder 22.09.02"));
+
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("morgen"));
+    QTest::keyClick(field, Qt::Key_Return);
+    auto *error = dialog.findChild<QLabel *>(QStringLiteral("goToDateError"));
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->text(),
+        QStringLiteral("„morgen“ ist kein Datum. Geben Sie es als 2002-09-22, 22. September 2002 "
+                       "oder 22.09.02 ein."));
+
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("1. Mai 2003"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.chosenDate(), QDate(2003, 5, 1));
 }

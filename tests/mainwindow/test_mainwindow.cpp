@@ -3,6 +3,7 @@
 #include "editor/bulletedtextedit.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/screenfit.h"
 #include "notes/notetable.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
@@ -243,7 +244,17 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Line one\r\nLine two"));
     EXPECT_EQ(toDoEditor()->storedText(), QStringLiteral("Call Ann"));
     EXPECT_EQ(toDoEditor()->selectionBullets(), editor::BulletedTextEdit::BulletState::On);
-    EXPECT_EQ(window->frameGeometry(), outerAtSave);
+    // Where it was, brought onto the screen where it was not wholly on it: at twice the scale
+    // the window is wider than the offscreen screen, and shrinks no further than it can.
+    const QRect expected = mainwindow::fitOntoScreen(
+        outerAtSave, QGuiApplication::primaryScreen()->availableGeometry());
+    const QRect shown = window->frameGeometry();
+    EXPECT_EQ(shown.topLeft(), expected.topLeft());
+    EXPECT_EQ(shown.height(), expected.height());
+    EXPECT_GE(shown.width(), expected.width());
+    if (outerAtSave == expected) {
+        EXPECT_EQ(shown, outerAtSave) << "on the screen already, as it was";
+    }
 }
 
 TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)

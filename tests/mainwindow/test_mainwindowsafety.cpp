@@ -1,7 +1,7 @@
 // The main window offscreen with what keeps its data file safe: the recovery file written on a
 // change and removed by Save and by No at closing, the recovery question at start-up, the
-// daily backups on the program's clock, a second window on the same file, and a file changed
-// on disk read again or merged at Save.
+// daily backups on the program's clock and their failure told first, a second window on the same
+// file, and a file changed on disk read again or merged at Save.
 #include "calendar/datafilesave.h"
 #include "editor/bulletedtextedit.h"
 #include "mainwindow/mainwindow.h"
@@ -11,17 +11,21 @@
 #include "recovery/recoveryfile.h"
 #include "support/modaldriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using testing_support::answerNextMessageBox;
 using testing_support::ModalSeen;
@@ -203,6 +207,36 @@ TEST_F(MainWindowSafetyTest, AFailingBackupFolderDoesNotStopTheSave)
     EXPECT_TRUE(readAll(path).contains("saved anyway!"));
 }
 
+TEST_F(MainWindowSafetyTest, OnAFullDiskTheBackupsFailureIsToldBeforeTheSaves)
+{
+    // A file size limit cuts the backup's copy and the Save's writing short, as a full disk.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kFile + "<b>>\r\nSep 23, 2002\r\n" + QByteArray(64 * 1024, 'x') + "\r\n");
+    }
+    start();
+    type(QStringLiteral("typed"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ModalSeen first, second;
+    answerNextMessageBox(QMessageBox::Ok, &first);
+    answerNextMessageBox(QMessageBox::Ok, &second);
+    const bool ok = window->save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(first.text.contains(QStringLiteral("daily backup"))) << first.text.toStdString();
+    EXPECT_TRUE(second.text.contains(QStringLiteral("could not be saved")))
+        << second.text.toStdString();
+    EXPECT_TRUE(readAll(path).startsWith(kFile));
+}
+
 TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
 {
     start();
@@ -226,16 +260,37 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManager)
+TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManagerOrNamesIt)
 {
     start();
+    auto *action = window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"));
+    const QByteArray oldPath = qgetenv("PATH");
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    qputenv("PATH", QFile::encodeName(bin));
+
+    // Without xdg-open: Qt's way.
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    window->findChild<QAction *>(QStringLiteral("openBackupsFolderAction"))->trigger();
+    action->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(recovery::backupFolder()));
     EXPECT_TRUE(QFileInfo(recovery::backupFolder()).isDir()) << "made, to be shown at all";
+
+    // An xdg-open that finds no program for folders, as on a desktop without a file manager.
+    QFile launcher(QDir(bin).filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\nexit 3\n");
+    launcher.close();
+    launcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Ok, &seen);
+    action->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.shown; }, 5000));
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(seen.text.endsWith(QDir::toNativeSeparators(recovery::backupFolder())))
+        << seen.text.toStdString();
 }
 
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
@@ -255,10 +310,18 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
     // Unsaved changes: the line under the menu bar, and the merge at Save.
     dayEditor()->selectAll();
     type(QStringLiteral("mine"));
+    const QSize sizeBefore = window->size();
     replaceOnDisk(path, kFile + "<b>>\r\nSep 22, 2002\r\ntheirs\r\n");
     auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("mine"));
+    // Its text whole at the window's width, and the window as it was.
+    auto *text = window->findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return text->heightForWidth(text->width()) <= text->height(); }, 1000))
+        << text->width() << " x " << text->height();
+    EXPECT_GT(text->width(), window->width() * 3 / 4);
+    EXPECT_EQ(window->size(), sizeBefore);
 
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
@@ -270,6 +333,30 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
         + QString::fromUtf8("——— also written in another copy ———") + QStringLiteral("\r\ntheirs");
     EXPECT_EQ(dayEditor()->storedText(), merged);
     EXPECT_TRUE(readAll(path).contains(merged.toUtf8()));
+}
+
+TEST_F(MainWindowSafetyTest, AFileEmptiedElsewhereIsNotReadInAndTheSaveAsks)
+{
+    start();
+    replaceOnDisk(path, "");
+    auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    EXPECT_EQ(
+        window->findChild<editor::BulletedTextEdit *>(QStringLiteral("todoEditor"))->storedText(),
+        QStringLiteral("milk"));
+
+    // Cancel writes nothing; Save Over It writes what is shown.
+    testing_support::onNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->reject(); });
+    EXPECT_FALSE(window->save());
+    EXPECT_EQ(readAll(path), QByteArray());
+    testing_support::onNextModal([](QWidget *box) {
+        auto *question = static_cast<QMessageBox *>(box);
+        for (QAbstractButton *button : question->buttons())
+            if (question->buttonRole(button) == QMessageBox::AcceptRole)
+                button->click();
+    });
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(readAll(path).endsWith(kFile.mid(kFile.indexOf("milk"))));
 }
 
 TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypingGoesOn)

@@ -254,6 +254,41 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     EXPECT_FALSE(keeping->hasUnsavedChanges());
 }
 
+TEST(SafeKeeping, TheChangedElsewhereLineShowsItsWholeTextAtAnyWidth)
+{
+    Fixture f;
+    auto keeping = f.start();
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
+    keeping->changed();
+    replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
+    keeping->guard().checkNow();
+    auto *line = f.window.findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
+    ASSERT_NE(line, nullptr);
+    for (const int width : {900, 260, 1200, 458}) {
+        SCOPED_TRACE(width);
+        f.window.resize(width, 300);
+        f.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.window));
+        // The bar follows the line's new height a layout later.
+        (void)QTest::qWaitFor(
+            [&] { return line->heightForWidth(line->width()) <= line->height(); }, 1000);
+        EXPECT_EQ(f.window.width(), width) << "the line changed the window's width";
+        ASSERT_TRUE(line->isVisible());
+        // The line takes the window's width, less the bar's margins, and is high enough for
+        // every line of its text wrapped there.
+        EXPECT_GT(line->width(), width * 3 / 4);
+        const int textWidth = line->contentsRect().width();
+        EXPECT_LE(line->heightForWidth(line->width()), line->height());
+        EXPECT_LE(line->fontMetrics()
+                      .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, line->text())
+                      .height(),
+            line->contentsRect().height());
+        EXPECT_TRUE(
+            line->text().startsWith(QStringLiteral("The data file was changed elsewhere.")));
+    }
+}
+
 TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
 {
     Fixture f;
@@ -268,7 +303,7 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     ASSERT_TRUE(saved.result.ok);
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->tellAbout(saved);
+    EXPECT_TRUE(keeping->tellBefore(saved));
     EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
 }
