@@ -72,6 +72,130 @@
         <extracomment>The day editor&apos;s name for a screen reader: &quot;Note for Sunday, September 22, 2002&quot;</extracomment>
         <translation>Notiz für %1</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ausschnei&amp;den</translation>
+    </message>
+    <message>
+        <source>Cut the selected text</source>
+        <translation>Den ausgewählten Text ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected text</source>
+        <translation>Den ausgewählten Text kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste at the cursor</source>
+        <translation>An der Schreibmarke einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Den ganzen Text auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find a word in every day&apos;s note and the To Do list</source>
+        <translation>Ein Wort in den Notizen aller Tage und in der To-do-Liste suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>The next day that holds the word</source>
+        <translation>Der nächste Tag, der das Wort enthält</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>The previous day that holds the word</source>
+        <translation>Der vorige Tag, der das Wort enthält</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Select today&apos;s date</source>
+        <translation>Das heutige Datum auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Date...</source>
+        <translation>&amp;Datum...</translation>
+    </message>
+    <message>
+        <source>Select a date you type or pick</source>
+        <translation>Ein eingegebenes oder gewähltes Datum auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Month</source>
+        <translation>&amp;Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>The month before</source>
+        <translation>Der Monat davor</translation>
+    </message>
+    <message>
+        <source>&amp;Next Month</source>
+        <translation>&amp;Nächster Monat</translation>
+    </message>
+    <message>
+        <source>The month after</source>
+        <translation>Der Monat danach</translation>
+    </message>
+    <message>
+        <source>Previous &amp;Year</source>
+        <translation>Vorheriges &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>The same day a year before</source>
+        <translation>Derselbe Tag ein Jahr davor</translation>
+    </message>
+    <message>
+        <source>Next Y&amp;ear</source>
+        <translation>Nächstes J&amp;ahr</translation>
+    </message>
+    <message>
+        <source>The same day a year after</source>
+        <translation>Derselbe Tag ein Jahr danach</translation>
+    </message>
+    <message>
+        <source>On This &amp;Day</source>
+        <translation>An diesem &amp;Tag</translation>
+    </message>
+    <message>
+        <source>This day&apos;s notes in the other years</source>
+        <translation>Die Notizen dieses Tages in den anderen Jahren</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backups Folder</source>
+        <translation>Sicherungs&amp;ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -580,130 +704,10 @@
     </message>
 </context>
 <context>
-    <name>find::FindAndGo</name>
+    <name>find::FindController</name>
     <message>
         <source>Find</source>
         <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Ausschnei&amp;den</translation>
-    </message>
-    <message>
-        <source>Cut the selected text</source>
-        <translation>Den ausgewählten Text ausschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the selected text</source>
-        <translation>Den ausgewählten Text kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Paste at the cursor</source>
-        <translation>An der Schreibmarke einfügen</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Select the whole text</source>
-        <translation>Den ganzen Text auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Suchen...</translation>
-    </message>
-    <message>
-        <source>Find a word in every day&apos;s note and the To Do list</source>
-        <translation>Ein Wort in den Notizen aller Tage und in der To-do-Liste suchen</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Nächstes suchen</translation>
-    </message>
-    <message>
-        <source>The next day that holds the word</source>
-        <translation>Der nächste Tag, der das Wort enthält</translation>
-    </message>
-    <message>
-        <source>Find Pre&amp;vious</source>
-        <translation>&amp;Vorheriges suchen</translation>
-    </message>
-    <message>
-        <source>The previous day that holds the word</source>
-        <translation>Der vorige Tag, der das Wort enthält</translation>
-    </message>
-    <message>
-        <source>&amp;Go</source>
-        <translation>&amp;Gehe zu</translation>
-    </message>
-    <message>
-        <source>&amp;Today</source>
-        <translation>&amp;Heute</translation>
-    </message>
-    <message>
-        <source>Select today&apos;s date</source>
-        <translation>Das heutige Datum auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Date...</source>
-        <translation>&amp;Datum...</translation>
-    </message>
-    <message>
-        <source>Select a date you type or pick</source>
-        <translation>Ein eingegebenes oder gewähltes Datum auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Previous Month</source>
-        <translation>&amp;Vorheriger Monat</translation>
-    </message>
-    <message>
-        <source>The month before</source>
-        <translation>Der Monat davor</translation>
-    </message>
-    <message>
-        <source>&amp;Next Month</source>
-        <translation>&amp;Nächster Monat</translation>
-    </message>
-    <message>
-        <source>The month after</source>
-        <translation>Der Monat danach</translation>
-    </message>
-    <message>
-        <source>Previous &amp;Year</source>
-        <translation>Vorheriges &amp;Jahr</translation>
-    </message>
-    <message>
-        <source>The same day a year before</source>
-        <translation>Derselbe Tag ein Jahr davor</translation>
-    </message>
-    <message>
-        <source>Next Y&amp;ear</source>
-        <translation>Nächstes J&amp;ahr</translation>
-    </message>
-    <message>
-        <source>The same day a year after</source>
-        <translation>Derselbe Tag ein Jahr danach</translation>
-    </message>
-    <message>
-        <source>On This &amp;Day</source>
-        <translation>An diesem &amp;Tag</translation>
-    </message>
-    <message>
-        <source>This day&apos;s notes in the other years</source>
-        <translation>Die Notizen dieses Tages in den anderen Jahren</translation>
     </message>
 </context>
 <context>
@@ -956,12 +960,12 @@ and %1 more days</source>
 und %1 weitere Tage</translation>
     </message>
     <message>
-        <source>The data file was changed elsewhere. The changes are merged at the next Save.</source>
-        <translation>Die Datendatei wurde anderswo geändert. Die Änderungen werden beim nächsten Speichern zusammengeführt.</translation>
+        <source>The data file was emptied or replaced elsewhere by a file that is not a calendar. The next Save asks before it replaces that file.</source>
+        <translation>Die Datendatei wurde anderswo geleert oder durch eine Datei ersetzt, die kein Kalender ist. Das nächste Speichern fragt, bevor es diese Datei ersetzt.</translation>
     </message>
     <message>
-        <source>Open &amp;Backups Folder</source>
-        <translation>Sicherungs&amp;ordner öffnen</translation>
+        <source>The data file was changed elsewhere. The changes are merged at the next Save.</source>
+        <translation>Die Datendatei wurde anderswo geändert. Die Änderungen werden beim nächsten Speichern zusammengeführt.</translation>
     </message>
     <message>
         <source>This data file is already open in Dendra Calendar (process %1 on %2). Open it anyway?</source>

@@ -48,7 +48,7 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
     : m_dataFilePath(std::move(dataFilePath))
 { }
 
-std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
+std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window, notes::NoteTable &notes)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
     m_loadedStamp = recovery::stampOf(m_dataFilePath);
@@ -65,8 +65,8 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
     m_loadedBytes = file.bytes;
-    notes::DataFileHeader header = notes::readDataFile(file.bytes, m_notes);
-    if (const qsizetype days = m_notes.keptDayCount(); days > 0) {
+    notes::DataFileHeader header = notes::readDataFile(file.bytes, notes);
+    if (const qsizetype days = notes.keptDayCount(); days > 0) {
         const QString kept = tr("They are kept in the file as they are, and every Save writes "
                                 "them back.");
         platform::plainTextBox(QMessageBox::Information, window, programName(),

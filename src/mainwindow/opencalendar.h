@@ -1,5 +1,5 @@
-// OpenCalendar: the calendar that the main window shows, its note table and the data file it
-// is read from and saved to, with the questions and messages of loading, saving and closing.
+// OpenCalendar: the data file that the main window's calendar is read from and saved to, with
+// the questions and messages of loading, saving and closing.
 #pragma once
 
 #include "notes/datafile.h"
@@ -23,13 +23,10 @@ public:
     explicit OpenCalendar(QString dataFilePath);
 
     const QString &dataFilePath() const { return m_dataFilePath; }
-    notes::NoteTable &notes() { return m_notes; }
-    const notes::NoteTable &notes() const { return m_notes; }
-
-    // Reads the data file into the note table; the header when a file was read. A missing
+    // Reads the data file into `notes`, passed empty; the header when a file was read. A missing
     // file gives an empty calendar silently. A file that exists but cannot be read is reported
     // over `window`, and the first save asks before it replaces that file.
-    std::optional<notes::DataFileHeader> load(QWidget *window);
+    std::optional<notes::DataFileHeader> load(QWidget *window, notes::NoteTable &notes);
     // The file as load() found it, to tell a change made elsewhere since: its size and time,
     // and its bytes, which the first call hands over (empty when none were read).
     const recovery::FileStamp &loadedStamp() const { return m_loadedStamp; }
@@ -48,7 +45,6 @@ public:
 
 private:
     QString m_dataFilePath;
-    notes::NoteTable m_notes;
     // Set when the data file existed but could not be read: the first save asks before it
     // replaces that file.
     bool m_askBeforeReplacing = false;

@@ -12,12 +12,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
@@ -74,16 +72,19 @@ QString mergedMessage(const recovery::GuardedSave &saved)
 
 } // namespace
 
-SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
+SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
     const recovery::GuardFolders &folders, QObject *parent)
     : QObject(parent)
-    , m_shown(std::move(shown))
+    , m_window(window)
+    , m_calendar(calendar)
     , m_guard(std::make_unique<recovery::DataFileGuard>(
           dataFile, [this] { return state(); }, folders))
     , m_signals(std::make_unique<recovery::TerminationSignals>())
 {
     connect(m_guard.get(), &recovery::DataFileGuard::changedOnDisk, this,
         &SafeKeeping::onChangedOnDisk);
+    connect(m_guard.get(), &recovery::DataFileGuard::refusedCopyOnDisk, this,
+        [this] { showChangedElsewhere(true); });
     // Said once in a run, in the window: typing goes on whatever the recovery file does.
     connect(m_guard.get(), &recovery::DataFileGuard::recoveryWriteFailed, this,
         [this](const QString &error) {
@@ -103,37 +104,35 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
         });
     connect(
         m_signals.get(), &recovery::TerminationSignals::received, this, &SafeKeeping::endBySignal);
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
+    // A reload is no change: it emits none of these.
+    connect(&m_calendar, &calendar::Calendar::noteChanged, this, &SafeKeeping::changed);
+    connect(&m_calendar, &calendar::Calendar::notesChanged, this, &SafeKeeping::changed);
+    connect(&m_calendar, &calendar::Calendar::toDoChanged, this, &SafeKeeping::changed);
 
     // The window keeps its width: the line wraps at the window's edge rather than widen it.
     m_changedElsewhereLine = new NoticeLine(
         tr("The data file was changed elsewhere. The changes are merged at the next Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
-    m_changedElsewhereBar = new QToolBar(m_shown.window);
+    m_changedElsewhereBar = new QToolBar(&m_window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);
     m_changedElsewhereBar->setFloatable(false);
     m_changedElsewhereBar->toggleViewAction()->setVisible(false);
     m_changedElsewhereBar->addWidget(m_changedElsewhereLine);
-    m_shown.window->addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
+    m_window.addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
     m_changedElsewhereBar->hide();
-
-    m_openBackupsFolder = new QAction(tr("Open &Backups Folder"), m_shown.window);
-    m_openBackupsFolder->setObjectName(QStringLiteral("openBackupsFolderAction"));
-    connect(m_openBackupsFolder, &QAction::triggered, this, &SafeKeeping::openBackupsFolder);
 
     // The window becoming active is the moment a file changed while the program was in the
     // background shows.
-    m_shown.window->installEventFilter(this);
+    m_window.installEventFilter(this);
 }
 
 SafeKeeping::~SafeKeeping() = default;
 
 recovery::CalendarState SafeKeeping::state() const
 {
-    return {*m_shown.notes, m_shown.toDo(), m_shown.geometry()};
+    return {m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry()};
 }
 
 bool SafeKeeping::lockOrAsk()
@@ -168,7 +167,7 @@ bool SafeKeeping::takeLock()
               .arg(holder.host)
         : tr("This data file is locked by a program whose lock file names no process. Open it "
              "anyway?");
-    const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window, programName(),
+    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
         question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || m_ending)
         return false;
@@ -179,7 +178,7 @@ bool SafeKeeping::takeLock()
 
 void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 {
-    m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp, m_shown.geometry());
+    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), stamp, m_calendar.geometry());
     m_guard->hashInBackground(std::move(bytes));
     m_fileRead = true;
     offerRecovery();
@@ -193,16 +192,17 @@ void SafeKeeping::offerRecovery()
         return;
     // Each file taken in is merged into what is shown, against the notes read: two copies'
     // files both keep their typing, and a cut file adds only the days it holds.
-    const notes::NoteTable read = *m_shown.notes;
-    const QString readToDo = m_shown.toDo();
+    const notes::NoteTable read = m_calendar.notes();
+    const QString readToDo = m_calendar.toDo();
+    notes::NoteTable shown = read;
     QString toDo = readToDo;
-    std::optional<notes::DataFileHeader> geometry;
+    std::optional<std::array<std::optional<double>, 4>> geometry;
     QStringList taken;
     bool ownKept = false;
     for (const recovery::RecoveredFile &file : files) {
         const QString shownPath = QDir::toNativeSeparators(file.path);
         if (file.status == recovery::RecoveryStatus::Unreadable) {
-            platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
+            platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
                 tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
                     .arg(shownPath, file.error));
             ownKept = ownKept || file.path == m_guard->recoveryPath();
@@ -210,37 +210,35 @@ void SafeKeeping::offerRecovery()
         }
         QString question;
         if (file.complete)
-            question
-                = tr("Dendra Calendar was not closed properly. Recover the changes made until %1?");
+            question = tr("Dendra Calendar was not closed properly. Recover the changes made "
+                          "until %1?");
         else if (file.days == 1)
-            question = tr(
-                "Dendra Calendar was not closed properly, and the recovery file of %1 is partly "
-                "written: recover the one day it holds?");
+            question = tr("Dendra Calendar was not closed properly, and the recovery file of %1 "
+                          "is partly written: recover the one day it holds?");
         else
-            question = tr(
-                "Dendra Calendar was not closed properly, and the recovery file of %1 is partly "
-                "written: recover the %n days it holds?",
+            question = tr("Dendra Calendar was not closed properly, and the recovery file of %1 "
+                          "is partly written: recover the %n days it holds?",
                 nullptr, file.days);
         question = question.arg(timeText(file.written));
-        const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window,
-            recoverTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
+            question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (m_ending)
             return; // a question cut short by a signal: the files are offered again next time
         if (answer != QMessageBox::Yes) {
             if (!m_guard->declineRecovery(file, now)) {
-                platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
-                    tr("The recovery file \"%1\" could not be moved aside; it is "
-                       "offered again at the next start.")
+                platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
+                    tr("The recovery file \"%1\" could not be moved aside; it is offered "
+                       "again at the next start.")
                         .arg(shownPath));
             }
             continue;
         }
         recovery::MergeResult merged
-            = recovery::takeInRecovered({read, readToDo}, {*m_shown.notes, toDo}, file);
-        *m_shown.notes = std::move(merged.notes);
+            = recovery::takeInRecovered({read, readToDo}, {shown, toDo}, file);
+        shown = std::move(merged.notes);
         toDo = std::move(merged.toDo);
         if (!geometry && file.complete)
-            geometry = file.header;
+            geometry = file.header.geometry;
         taken << file.path;
     }
     // A file kept at the own name is not written over: the changes go under another name.
@@ -249,7 +247,9 @@ void SafeKeeping::offerRecovery()
     if (taken.isEmpty())
         return;
     // Shown as unsaved changes: the data file stays as it is until the next Save.
-    show(toDo, geometry ? &*geometry : nullptr);
+    m_calendar.reload(std::move(shown), toDo, true);
+    if (geometry)
+        m_calendar.restoreGeometry(*geometry);
     m_guard->tookInRecovery(taken, now);
 }
 
@@ -258,22 +258,12 @@ void SafeKeeping::tellRecoveryTrouble(const QString &text)
     if (m_recoveryTroubleTold || m_ending)
         return;
     m_recoveryTroubleTold = true;
-    platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(), text);
-}
-
-void SafeKeeping::show(const QString &toDo, const notes::DataFileHeader *geometry)
-{
-    m_showing = true;
-    m_shown.setToDo(toDo);
-    if (geometry)
-        m_shown.applyGeometry(*geometry);
-    m_shown.refresh();
-    m_showing = false;
+    platform::plainTextBox(QMessageBox::Warning, &m_window, programName(), text);
 }
 
 void SafeKeeping::changed()
 {
-    if (!m_fileRead || m_showing)
+    if (!m_fileRead)
         return;
     m_guard->changed();
     m_sessionAnswered = false; // the session's end was called off: the next close asks again
@@ -281,11 +271,13 @@ void SafeKeeping::changed()
 
 recovery::GuardedSave SafeKeeping::save()
 {
-    QString toDo = m_shown.toDo();
+    // The guard merges into what it is given; the document takes the merge when there is one.
+    notes::NoteTable notes = m_calendar.notes();
+    QString toDo = m_calendar.toDo();
     recovery::GuardedSave saved
-        = m_guard->save(*m_shown.notes, toDo, m_shown.geometry(), platform::today());
+        = m_guard->save(notes, toDo, m_calendar.geometry(), platform::today());
     if (saved.merged)
-        show(toDo, nullptr);
+        m_calendar.reload(std::move(notes), toDo, !saved.result.ok);
     m_changedElsewhereBar->setVisible(m_guard->changedElsewhere());
     return saved;
 }
@@ -293,7 +285,7 @@ recovery::GuardedSave SafeKeeping::save()
 bool SafeKeeping::tellBefore(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
-        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
+        platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
             tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
                "The Save goes on without it.")
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
@@ -305,7 +297,7 @@ void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
 {
     if (saved.merged && saved.result.ok)
         platform::plainTextBox(
-            QMessageBox::Information, m_shown.window, programName(), mergedMessage(saved));
+            QMessageBox::Information, &m_window, programName(), mergedMessage(saved));
 }
 
 void SafeKeeping::discardChanges()
@@ -315,10 +307,21 @@ void SafeKeeping::discardChanges()
         m_guard->discardChanges();
 }
 
+void SafeKeeping::showChangedElsewhere(bool refusedCopy)
+{
+    m_changedElsewhereLine->setText(refusedCopy
+            ? tr("The data file was emptied or replaced elsewhere by a file that is not a "
+                 "calendar. The next Save asks before it replaces that file.")
+            : tr("The data file was changed elsewhere. The changes are merged at the next "
+                 "Save."));
+    m_changedElsewhereBar->show();
+}
+
 void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
 {
     if (m_guard->hasUnsavedChanges()) {
-        m_changedElsewhereBar->show();
+        // The copy is read in the background; refusedCopyOnDisk follows if it is no calendar.
+        showChangedElsewhere(false);
         return;
     }
     // Nothing unsaved: the file is read again; the grid keeps its selected day.
@@ -328,19 +331,17 @@ void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
         // An emptied file or a stub is no calendar to show: the notes shown may be the only
         // copy left. The next Save asks about it.
         m_guard->keepShownOverDisk();
-        m_changedElsewhereBar->show();
+        showChangedElsewhere(true);
         return;
     }
-    *m_shown.notes = std::move(reread);
-    const QString toDo = header.toDo.value_or(QString());
-    show(toDo, nullptr);
-    m_guard->remember(*m_shown.notes, toDo, check.stamp, m_shown.geometry());
+    m_calendar.reload(std::move(reread), header.toDo.value_or(QString()), false);
+    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), check.stamp, m_calendar.geometry());
 }
 
 bool SafeKeeping::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_shown.window && event->type() == QEvent::ActivationChange
-        && m_shown.window->isActiveWindow())
+    if (watched == &m_window && event->type() == QEvent::ActivationChange
+        && m_window.isActiveWindow())
         m_guard->checkNow();
     return QObject::eventFilter(watched, event);
 }
@@ -361,24 +362,11 @@ void SafeKeeping::endBySignal(int signalNumber)
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 
-void SafeKeeping::commitData(QSessionManager &manager)
-{
-    if (!manager.allowsInteraction()) {
-        m_guard->writeRecoveryNow();
-        return;
-    }
-    if (maybeClose && maybeClose())
-        m_sessionAnswered = true;
-    else
-        manager.cancel();
-    manager.release();
-}
-
 void SafeKeeping::openBackupsFolder()
 {
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
-    openFolder(m_shown.window, folder, programName(),
+    openFolder(&m_window, folder, programName(),
         tr("No program opened the backups folder. It is here:\n\n%1"));
 }
 

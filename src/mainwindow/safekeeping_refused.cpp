@@ -27,7 +27,7 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
              "Nothing is saved yet, and your notes are still here. Save the calendar shown "
              "over that file, save it elsewhere, or cancel?");
     QMessageBox box(QMessageBox::Warning, tr("Dendra Calendar"), text.arg(path),
-        QMessageBox::NoButton, m_shown.window);
+        QMessageBox::NoButton, &m_window);
     box.setObjectName(QStringLiteral("refusedFileQuestion"));
     box.setTextFormat(Qt::PlainText);
     QPushButton *over = box.addButton(tr("Save &Over It"), QMessageBox::AcceptRole);
@@ -46,7 +46,7 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
         return false;
 
     const QString title = tr("Save Elsewhere");
-    QFileDialog dialog(m_shown.window, title, QFileInfo(m_guard->dataFile()).absolutePath());
+    QFileDialog dialog(&m_window, title, QFileInfo(m_guard->dataFile()).absolutePath());
     dialog.setObjectName(QStringLiteral("saveElsewhereFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -56,9 +56,9 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
     const QString copy = dialog.selectedFiles().constFirst();
     // A copy only: this window stays with its data file, whose changes stay unsaved.
     const notes::SaveResult written
-        = calendar::saveDataFile(copy, *m_shown.notes, m_shown.toDo(), m_shown.geometry());
-    platform::plainTextBox(written.ok ? QMessageBox::Information : QMessageBox::Warning,
-        m_shown.window, title,
+        = calendar::saveDataFile(copy, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
+    platform::plainTextBox(written.ok ? QMessageBox::Information : QMessageBox::Warning, &m_window,
+        title,
         written.ok ? tr("The calendar is saved to \"%1\". The data file \"%2\" is "
                         "left as it is, and the changes count as unsaved there.")
                          .arg(QDir::toNativeSeparators(copy), path)

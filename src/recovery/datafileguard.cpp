@@ -211,8 +211,15 @@ void DataFileGuard::readInBackground(QByteArray bytes, const FileStamp &stamp)
         const notes::DataFileHeader header = notes::readDataFile(bytes, copy->notes);
         copy->toDo = header.toDo.value_or(QString());
         copy->fault = copyFault(header);
-        const std::lock_guard lock(m_readEarlyMutex);
-        m_readEarly = std::move(copy);
+        const bool refused = copy->fault != CopyFault::None;
+        {
+            const std::lock_guard lock(m_readEarlyMutex);
+            m_readEarly = std::move(copy);
+        }
+        // Told on the guard's thread; dropped if the guard is gone by then.
+        if (refused)
+            QMetaObject::invokeMethod(
+                this, &DataFileGuard::refusedCopyOnDisk, Qt::QueuedConnection);
     });
 }
 

@@ -131,6 +131,9 @@ signals:
     // The file changed on disk. With nothing unsaved, the window reads `check.bytes` again
     // and calls remember(); with unsaved changes, changedElsewhere() is now true.
     void changedOnDisk(const recovery::ChangeCheck &check);
+    // The copy on disk, read while changes were unsaved, is no copy of the calendar (emptied,
+    // or replaced by other text): the next Save asks before it replaces it.
+    void refusedCopyOnDisk();
     void recoveryWriteFailed(const QString &error);
     // The recovery file could not be written at its place (`reason`) and is at `path` now.
     void recoveryMoved(const QString &path, const QString &reason);

@@ -89,7 +89,8 @@ def recover_and_save(exe, x, programs, workdir, path, text):
     programs.append(app)
     question = app.wait_window("Recover Unsaved Changes", 30)
     app.answer(question, "alt+y")
-    main = app.wait_main()
+    # The recovered changes are unsaved, and the caption says so.
+    main = app.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
     check(read(path) == untouched, "the recovery changed the data file before a Save")
     x.focus(main)
     x.key("ctrl+s")
@@ -469,7 +470,7 @@ def test_state_folder_that_is_a_file(exe):
         question = again.wait_window("Recover Unsaved Changes", 30)
         again.answer(question, "alt+y")
         answer_message(again, None)
-        main = again.wait_main()
+        main = again.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
         check(read(path) == fixture_bytes(), "the recovery changed the data file before a Save")
         before = os.stat(path)
         x.focus(main)

@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,7 +90,7 @@ TEST_F(German, MenusTitleAndClosingQuestionAreGerman)
     EXPECT_EQ(menuTitles(window),
         (QStringList{QStringLiteral("&Kalender"), QStringLiteral("&Bearbeiten"),
             QStringLiteral("&Gehe zu"), QStringLiteral("&Hilfe")}));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sonntag, 22. September 2002"));
+    EXPECT_EQ(testing_support::shownTitle(window), QStringLiteral("Sonntag, 22. September 2002"));
     EXPECT_EQ(window.findChild<grid::MonthGrid *>(QStringLiteral("monthGrid"))->firstDayOfWeek(),
         Qt::Monday);
 
@@ -123,7 +124,7 @@ TEST_F(German, NoTranslationLeavesTheProgramEnglish)
 {
     EXPECT_FALSE(app::installTranslations(*qApp, QLocale(QLocale::Swahili, QLocale::Kenya)));
     MainWindow window({writeFixture(dir, "DendraCal2.cal")});
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(window), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(menuTitles(window).value(0), QStringLiteral("&Calendar"));
     EXPECT_EQ(app::firstDayOfWeekOnScreen(QLocale()), Qt::Sunday);
 }

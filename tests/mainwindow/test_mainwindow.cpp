@@ -7,6 +7,7 @@
 #include "notes/notetable.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -105,7 +107,7 @@ TEST_F(MainWindowTest, StartsWithoutDataFileOnTodayCentredAndEmpty)
     EXPECT_EQ(w.selectedDate(), QDate(2002, 9, 22));
     EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 22, 2002"));
     EXPECT_EQ(caption("dayHeading"), QStringLiteral("Sunday, Sep 22, 2002"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(w), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(caption("todoHeading"), QStringLiteral("To Do"));
     EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     EXPECT_TRUE(toDoEditor()->storedText().isEmpty());
@@ -187,7 +189,8 @@ TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
     select(QDate(2002, 9, 23));
     EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     EXPECT_TRUE(note(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
+    // The note typed is unsaved.
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Monday, September 23, 2002*"));
 
     select(QDate(2002, 9, 22));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Dentist\r\nat 9"));
@@ -255,6 +258,27 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     if (outerAtSave == expected) {
         EXPECT_EQ(shown, outerAtSave) << "on the screen already, as it was";
     }
+}
+
+// What the window system shows as the title: the mark of unsaved changes comes with the first
+// key in either editor and goes with Ctrl+S.
+TEST_F(MainWindowTest, TheTitleMarksUnsavedChangesUntilSaved)
+{
+    start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString clean = QStringLiteral("Sunday, September 22, 2002");
+    EXPECT_EQ(window->windowHandle()->title(), clean);
+    for (editor::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A);
+        EXPECT_EQ(window->windowHandle()->title(), clean + u'*')
+            << editor->objectName().toStdString();
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(window->windowHandle()->title(), clean) << editor->objectName().toStdString();
+    }
+    EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("a\r\n<b>>\r\nSep 22, 2002\r\na\r\n"));
 }
 
 TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
@@ -513,7 +537,7 @@ TEST_F(MainWindowTest, ArrowKeysAndMonthButtonsMoveTheSelection)
     QTest::keyClick(grid, Qt::Key_Right);
     EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 23));
     EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 23, 2002"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Monday, September 23, 2002"));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Monday's note"));
 
     QTest::keyClick(grid, Qt::Key_Down); // September 30
@@ -539,7 +563,7 @@ TEST_F(MainWindowTest, ClickOnADaySelectsIt)
     const QPoint bottomLeft(grid->width() / 14, grid->height() - grid->height() / 12);
     QTest::mouseClick(grid, Qt::RightButton, {}, bottomLeft);
     EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 29));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sunday, September 29, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Sunday, September 29, 2002"));
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "notes/datafile.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -15,9 +18,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -63,7 +69,7 @@ protected:
     }
     grid::MonthGrid *grid() { return child<grid::MonthGrid>("monthGrid"); }
     editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
-    std::string title() { return window->windowTitle().toStdString(); }
+    std::string title() { return testing_support::shownTitle(*window).toStdString(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         // The offscreen platform has no window manager to make the window active again after a
@@ -197,6 +203,95 @@ TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
     grid()->setFocus();
     EXPECT_FALSE(child<QAction>("copyAction")->isEnabled());
+}
+
+// The clipboard commands follow the focused editor's selection, however the menu is opened:
+// Alt+E gives the menu bar the keyboard, which once left them all disabled.
+TEST_F(MainWindowFindTest, CutAndCopyFollowTheSelectionWhenAltEOpensTheMenu)
+{
+    auto *edit = child<QMenu>("editMenu");
+    const auto enabled = [this](const char *name) { return child<QAction>(name)->isEnabled(); };
+    // What the menu shows while Alt+E holds it open; closed again with Escape.
+    const auto openedByAltE = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+        const std::array<bool, 4> shown{enabled("cutAction"), enabled("copyAction"),
+            enabled("pasteAction"), enabled("selectAllAction")};
+        edit->close();
+        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+        return shown;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> focus;
+        std::array<bool, 4> shown;
+    } cases[] = {
+        {"a selection in the day editor",
+            [&] {
+                dayEditor()->setFocus();
+                QTest::keyClicks(dayEditor(), QStringLiteral("Dentist"));
+                dayEditor()->selectAll();
+            },
+            {true, true, true, true}},
+        {"the cursor without a selection",
+            [&] {
+                dayEditor()->setFocus();
+                dayEditor()->moveCursor(QTextCursor::End);
+            },
+            {false, false, true, true}},
+        {"the grid", [&] { grid()->setFocus(); }, {false, false, false, false}},
+    };
+    for (const auto &c : cases) {
+        c.focus();
+        EXPECT_EQ(openedByAltE(), c.shown) << c.name;
+    }
+    // The commands work on the editor that had the keyboard before the menu.
+    dayEditor()->setFocus();
+    dayEditor()->selectAll();
+    QTest::keyClick(dayEditor(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    child<QAction>("cutAction")->trigger();
+    edit->close();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
+    EXPECT_TRUE(window->notes().note(QDate(2002, 9, 22)).isEmpty());
+}
+
+// One month step for the button, PgUp and PgDown and the Go menu: at the range's ends each does
+// nothing, and the button there looks disabled.
+TEST_F(MainWindowFindTest, TheMonthStepDoesNothingAtBothEndsOfTheRange)
+{
+    const struct
+    {
+        QDate day;
+        const char *button;
+        const char *otherButton;
+        int pageKey;
+        const char *goAction;
+    } ends[] = {
+        {QDate(2038, 12, 15), "nextMonthButton", "previousMonthButton", Qt::Key_PageDown,
+            "nextMonthAction"},
+        {QDate(1988, 1, 15), "previousMonthButton", "nextMonthButton", Qt::Key_PageUp,
+            "previousMonthAction"},
+    };
+    for (const auto &e : ends) {
+        grid()->setSelectedDate(e.day);
+        auto *button = child<QAbstractButton>(e.button);
+        EXPECT_FALSE(button->isEnabled()) << e.button;
+        EXPECT_TRUE(child<QAbstractButton>(e.otherButton)->isEnabled()) << e.otherButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(grid()->selectedDate(), e.day) << e.button;
+        grid()->setFocus();
+        key(e.pageKey);
+        EXPECT_EQ(grid()->selectedDate(), e.day) << e.pageKey;
+        child<QAction>(e.goAction)->trigger();
+        EXPECT_EQ(grid()->selectedDate(), e.day) << e.goAction;
+    }
+    // A month in from the end the button steps, to the 1st, and is disabled there.
+    grid()->setSelectedDate(QDate(2038, 11, 15));
+    QTest::mouseClick(child<QAbstractButton>("nextMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(grid()->selectedDate(), QDate(2038, 12, 1));
+    EXPECT_FALSE(child<QAbstractButton>("nextMonthButton")->isEnabled());
 }
 
 TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)

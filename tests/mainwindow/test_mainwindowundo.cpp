@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -104,7 +105,7 @@ TEST_F(MainWindowUndoTest, CtrlZInTheGridUndoesTheEventAndCtrlShiftZRedoesItAllS
     EXPECT_EQ(note(9, 22, 2002), QStringLiteral("Own note"));
     EXPECT_EQ(note(9, 22, 1988), QString());
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Own note"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_FALSE(undoAction->isEnabled());
     EXPECT_EQ(redoAction->text(), QStringLiteral("&Redo Add Annual Event “Mum's birthday!!!!”"));
 
