@@ -1176,7 +1176,7 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
     </message>
     <message>
         <source>Print Calendar with Notes</source>
-        <translation>Kalender mit Notizen drucken</translation>
+        <translation>Mit Notizen drucken</translation>
     </message>
     <message>
         <source>Print Blank Calendar</source>
