@@ -1136,10 +1136,6 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
         <translation>die Seite konnte nicht gesendet werden</translation>
     </message>
     <message>
-        <source>a day outside 1988-2038 has no notes</source>
-        <translation>ein Tag außerhalb von 1988-2038 hat keine Notizen</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
@@ -1158,6 +1154,10 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
     <message>
         <source>not a date</source>
         <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>a day outside %1-%2 has no notes</source>
+        <translation>ein Tag außerhalb von %1-%2 hat keine Notizen</translation>
     </message>
 </context>
 <context>

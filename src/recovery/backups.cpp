@@ -79,46 +79,43 @@ QString backupFileName(const QString &dataFile, const QDate &day, const QString 
 namespace {
 
 // The backup of the day from the bytes given, or else from the data file.
-BackupResult backUp(const QString &dataFile, const QString &backupFolder, const QDate &today,
-    const QString &defaultDataFile, const QByteArray *lastKnown)
+platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, const QDate &today,
+    const QString &defaultDataFile, const QByteArray *lastKnown, bool *made)
 {
-    BackupResult result;
+    if (made)
+        *made = false;
     if (!lastKnown && !QFileInfo(dataFile).isFile())
-        return result; // nothing to keep yet
+        return platform::Outcome::done(); // nothing to keep yet
     const QDir folder(backupFolder);
     const QString target = folder.filePath(backupFileName(dataFile, today, defaultDataFile));
     if (QFileInfo::exists(target))
-        return result; // the day's first Save has been
-    if (!QDir().mkpath(backupFolder)) {
-        result.ok = false;
-        result.error = QCoreApplication::translate("recovery", "The folder %1 cannot be created.")
-                           .arg(QDir::toNativeSeparators(backupFolder));
-        return result;
-    }
+        return platform::Outcome::done(); // the day's first Save has been
+    if (!QDir().mkpath(backupFolder))
+        return platform::Outcome::failed(
+            QCoreApplication::translate("recovery", "The folder %1 cannot be created.")
+                .arg(QDir::toNativeSeparators(backupFolder)));
     if (const QString error
         = lastKnown ? writeCopy(*lastKnown, target) : copyFile(dataFile, target);
-        !error.isEmpty()) {
-        result.ok = false;
-        result.error = error;
-        return result;
-    }
-    result.made = true;
+        !error.isEmpty())
+        return platform::Outcome::failed(error);
+    if (made)
+        *made = true;
     prune(folder, namePrefix(dataFile, defaultDataFile));
-    return result;
+    return platform::Outcome::done();
 }
 
 } // namespace
 
-BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile)
+platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, bool *made)
 {
-    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr);
+    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr, made);
 }
 
-BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown)
+platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown, bool *made)
 {
-    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown);
+    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made);
 }
 
 } // namespace recovery

@@ -178,13 +178,13 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
 
 void DataFileGuard::backUp(GuardedSave &outcome, bool diskIsLastKnown, const QDate &today)
 {
-    const BackupResult backup = diskIsLastKnown
+    const platform::Outcome backup = diskIsLastKnown
         ? backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile)
         : m_baseIsFile ? backUpBeforeSave(m_dataFile, m_folders.backups, today,
               m_folders.defaultDataFile, notes::writeDataFile(m_base, m_baseToDo, m_baseGeometry))
-                       : BackupResult();
-    if (!backup.ok && !m_backupFailureTold) {
-        outcome.backupError = backup.error;
+                       : platform::Outcome::done();
+    if (!backup && !m_backupFailureTold) {
+        outcome.backupError = backup.reason();
         m_backupFailureTold = true;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 #include "support/showntitle.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -27,12 +28,6 @@ using testing_support::onNextModal;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A data file with notes, marks and the To Do list, in a folder of its own.
 QString writeFixture(const QTemporaryDir &dir, const char *name)
 {
@@ -44,14 +39,9 @@ QString writeFixture(const QTemporaryDir &dir, const char *name)
     return path;
 }
 
-class German : public ::testing::Test
+class German : public testing_support::WindowOnDataFile
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
-    }
     void TearDown() override
     {
         for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
@@ -59,7 +49,7 @@ protected:
             delete t;
         }
         QLocale::setDefault(QLocale::c());
-        platform::setToday(QDate());
+        WindowOnDataFile::TearDown();
     }
 
     // Opens the data file with the week of the language spoken and saves it; the file's bytes
@@ -69,10 +59,8 @@ protected:
         MainWindow window({path}, app::firstDayOfWeekOnScreen(QLocale()));
         window.findChild<QWidget *>(QStringLiteral("monthGrid"))->setFocus();
         window.save();
-        return readAll(path);
+        return testing_support::readFile(path);
     }
-
-    QTemporaryDir dir;
 };
 
 QStringList menuTitles(const MainWindow &window)

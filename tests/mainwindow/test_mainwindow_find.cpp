@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 #include "support/showntitle.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,43 +34,23 @@ using testing_support::onNextModal;
 
 namespace {
 
-class MainWindowFindTest : public ::testing::Test
+class MainWindowFindTest : public testing_support::WindowOnDataFile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
+        WindowOnDataFile::SetUp();
         notes::NoteTable table;
         table.setNote(QDate(1990, 9, 22), QStringLiteral("Moved to the coast"));
         table.setNote(QDate(1995, 3, 1), QStringLiteral("Shopping\r\nTea with Zoë at four"));
         table.setNote(QDate(2010, 9, 22), QStringLiteral("ZOE's wedding"));
         table.setNote(QDate(2020, 9, 22), QStringLiteral("Sold the car"));
-        const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt));
-        f.close();
-        window = std::make_unique<MainWindow>(QStringList{path});
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        grid()->setFocus();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::setToday(QDate());
+        ASSERT_TRUE(testing_support::writeFile(
+            path, notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt)));
+        startActive();
+        monthGrid()->setFocus();
     }
 
-    template<typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    grid::MonthGrid *grid() { return child<grid::MonthGrid>("monthGrid"); }
-    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
     std::string title() { return testing_support::shownTitle(*window).toStdString(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -80,9 +61,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -152,7 +130,7 @@ TEST_F(MainWindowFindTest, GoToDateTakesAGoodDateAndExplainsABadOne)
 
 TEST_F(MainWindowFindTest, TodayAndTheStepsFromAnotherYear)
 {
-    grid()->setSelectedDate(QDate(2000, 2, 29));
+    monthGrid()->setSelectedDate(QDate(2000, 2, 29));
     key(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(title(), "Wednesday, February 28, 2001");
     key(Qt::Key_End);
@@ -206,7 +184,7 @@ TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
     dayEditor()->selectAll();
     child<QAction>("copyAction")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
-    grid()->setFocus();
+    monthGrid()->setFocus();
     EXPECT_FALSE(child<QAction>("copyAction")->isEnabled());
 }
 
@@ -245,7 +223,7 @@ TEST_F(MainWindowFindTest, CutAndCopyFollowTheSelectionWhenAltEOpensTheMenu)
                 dayEditor()->moveCursor(QTextCursor::End);
             },
             {false, false, true, true}},
-        {"the grid", [&] { grid()->setFocus(); }, {false, false, false, false}},
+        {"the grid", [&] { monthGrid()->setFocus(); }, {false, false, false, false}},
     };
     for (const auto &c : cases) {
         c.focus();
@@ -280,22 +258,22 @@ TEST_F(MainWindowFindTest, TheMonthStepDoesNothingAtBothEndsOfTheRange)
             "previousMonthAction"},
     };
     for (const auto &e : ends) {
-        grid()->setSelectedDate(e.day);
+        monthGrid()->setSelectedDate(e.day);
         auto *button = child<QAbstractButton>(e.button);
         EXPECT_FALSE(button->isEnabled()) << e.button;
         EXPECT_TRUE(child<QAbstractButton>(e.otherButton)->isEnabled()) << e.otherButton;
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(grid()->selectedDate(), e.day) << e.button;
-        grid()->setFocus();
+        EXPECT_EQ(monthGrid()->selectedDate(), e.day) << e.button;
+        monthGrid()->setFocus();
         key(e.pageKey);
-        EXPECT_EQ(grid()->selectedDate(), e.day) << e.pageKey;
+        EXPECT_EQ(monthGrid()->selectedDate(), e.day) << e.pageKey;
         child<QAction>(e.goAction)->trigger();
-        EXPECT_EQ(grid()->selectedDate(), e.day) << e.goAction;
+        EXPECT_EQ(monthGrid()->selectedDate(), e.day) << e.goAction;
     }
     // A month in from the end the button steps, to the 1st, and is disabled there.
-    grid()->setSelectedDate(QDate(2038, 11, 15));
+    monthGrid()->setSelectedDate(QDate(2038, 11, 15));
     QTest::mouseClick(child<QAbstractButton>("nextMonthButton"), Qt::LeftButton);
-    EXPECT_EQ(grid()->selectedDate(), QDate(2038, 12, 1));
+    EXPECT_EQ(monthGrid()->selectedDate(), QDate(2038, 12, 1));
     EXPECT_FALSE(child<QAbstractButton>("nextMonthButton")->isEnabled());
 }
 
@@ -326,7 +304,7 @@ TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
         EXPECT_TRUE(window->save());
         const QList<QByteArray> closed = geometryLines(path);
         const QSize size = window->size();
-        grid()->setFocus();
+        monthGrid()->setFocus();
         key(Qt::Key_F, Qt::ControlModifier);
         ASSERT_GT(window->height(), size.height());
         EXPECT_TRUE(window->save());
