@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace exchange {
@@ -351,9 +353,12 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         usable += read && isEntry(entry.component);
     }
     result.plan = std::move(planner.plan);
-    // The file's own problems and the entries' in the order of the file.
+    // The file's own problems and the entries' in the order of the file. A value the library
+    // cannot read in the VCALENDAR itself leaves out nothing the import reads (calendars write
+    // an empty X-WR-CALDESC), and one in a component outside a calendar is named with it.
     std::vector<ParseProblem> &unreadable = result.plan.unreadable;
-    unreadable.insert(unreadable.end(), file.problems.begin(), file.problems.end());
+    std::copy_if(file.problems.begin(), file.problems.end(), std::back_inserter(unreadable),
+        [](const ParseProblem &p) { return p.kind != ParseProblem::Kind::UnreadableValue; });
     std::stable_sort(unreadable.begin(), unreadable.end(),
         [](const ParseProblem &a, const ParseProblem &b) { return a.line < b.line; });
     result.noCalendar

@@ -375,7 +375,8 @@ TEST(IcalImport, ARuleCutAtItsLimitIsNamedInTheQuestion)
 TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
 {
     // A byte order mark, empty text values, properties the library does not know, a bad value
-    // in an alarm and in a VTODO's DTSTART that the import does not read: the entries stay.
+    // in an alarm and in a VTODO's DTSTART that the import does not read, an empty value of
+    // the calendar's own that the library refuses: the entries stay and nothing is named.
     // A bad DTEND, which says which days an event covers, leaves out that event only.
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("tolerant.ics"), table, {});
