@@ -202,7 +202,7 @@ struct Planner
             ++plan.outsideRange;
             return true;
         }
-        const icaltimetype start = icalcomponent_get_dtstart(c);
+        const icaltimetype start = inNamedZone(dtstart, icalcomponent_get_dtstart(c));
         if (!isValidTime(start)) {
             unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart));
             return false;
@@ -210,7 +210,10 @@ struct Planner
         // How long each occurrence lasts: whole days for a date, seconds for a time.
         qint64 length = 0;
         if (isEvent) {
-            const icaltimetype end = icalcomponent_get_dtend(c);
+            icalproperty *dtend = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY);
+            icaltimetype end = inNamedZone(dtend, icalcomponent_get_dtend(c));
+            if (!dtend && !icaltime_is_null_time(end) && !end.zone && !icaltime_is_utc(end))
+                end.zone = start.zone; // DTSTART plus the DURATION
             if (!icaltime_is_null_time(end) && isValidTime(end))
                 length = start.is_date ? dateOf(start).daysTo(dateOf(end))
                                        : times.utcSeconds(end) - times.utcSeconds(start);

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cstring>
 
 namespace exchange {
 
@@ -199,12 +200,32 @@ bool Exclusions::excludes(const icaltimetype &t, qint64 utc) const
     return days.count(dateOf(t).toJulianDay()) || times.count(utc);
 }
 
+icaltimetype inNamedZone(icalproperty *p, icaltimetype t)
+{
+    if (!p || t.is_date || t.zone || icaltime_is_utc(t))
+        return t;
+    icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    if (!name)
+        return t;
+    for (const char *tail = name; tail && *tail; tail = std::strchr(tail, '/')) {
+        if (*tail == '/')
+            ++tail;
+        if (icaltimezone *zone = icaltimezone_get_builtin_timezone(tail)) {
+            t.zone = zone;
+            break;
+        }
+    }
+    return t;
+}
+
 icaltimetype timeOfProperty(
     icalproperty *p, icalcomponent *entry, icaltimetype value, const icaltimetype &start)
 {
     if (value.is_date || icaltime_is_utc(value))
         return value;
-    const icaltimetype resolved = icalproperty_get_datetime_with_component(p, entry);
+    const icaltimetype resolved
+        = inNamedZone(p, icalproperty_get_datetime_with_component(p, entry));
     if (resolved.zone || icaltime_is_utc(resolved))
         return resolved;
     value.zone = start.zone;

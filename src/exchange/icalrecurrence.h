@@ -74,6 +74,12 @@ struct Walk
 // True asks the walk to stop; asked between windows of the walk.
 using StopFunction = std::function<bool()>;
 
+// The property's time in the zone its TZID names where the file holds no VTIMEZONE of that
+// name: a zone of the library's own, found by the whole name or by its end ("Europe/Berlin"),
+// as older calendars put their own prefix before it ("/mozilla.org/20050126_1/Europe/Berlin").
+// Otherwise the time as it is.
+icaltimetype inNamedZone(icalproperty *p, icaltimetype t);
+
 // The time of an RDATE, EXDATE or RECURRENCE-ID: in its own TZID, else in that of DTSTART, as
 // calendars leave the TZID off when it is the start's.
 icaltimetype timeOfProperty(

@@ -83,6 +83,9 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
         // 18:00 in New York is midnight in Berlin; the EXDATE without a TZID is in the start's.
         {QDate(2010, 1, 6), {QStringLiteral("00:00 Yoga")}},
         {QDate(2010, 1, 8), {QStringLiteral("00:00 Yoga")}},
+        // A zone named with an older calendar's prefix and no VTIMEZONE: 10:00 in Auckland's
+        // summer time, for an hour, in that zone and not on the wall clock.
+        {QDate(2010, 3, 9), {QStringLiteral("22:00 Flight from Auckland")}},
     };
     EXPECT_EQ(r.plan.additions, expected);
 }
