@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <algorithm>
-#include <cstring>
 
 namespace exchange {
 
@@ -208,9 +207,10 @@ icaltimetype inNamedZone(icalproperty *p, icaltimetype t)
     const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
     if (!name)
         return t;
-    for (const char *tail = name; tail && *tail; tail = std::strchr(tail, '/')) {
-        if (*tail == '/')
-            ++tail;
+    // Each end that starts after a slash or a blank ("(UTC-05:00) America/New_York").
+    for (const char *tail = name; *tail; ++tail) {
+        if (tail != name && tail[-1] != '/' && tail[-1] != ' ')
+            continue;
         if (icaltimezone *zone = icaltimezone_get_builtin_timezone(tail)) {
             t.zone = zone;
             break;

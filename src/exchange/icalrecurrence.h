@@ -76,7 +76,8 @@ using StopFunction = std::function<bool()>;
 
 // The property's time in the zone its TZID names where the file holds no VTIMEZONE of that
 // name: a zone of the library's own, found by the whole name or by its end ("Europe/Berlin"),
-// as older calendars put their own prefix before it ("/mozilla.org/20050126_1/Europe/Berlin").
+// as calendars put their own prefix before it ("/mozilla.org/20050126_1/Europe/Berlin",
+// "(UTC+01:00) Europe/Berlin").
 // Otherwise the time as it is.
 icaltimetype inNamedZone(icalproperty *p, icaltimetype t);
 

@@ -86,6 +86,8 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
         // A zone named with an older calendar's prefix and no VTIMEZONE: 10:00 in Auckland's
         // summer time, for an hour, in that zone and not on the wall clock.
         {QDate(2010, 3, 9), {QStringLiteral("22:00 Flight from Auckland")}},
+        // Before the zone's name, its offset in words: 07:00 in New York's winter time.
+        {QDate(2010, 3, 10), {QStringLiteral("13:00 Breakfast in New York")}},
     };
     EXPECT_EQ(r.plan.additions, expected);
 }
