@@ -323,6 +323,8 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         result.stopped = true;
         return result;
     }
+    for (const IcalComponentPtr &calendar : file.calendars)
+        tameZoneRules(calendar.get());
     if (!file.calendars.empty())
         result.diaryId = diaryIdOf(file.calendars.front().get());
     const qint64 n = qint64(file.entries.size());

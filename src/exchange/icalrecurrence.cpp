@@ -199,6 +199,30 @@ bool Exclusions::excludes(const icaltimetype &t, qint64 utc) const
     return days.count(dateOf(t).toJulianDay()) || times.count(utc);
 }
 
+void tameZoneRules(icalcomponent *calendar)
+{
+    for (icalcomponent *zone
+         = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT))
+        for (icalcomponent *o = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); o;
+             o = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            std::vector<icalproperty *> dense;
+            for (icalproperty *p = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(o, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                if (rule.freq != ICAL_YEARLY_RECURRENCE
+                    || partCount(rule.by_hour, ICAL_BY_HOUR_SIZE) > 1
+                    || partCount(rule.by_minute, ICAL_BY_MINUTE_SIZE) > 1
+                    || partCount(rule.by_second, ICAL_BY_SECOND_SIZE) > 1)
+                    dense.push_back(p);
+            }
+            for (icalproperty *p : dense) {
+                icalcomponent_remove_property(o, p);
+                icalproperty_free(p);
+            }
+        }
+}
+
 icaltimetype inNamedZone(icalproperty *p, icaltimetype t)
 {
     if (!p || t.is_date || t.zone || icaltime_is_utc(t))

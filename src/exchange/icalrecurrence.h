@@ -74,6 +74,12 @@ struct Walk
 // True asks the walk to stop; asked between windows of the walk.
 using StopFunction = std::function<bool()>;
 
+// Takes every zone rule of the calendar's VTIMEZONEs that changes the time more often than
+// a zone does (yearly, at one time of day) as one change at its start: the library works out
+// every change of a zone from its first onset to the year asked, which for FREQ=SECONDLY is
+// one for each second since then.
+void tameZoneRules(icalcomponent *calendar);
+
 // The property's time in the zone its TZID names where the file holds no VTIMEZONE of that
 // name: a zone of the library's own, found by the whole name or by its end ("Europe/Berlin"),
 // as calendars put their own prefix before it ("/mozilla.org/20050126_1/Europe/Berlin",
