@@ -180,14 +180,15 @@ struct Planner
         Exclusions out;
         for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY))
-            out.add(timeOfProperty(p, c, icalproperty_get_exdate(p), start), times);
+            out.add(timeOfProperty(p, c, icalproperty_get_exdate(p), start, times), times);
         const auto moved = overrides.find(uidOf(c));
         if (moved != overrides.end())
             for (icalcomponent *instance : *moved) {
                 icalproperty *id
                     = icalcomponent_get_first_property(instance, ICAL_RECURRENCEID_PROPERTY);
                 out.add(
-                    timeOfProperty(id, instance, icalproperty_get_recurrenceid(id), start), times);
+                    timeOfProperty(id, instance, icalproperty_get_recurrenceid(id), start, times),
+                    times);
             }
         return out;
     }
@@ -202,7 +203,7 @@ struct Planner
             ++plan.outsideRange;
             return true;
         }
-        const icaltimetype start = inNamedZone(dtstart, icalcomponent_get_dtstart(c));
+        const icaltimetype start = times.inNamedZone(dtstart, icalcomponent_get_dtstart(c));
         if (!isValidTime(start)) {
             unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart));
             return false;
@@ -211,7 +212,7 @@ struct Planner
         qint64 length = 0;
         if (isEvent) {
             icalproperty *dtend = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY);
-            icaltimetype end = inNamedZone(dtend, icalcomponent_get_dtend(c));
+            icaltimetype end = times.inNamedZone(dtend, icalcomponent_get_dtend(c));
             if (!dtend && !icaltime_is_null_time(end) && !end.zone && !icaltime_is_utc(end))
                 end.zone = start.zone; // DTSTART plus the DURATION
             if (!icaltime_is_null_time(end) && isValidTime(end))

@@ -223,7 +223,7 @@ void tameZoneRules(icalcomponent *calendar)
         }
 }
 
-icaltimetype inNamedZone(icalproperty *p, icaltimetype t)
+icaltimetype IcalTimes::inNamedZone(icalproperty *p, icaltimetype t)
 {
     if (!p || t.is_date || t.zone || icaltime_is_utc(t))
         return t;
@@ -231,25 +231,26 @@ icaltimetype inNamedZone(icalproperty *p, icaltimetype t)
     const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
     if (!name)
         return t;
-    // Each end that starts after a slash or a blank ("(UTC-05:00) America/New_York").
-    for (const char *tail = name; *tail; ++tail) {
-        if (tail != name && tail[-1] != '/' && tail[-1] != ' ')
-            continue;
-        if (icaltimezone *zone = icaltimezone_get_builtin_timezone(tail)) {
-            t.zone = zone;
-            break;
-        }
+    auto known = m_named.find(name);
+    if (known == m_named.end()) {
+        icaltimezone *zone = nullptr;
+        // Each end that starts after a slash or a blank ("(UTC-05:00) America/New_York").
+        for (const char *tail = name; *tail && !zone; ++tail)
+            if (tail == name || tail[-1] == '/' || tail[-1] == ' ')
+                zone = icaltimezone_get_builtin_timezone(tail);
+        known = m_named.emplace(name, zone).first;
     }
+    t.zone = known->second;
     return t;
 }
 
-icaltimetype timeOfProperty(
-    icalproperty *p, icalcomponent *entry, icaltimetype value, const icaltimetype &start)
+icaltimetype timeOfProperty(icalproperty *p, icalcomponent *entry, icaltimetype value,
+    const icaltimetype &start, IcalTimes &times)
 {
     if (value.is_date || icaltime_is_utc(value))
         return value;
     const icaltimetype resolved
-        = inNamedZone(p, icalproperty_get_datetime_with_component(p, entry));
+        = times.inNamedZone(p, icalproperty_get_datetime_with_component(p, entry));
     if (resolved.zone || icaltime_is_utc(resolved))
         return resolved;
     value.zone = start.zone;
@@ -375,7 +376,7 @@ Walk walkStarts(icalcomponent *entry, const icaltimetype &start, const Exclusion
          p = icalcomponent_get_next_property(entry, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
         const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
-        add(timeOfProperty(p, entry, t, start));
+        add(timeOfProperty(p, entry, t, start, times));
     }
     return walk;
 }
