@@ -145,7 +145,8 @@ void BM_GuardedSaveOfAChangeSeen(benchmark::State &state)
             || !notes::saveDataFile(dir.filePath(QStringLiteral("other.cal")), theirFile).ok)
             state.SkipWithError("the files could not be written");
         // Today's backup is made before the first iteration's Save; a Save's own cost here.
-        recovery::backUpBeforeSave(path, guard.folders().backups, today, path);
+        if (!recovery::backUpBeforeSave(path, guard.folders().backups, today, path))
+            state.SkipWithError("the backup could not be made");
         guard.remember(fullStore(), kToDo, recovery::stampOf(path));
         guard.changed();
         QFile::remove(path);

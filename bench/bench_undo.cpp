@@ -22,9 +22,9 @@ notes::NoteTable storeWithEventInMay(qsizetype noteSize)
     return table;
 }
 
-std::unique_ptr<undo::NoteChangeCommand> removalFromMay(notes::NoteTable &table)
+std::unique_ptr<undo::NoteChangeCommand> removalFromMay(calendar::Calendar &calendar)
 {
-    return undo::recordChange(table, undo::removeEventCommandText(kEvent),
+    return undo::recordChange(calendar, undo::removeEventCommandText(kEvent),
         [](notes::NoteTable &t) { events::removeAnnualEvent(t, 5, kEvent); });
 }
 
@@ -43,17 +43,19 @@ BENCHMARK(RemovalFrom1581DaysOnACopy)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 void RecordRemovalFrom1581Days(benchmark::State &state)
 {
-    notes::NoteTable table = storeWithEventInMay(state.range(0));
+    calendar::Calendar calendar;
+    calendar.reload(storeWithEventInMay(state.range(0)), QString(), false);
     for (auto _ : state)
-        benchmark::DoNotOptimize(removalFromMay(table));
+        benchmark::DoNotOptimize(removalFromMay(calendar));
 }
 BENCHMARK(RecordRemovalFrom1581Days)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 // Undo and redo alternate; each benchmark times its own half.
 void UndoOrRedo(benchmark::State &state, bool timeUndo)
 {
-    notes::NoteTable table = storeWithEventInMay(state.range(0));
-    const auto command = removalFromMay(table);
+    calendar::Calendar calendar;
+    calendar.reload(storeWithEventInMay(state.range(0)), QString(), false);
+    const auto command = removalFromMay(calendar);
     if (!command || command->changedDays() != 31 * notes::kYears) {
         state.SkipWithError("the removal did not change every day of May");
         return;

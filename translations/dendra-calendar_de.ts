@@ -72,6 +72,130 @@
         <extracomment>The day editor&apos;s name for a screen reader: &quot;Note for Sunday, September 22, 2002&quot;</extracomment>
         <translation>Notiz für %1</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ausschnei&amp;den</translation>
+    </message>
+    <message>
+        <source>Cut the selected text</source>
+        <translation>Den ausgewählten Text ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected text</source>
+        <translation>Den ausgewählten Text kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste at the cursor</source>
+        <translation>An der Schreibmarke einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Select the whole text</source>
+        <translation>Den ganzen Text auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find a word in every day&apos;s note and the To Do list</source>
+        <translation>Ein Wort in den Notizen aller Tage und in der To-do-Liste suchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>The next day that holds the word</source>
+        <translation>Der nächste Tag, der das Wort enthält</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>The previous day that holds the word</source>
+        <translation>Der vorige Tag, der das Wort enthält</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Select today&apos;s date</source>
+        <translation>Das heutige Datum auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Date...</source>
+        <translation>&amp;Datum...</translation>
+    </message>
+    <message>
+        <source>Select a date you type or pick</source>
+        <translation>Ein eingegebenes oder gewähltes Datum auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Month</source>
+        <translation>&amp;Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>The month before</source>
+        <translation>Der Monat davor</translation>
+    </message>
+    <message>
+        <source>&amp;Next Month</source>
+        <translation>&amp;Nächster Monat</translation>
+    </message>
+    <message>
+        <source>The month after</source>
+        <translation>Der Monat danach</translation>
+    </message>
+    <message>
+        <source>Previous &amp;Year</source>
+        <translation>Vorheriges &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>The same day a year before</source>
+        <translation>Derselbe Tag ein Jahr davor</translation>
+    </message>
+    <message>
+        <source>Next Y&amp;ear</source>
+        <translation>Nächstes J&amp;ahr</translation>
+    </message>
+    <message>
+        <source>The same day a year after</source>
+        <translation>Derselbe Tag ein Jahr danach</translation>
+    </message>
+    <message>
+        <source>On This &amp;Day</source>
+        <translation>An diesem &amp;Tag</translation>
+    </message>
+    <message>
+        <source>This day&apos;s notes in the other years</source>
+        <translation>Die Notizen dieses Tages in den anderen Jahren</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backups Folder</source>
+        <translation>Sicherungs&amp;ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -513,130 +637,10 @@
     </message>
 </context>
 <context>
-    <name>find::FindAndGo</name>
+    <name>find::FindController</name>
     <message>
         <source>Find</source>
         <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Ausschnei&amp;den</translation>
-    </message>
-    <message>
-        <source>Cut the selected text</source>
-        <translation>Den ausgewählten Text ausschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the selected text</source>
-        <translation>Den ausgewählten Text kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Paste at the cursor</source>
-        <translation>An der Schreibmarke einfügen</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
-    </message>
-    <message>
-        <source>Select the whole text</source>
-        <translation>Den ganzen Text auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Suchen...</translation>
-    </message>
-    <message>
-        <source>Find a word in every day&apos;s note and the To Do list</source>
-        <translation>Ein Wort in den Notizen aller Tage und in der To-do-Liste suchen</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>&amp;Nächstes suchen</translation>
-    </message>
-    <message>
-        <source>The next day that holds the word</source>
-        <translation>Der nächste Tag, der das Wort enthält</translation>
-    </message>
-    <message>
-        <source>Find Pre&amp;vious</source>
-        <translation>&amp;Vorheriges suchen</translation>
-    </message>
-    <message>
-        <source>The previous day that holds the word</source>
-        <translation>Der vorige Tag, der das Wort enthält</translation>
-    </message>
-    <message>
-        <source>&amp;Go</source>
-        <translation>&amp;Gehe zu</translation>
-    </message>
-    <message>
-        <source>&amp;Today</source>
-        <translation>&amp;Heute</translation>
-    </message>
-    <message>
-        <source>Select today&apos;s date</source>
-        <translation>Das heutige Datum auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Date...</source>
-        <translation>&amp;Datum...</translation>
-    </message>
-    <message>
-        <source>Select a date you type or pick</source>
-        <translation>Ein eingegebenes oder gewähltes Datum auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Previous Month</source>
-        <translation>&amp;Vorheriger Monat</translation>
-    </message>
-    <message>
-        <source>The month before</source>
-        <translation>Der Monat davor</translation>
-    </message>
-    <message>
-        <source>&amp;Next Month</source>
-        <translation>&amp;Nächster Monat</translation>
-    </message>
-    <message>
-        <source>The month after</source>
-        <translation>Der Monat danach</translation>
-    </message>
-    <message>
-        <source>Previous &amp;Year</source>
-        <translation>Vorheriges &amp;Jahr</translation>
-    </message>
-    <message>
-        <source>The same day a year before</source>
-        <translation>Derselbe Tag ein Jahr davor</translation>
-    </message>
-    <message>
-        <source>Next Y&amp;ear</source>
-        <translation>Nächstes J&amp;ahr</translation>
-    </message>
-    <message>
-        <source>The same day a year after</source>
-        <translation>Derselbe Tag ein Jahr danach</translation>
-    </message>
-    <message>
-        <source>On This &amp;Day</source>
-        <translation>An diesem &amp;Tag</translation>
-    </message>
-    <message>
-        <source>This day&apos;s notes in the other years</source>
-        <translation>Die Notizen dieses Tages in den anderen Jahren</translation>
     </message>
 </context>
 <context>
@@ -831,6 +835,18 @@ Your notes are still here; the file is as it was.</source>
 
 Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>They are kept in the file as they are, and every Save writes them back.</source>
+        <translation>Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
+    </message>
+    <message>
+        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date.</source>
+        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist.</translation>
+    </message>
+    <message>
+        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date.</source>
+        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind.</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::SafeKeeping</name>
@@ -877,12 +893,12 @@ and %1 more days</source>
 und %1 weitere Tage</translation>
     </message>
     <message>
-        <source>The data file was changed elsewhere. The changes are merged at the next Save.</source>
-        <translation>Die Datendatei wurde anderswo geändert. Die Änderungen werden beim nächsten Speichern zusammengeführt.</translation>
+        <source>The data file was emptied or replaced elsewhere by a file that is not a calendar. The next Save asks before it replaces that file.</source>
+        <translation>Die Datendatei wurde anderswo geleert oder durch eine Datei ersetzt, die kein Kalender ist. Das nächste Speichern fragt, bevor es diese Datei ersetzt.</translation>
     </message>
     <message>
-        <source>Open &amp;Backups Folder</source>
-        <translation>Sicherungs&amp;ordner öffnen</translation>
+        <source>The data file was changed elsewhere. The changes are merged at the next Save.</source>
+        <translation>Die Datendatei wurde anderswo geändert. Die Änderungen werden beim nächsten Speichern zusammengeführt.</translation>
     </message>
     <message>
         <source>This data file is already open in Dendra Calendar (process %1 on %2). Open it anyway?</source>
@@ -919,6 +935,42 @@ Das Speichern geht ohne sie weiter.</translation>
         <translation>Kein Programm hat den Sicherungsordner geöffnet. Er liegt hier:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed elsewhere and now holds no notes: it may have been emptied or replaced by another program.
+
+Nothing is saved yet, and your notes are still here. Save the calendar shown over that file, save it elsewhere, or cancel?</source>
+        <translation>Die Datendatei „%1“ wurde anderswo geändert und enthält nun keine Notizen: Ein anderes Programm hat sie vielleicht geleert oder ersetzt.
+
+Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kalender über diese Datei speichern, anderswo speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed elsewhere into a file that is no calendar data file, such as a sync program&apos;s note about a conflict.
+
+Nothing is saved yet, and your notes are still here. Save the calendar shown over that file, save it elsewhere, or cancel?</source>
+        <translation>Die Datendatei „%1“ wurde anderswo in eine Datei geändert, die keine Datendatei des Kalenders ist, etwa den Hinweis eines Synchronisationsprogramms auf einen Konflikt.
+
+Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kalender über diese Datei speichern, anderswo speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Save &amp;Over It</source>
+        <translation>Darüber &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Anderswo speichern...</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere</source>
+        <translation>Anderswo speichern</translation>
+    </message>
+    <message>
+        <source>The calendar is saved to &quot;%1&quot;. The data file &quot;%2&quot; is left as it is, and the changes count as unsaved there.</source>
+        <translation>Der Kalender ist in „%1“ gespeichert. Die Datendatei „%2“ bleibt, wie sie ist, und die Änderungen gelten dort als nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1042,10 @@ Das Speichern geht ohne sie weiter.</translation>
     <message>
         <source>the path is a device, not a regular file</source>
         <translation>der Pfad ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file was changed elsewhere while it was being saved</source>
+        <translation>die Datei wurde anderswo geändert, während sie gespeichert wurde</translation>
     </message>
 </context>
 <context>
@@ -1072,10 +1128,6 @@ Das Speichern geht ohne sie weiter.</translation>
         <translation>die Seite konnte nicht gesendet werden</translation>
     </message>
     <message>
-        <source>a day outside 1988-2038 has no notes</source>
-        <translation>ein Tag außerhalb von 1988-2038 hat keine Notizen</translation>
-    </message>
-    <message>
         <source>%1 could not be written: %2.</source>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
@@ -1094,6 +1146,10 @@ Das Speichern geht ohne sie weiter.</translation>
     <message>
         <source>not a date</source>
         <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>a day outside %1-%2 has no notes</source>
+        <translation>ein Tag außerhalb von %1-%2 hat keine Notizen</translation>
     </message>
 </context>
 <context>

@@ -41,11 +41,9 @@ QLabel *captionLabel(QWidget *parent, const char *name, const QRect &rect, const
 
 } // namespace
 
-AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table,
-    std::function<void(const AnnualEventChange &)> apply, QWidget *parent)
+AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table, QWidget *parent)
     : QDialog(parent)
     , m_table(table)
-    , m_apply(std::move(apply))
 {
     setObjectName(QStringLiteral("annualEventDialog"));
     // Closing deletes the dialog, so every opening starts empty.
@@ -193,22 +191,23 @@ void AnnualEventDialog::centreOn(const QWidget *window)
 
 void AnnualEventDialog::applyEvent()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_apply)
-        m_apply({m_request.kind, m_request.selectedDate, m_eventTextEdit->storedText()});
-    QApplication::restoreOverrideCursor();
+    emit changeChosen({m_request.kind, m_request.selectedDate, m_eventTextEdit->storedText()});
     accept();
 }
 
-void runAnnualEventDialog(QWidget *mainWindow, AnnualEventCommand command, QDate selectedDate,
-    const QString &dayText, const notes::NoteTable &table,
-    std::function<void(const AnnualEventChange &)> apply)
+std::optional<AnnualEventChange> runAnnualEventDialog(QWidget *mainWindow,
+    AnnualEventCommand command, QDate selectedDate, const QString &dayText,
+    const notes::NoteTable &table)
 {
-    auto *dialog = new AnnualEventDialog(table, std::move(apply), mainWindow);
+    std::optional<AnnualEventChange> chosen;
+    auto *dialog = new AnnualEventDialog(table, mainWindow);
+    QObject::connect(dialog, &AnnualEventDialog::changeChosen,
+        [&chosen](const AnnualEventChange &change) { chosen = change; });
     dialog->setRequest(annualEventRequest(command, selectedDate, dayText));
     dialog->centreOn(mainWindow);
     // exec() deletes a dialog that deletes itself on close once its loop has ended.
     dialog->exec();
+    return chosen;
 }
 
 } // namespace events

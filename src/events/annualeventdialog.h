@@ -7,7 +7,7 @@
 
 #include <QDate>
 #include <QDialog>
-#include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -24,9 +24,8 @@ class AnnualEventDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The dialog only reads the notes; `apply` makes the change that its button asks for.
-    AnnualEventDialog(const notes::NoteTable &table,
-        std::function<void(const AnnualEventChange &)> apply, QWidget *parent = nullptr);
+    // The dialog only reads the notes; its button names the change, which the window makes.
+    explicit AnnualEventDialog(const notes::NoteTable &table, QWidget *parent = nullptr);
 
     // The inputs that a menu command gives; set before the dialog is shown.
     void setRequest(const AnnualEventRequest &request);
@@ -38,8 +37,12 @@ public:
     // How long after the last key the preview follows the text.
     static constexpr int kPreviewDelayMs = 200;
 
+signals:
+    // The button was pressed: the change it asks for, just before the dialog closes.
+    void changeChosen(const events::AnnualEventChange &change);
+
 private slots:
-    // Hands the event to `apply` and closes the dialog.
+    // Tells the change and closes the dialog.
     void applyEvent();
     // Shows below the buttons what the text will do, and names the removal's days on its
     // button; the dialog grows to hold the list while there is one.
@@ -47,7 +50,6 @@ private slots:
 
 private:
     const notes::NoteTable &m_table;
-    std::function<void(const AnnualEventChange &)> m_apply;
     AnnualEventRequest m_request;
 
     QLabel *m_headingLabel = nullptr;
@@ -60,9 +62,10 @@ private:
 };
 
 // Opens the dialog for a menu command, filled for the selected day and, for a removal, with
-// the day editor's whole text, centred on mainWindow and modal; returns once it has closed.
-void runAnnualEventDialog(QWidget *mainWindow, AnnualEventCommand command, QDate selectedDate,
-    const QString &dayText, const notes::NoteTable &table,
-    std::function<void(const AnnualEventChange &)> apply);
+// the day editor's whole text, centred on mainWindow and modal; returns once it has closed,
+// with the change its button asked for, none when it was cancelled.
+std::optional<AnnualEventChange> runAnnualEventDialog(QWidget *mainWindow,
+    AnnualEventCommand command, QDate selectedDate, const QString &dayText,
+    const notes::NoteTable &table);
 
 } // namespace events

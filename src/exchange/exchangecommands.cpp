@@ -147,13 +147,13 @@ QString startFolder(const ExchangeSession &session)
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-WriteResult writeExport(const QString &path, const ExportChoice &choice,
+platform::Outcome writeExport(const QString &path, const ExportChoice &choice,
     const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
     const QDateTime &stamp)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
+        return platform::Outcome::failed(file.errorString());
     const DayRange range = dayRange(choice.range, selected);
     bool written = false;
     if (choice.format == ExportFormat::Markdown) {
@@ -169,11 +169,11 @@ WriteResult writeExport(const QString &path, const ExportChoice &choice,
     if (!written) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return {false, why};
+        return platform::Outcome::failed(why);
     }
     if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+        return platform::Outcome::failed(file.errorString());
+    return platform::Outcome::done();
 }
 
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,
@@ -200,13 +200,13 @@ void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &to
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString calendarId
         = choice.format == ExportFormat::ICalendar ? identity.idForExport() : QString();
-    const WriteResult result = writeExport(
+    const platform::Outcome written = writeExport(
         path, choice, notes, toDo, selected, calendarId, QDateTime::currentDateTimeUtc());
     QApplication::restoreOverrideCursor();
-    if (!result.ok)
+    if (!written)
         platform::plainTextBox(QMessageBox::Warning, parent, exportTitle(),
             Exchange::tr("%1 could not be written: %2")
-                .arg(QDir::toNativeSeparators(path), result.error));
+                .arg(QDir::toNativeSeparators(path), written.reason()));
 }
 
 bool runImport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo,

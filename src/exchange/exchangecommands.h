@@ -6,6 +6,7 @@
 #include "exchange/exportdialog.h"
 #include "exchange/icalimport.h"
 #include "notes/notetable.h"
+#include "platform/outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -29,14 +30,9 @@ QString defaultExportFileName(ExportFormat format);
 // else the home folder when there is no Documents folder.
 QString startFolder(const ExchangeSession &session);
 
-struct WriteResult
-{
-    bool ok = false;
-    QString error; // why, when !ok
-};
-
-// The export of the choice written to path atomically: the old file stays whole on failure.
-WriteResult writeExport(const QString &path, const ExportChoice &choice,
+// The export of the choice written to path atomically: the old file stays whole on failure,
+// and the outcome says why.
+platform::Outcome writeExport(const QString &path, const ExportChoice &choice,
     const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
     const QDateTime &stamp);
 

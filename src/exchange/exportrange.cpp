@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <map>
 
 namespace exchange {
 
@@ -17,7 +18,40 @@ QDate clampToTable(QDate d)
     return std::clamp(d, notes::firstDay(), notes::lastDay());
 }
 
+// The kept records of real days on the one side of the table's years, each day once.
+QList<DayNote> keptDays(const notes::NoteTable &notes, const DayRange &range, bool before)
+{
+    if (range.first != notes::firstDay() || range.last != notes::lastDay())
+        return {};
+    std::map<QDate, QString> days;
+    for (const notes::KeptRecord &record : notes.keptRecords()) {
+        const std::optional<QDate> day = record.day();
+        if (!day || (before ? *day >= notes::firstDay() : *day <= notes::lastDay()))
+            continue;
+        const QString note = record.note();
+        QString &joined = days[*day];
+        if (note.isEmpty())
+            continue;
+        joined += joined.isEmpty() ? note : QStringLiteral("\r\n") + note;
+    }
+    QList<DayNote> found;
+    for (const auto &[day, note] : days)
+        if (!note.isEmpty())
+            found.append({day, note});
+    return found;
+}
+
 } // namespace
+
+QList<DayNote> keptDaysBefore(const notes::NoteTable &notes, const DayRange &range)
+{
+    return keptDays(notes, range, true);
+}
+
+QList<DayNote> keptDaysAfter(const notes::NoteTable &notes, const DayRange &range)
+{
+    return keptDays(notes, range, false);
+}
 
 DayRange dayRange(RangeKind kind, QDate selected)
 {

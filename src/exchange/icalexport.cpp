@@ -139,11 +139,17 @@ bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
             if (!write(toDoEntry(item, seen[item]++, digest, stamp)))
                 return false;
     }
+    for (const DayNote &kept : keptDaysBefore(notes, options.range))
+        if (!write(journalEntry(kept.day, kept.note, digest, stamp)))
+            return false;
     for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
         const QString &note = notes.note(d);
         if (!note.isEmpty() && !write(journalEntry(d, note, digest, stamp)))
             return false;
     }
+    for (const DayNote &kept : keptDaysAfter(notes, options.range))
+        if (!write(journalEntry(kept.day, kept.note, digest, stamp)))
+            return false;
     return sink(end);
 }
 

@@ -99,17 +99,21 @@ QString exportMarkdown(
                 out += QLatin1String("- [ ] ") + markdownItemText(withoutEndBlanks(item)) + u'\n';
         }
     }
-    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
-        const QString &note = notes.note(d);
-        if (note.isEmpty())
-            continue;
+    const auto day = [&](QDate d, const QString &note) {
         out += QLatin1String("\n## ") + english.toString(d, u"dddd, MMMM d, yyyy")
             + QLatin1String("\n\n");
         for (const QStringView paragraph : qTokenize(note, u'\n')) {
             if (!paragraph.trimmed().isEmpty())
                 out += QLatin1String("- ") + markdownItemText(withoutEndBlanks(paragraph)) + u'\n';
         }
-    }
+    };
+    for (const DayNote &kept : keptDaysBefore(notes, options.range))
+        day(kept.day, kept.note);
+    for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1))
+        if (const QString &note = notes.note(d); !note.isEmpty())
+            day(d, note);
+    for (const DayNote &kept : keptDaysAfter(notes, options.range))
+        day(kept.day, kept.note);
     return out;
 }
 

@@ -5,11 +5,16 @@
 
 namespace find {
 
+bool monthStepStays(QDate selected, int step)
+{
+    return !notes::holdsDay(firstDayOfMonth(selected).addMonths(step));
+}
+
 QDate monthStep(QDate selected, int step, QDate today)
 {
-    const QDate first = firstDayOfMonth(selected).addMonths(step);
-    if (!notes::holdsDay(first))
+    if (monthStepStays(selected, step))
         return selected;
+    const QDate first = firstDayOfMonth(selected).addMonths(step);
     if (first.year() == today.year() && first.month() == today.month())
         return today;
     return first;

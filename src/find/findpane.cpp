@@ -1,6 +1,8 @@
 // The find pane.
 #include "findpane.h"
 
+#include "calendar/calendar.h"
+#include "grid/monthgrid.h"
 #include "matchsteps.h"
 #include "resulttext.h"
 
@@ -22,15 +24,18 @@ constexpr qint64 kSliceNs = 8'000'000;
 
 } // namespace
 
-FindPane::FindPane(const notes::NoteTable &table, std::function<QString()> toDoText,
-    std::function<QDate()> selectedDate, QWidget *parent)
+FindPane::FindPane(const calendar::Calendar &calendar, const grid::MonthGrid &grid, QWidget *parent)
     : QWidget(parent)
-    , m_table(table)
-    , m_toDoText(std::move(toDoText))
-    , m_selectedDate(std::move(selectedDate))
+    , m_calendar(calendar)
+    , m_table(calendar.notes())
+    , m_grid(grid)
     , m_results(this)
 {
     setObjectName(QStringLiteral("findPane"));
+    for (auto changed : {&calendar::Calendar::notesChanged, &calendar::Calendar::toDoChanged,
+             &calendar::Calendar::reloaded})
+        connect(&calendar, changed, this, &FindPane::notesChanged);
+    connect(&calendar, &calendar::Calendar::noteChanged, this, &FindPane::notesChanged);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("findField"));
     m_field->setAccessibleName(tr("Find"));
@@ -130,7 +135,7 @@ void FindPane::startSearch()
     m_searchedText = m_field->text();
     m_query = Query(m_searchedText);
     m_results.clear();
-    m_results.setToDo(matchText(m_toDoText(), m_query));
+    m_results.setToDo(matchText(m_calendar.toDo(), m_query));
     m_nextYear = m_query.matchesNothing() ? notes::kLastYear + 1 : notes::kFirstYear;
     if (searching()) {
         m_status->setText(tr("Searching…"));
@@ -209,7 +214,7 @@ void FindPane::step(bool forward)
     days.reserve(m_results.days().size());
     for (const DayMatch &m : m_results.days())
         days.push_back(m.day);
-    const QDate from = m_selectedDate();
+    const QDate from = m_grid.selectedDate();
     const auto found = forward ? nextMatchDay(days, from) : previousMatchDay(days, from);
     if (!found) {
         showCount();

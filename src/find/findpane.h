@@ -10,9 +10,16 @@
 #include <QDate>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
+
+namespace calendar {
+class Calendar;
+}
+
+namespace grid {
+class MonthGrid;
+}
 class QLineEdit;
 class QListView;
 
@@ -22,9 +29,10 @@ class FindPane : public QWidget
 {
     Q_OBJECT
 public:
-    // `toDoText` and `selectedDate` are asked at each search and each step.
-    FindPane(const notes::NoteTable &table, std::function<QString()> toDoText,
-        std::function<QDate()> selectedDate, QWidget *parent = nullptr);
+    // Searches the calendar's notes and To Do list, and steps from the grid's selected day;
+    // every change of the calendar is found again before the results are used.
+    FindPane(
+        const calendar::Calendar &calendar, const grid::MonthGrid &grid, QWidget *parent = nullptr);
 
     // Shows the pane with the field focused and its text selected.
     void open();
@@ -61,9 +69,9 @@ private:
     void chooseRow(int row);
     void showCount(const QString &note = {});
 
-    const notes::NoteTable &m_table;
-    std::function<QString()> m_toDoText;
-    std::function<QDate()> m_selectedDate;
+    const calendar::Calendar &m_calendar;
+    const notes::NoteTable &m_table; // the calendar's
+    const grid::MonthGrid &m_grid;
 
     QLineEdit *m_field = nullptr;
     QLabel *m_status = nullptr;

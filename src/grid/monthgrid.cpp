@@ -5,7 +5,7 @@
 #include "monthdrawing.h"
 #include "monthgridaccessible.h"
 #include "navigation.h"
-#include "platform/clock.h"
+#include "platform/monthshape.h"
 #include "platform/twips.h"
 
 #include <QHelpEvent>
@@ -102,24 +102,6 @@ QRect MonthGrid::headerGeometry(int column) const
 void MonthGrid::redraw()
 {
     drawMonth(*this, m_selected, m_notes, m_firstDayOfWeek);
-}
-
-void MonthGrid::stepMonth(int months)
-{
-    setSelectedDate(dateAfterMonthStep(m_selected, months, platform::today()));
-    // The month buttons hand the keyboard to the grid, so the arrows go on from there (and a
-    // screen reader hears the new day as the focus arrives).
-    setFocus(Qt::OtherFocusReason);
-}
-
-void MonthGrid::showPreviousMonth()
-{
-    stepMonth(-1);
-}
-
-void MonthGrid::showNextMonth()
-{
-    stepMonth(+1);
 }
 
 void MonthGrid::mousePressEvent(QMouseEvent *event)

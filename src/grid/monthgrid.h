@@ -1,5 +1,5 @@
 // MonthGrid: the month of the selected date, drawn into a kept image, with the selected date
-// chosen by a click, the arrow keys and the month buttons.
+// chosen by a click and the arrow keys.
 #pragma once
 
 #include "monthgeometry.h"
@@ -47,9 +47,6 @@ public slots:
     void setSelectedDate(QDate date);
     // Draws the month again, as it is now: a note's changed colour marks show from here on.
     void redraw();
-    // The 1st of the month before or after, or today in today's month.
-    void showPreviousMonth();
-    void showNextMonth();
 
 signals:
     void selectedDateChanged(QDate date);
@@ -66,7 +63,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void stepMonth(int months);
     platform::MonthShape shownMonthShape() const;
 
     const notes::NoteTable &m_notes;

@@ -1,4 +1,4 @@
-// Arrow-key and month-button moves of the selected date.
+// Arrow-key moves of the selected date, and dates kept in the note years.
 #include "navigation.h"
 
 #include "notes/notetable.h"
@@ -40,15 +40,6 @@ QDate keptInNoteYears(QDate date)
     if (date.year() < notes::kFirstYear)
         return notes::firstDay();
     return date;
-}
-
-QDate dateAfterMonthStep(QDate selected, int months, QDate today)
-{
-    const QDate stepped = selected.addMonths(months);
-    const QDate first = keptInNoteYears(QDate(stepped.year(), stepped.month(), 1));
-    if (first.year() == today.year() && first.month() == today.month())
-        return today;
-    return first;
 }
 
 } // namespace grid

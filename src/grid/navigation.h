@@ -1,5 +1,5 @@
-// Moving the selected date: by the arrow keys inside the shown month, and by the month
-// buttons from month to month within the note table's years.
+// Moving the selected date by the arrow keys inside the shown month, and keeping a date within
+// the note table's years.
 #pragma once
 
 #include <QDate>
@@ -17,9 +17,5 @@ std::optional<QDate> dateAfterArrowKey(
 // A date of a year after 2038 becomes December 1, 2038, one before 1988 January 1, 1988: the
 // first day of the nearest month of the note table. Dates inside stay as they are.
 QDate keptInNoteYears(QDate date);
-
-// The selected date after a month button: the 1st of the month `months` away, kept within
-// January 1988 to December 2038, or today when that month is today's.
-QDate dateAfterMonthStep(QDate selected, int months, QDate today);
 
 } // namespace grid

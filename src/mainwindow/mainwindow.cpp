@@ -1,13 +1,9 @@
-// MainWindow: the panes and menus, their wiring, the selected-day refresh, the editors and the
-// pane layout on every change of the client area.
+// MainWindow: the panes and their wiring, the selected-day refresh and the pane layout on
+// every change of the client area.
 #include "mainwindow.h"
 
-#include "about/aboutdialog.h"
-#include "about/referencedialog.h"
 #include "editor/bulletedtextedit.h"
-#include "events/annualeventdialog.h"
 #include "events/eventmenus.h"
-#include "find/findandgo.h"
 #include "firstpaint.h"
 #include "grid/daytexts.h"
 #include "grid/monthbuttons.h"
@@ -23,8 +19,9 @@
 #include "undo/notechangecommand.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -114,53 +111,29 @@ QToolButton *monthButton(
     return button;
 }
 
-// Bullets stay on in both editors: typing into an emptied editor, or a paste, must not take
-// them away.
-void keepBulleted(editor::BulletedTextEdit &editor)
-{
-    if (editor.selectionBullets() != editor::BulletedTextEdit::BulletState::On) {
-        editor.setSelectionBulleted(true);
-        editor.setBulletIndent(10);
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek, QWidget *parent)
     : QMainWindow(parent)
-    , m_calendar(notes::dataFilePathFromArguments(arguments))
+    , m_file(notes::dataFilePathFromArguments(arguments))
     , m_undoStack(new QUndoStack(this))
 {
     m_undoStack->setUndoLimit(undo::kUndoLimit);
     // An undo back to the saved notes, or a redo past them, leaves changes to save.
-    connect(m_undoStack, &QUndoStack::cleanChanged, this,
-        [this](bool clean) { setWindowModified(!clean); });
+    connect(
+        m_undoStack, &QUndoStack::cleanChanged, &m_calendar, &calendar::Calendar::setCommandsSaved);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &MainWindow::tellSkippedDays);
+    connect(&m_calendar, &calendar::Calendar::modifiedChanged, this, &QWidget::setWindowModified);
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(tr("Dendra Calendar"));
+    setWindowTitle(tr("Dendra Calendar") + QStringLiteral("[*]"));
     createPanes();
+    bindEditorsToCalendar();
     m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
-    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(
-        mainwindow::ShownCalendar{this, &m_calendar.notes(),
-            [this] { return m_todoEditor->storedText(); },
-            // After a merge, a file read again or a recovery, an editor whose text is the same
-            // keeps its cursor and its undo of typing: typing goes on where it was.
-            [this](const QString &toDo) {
-                if (toDo != m_todoEditor->storedText())
-                    m_todoEditor->setStoredText(toDo);
-            },
-            [this] { return geometryToStore(); },
-            [this](const notes::DataFileHeader &header) { applyStoredGeometry(header); },
-            [this] {
-                if (m_calendar.notes().note(selectedDate()) != m_dayEditor->storedText())
-                    refreshSelectedDay();
-                m_monthGrid->redraw();
-                if (m_findAndGo)
-                    m_findAndGo->notesChanged();
-            }},
-        m_calendar.dataFilePath());
-    m_safeKeeping->maybeClose = [this] { return maybeClose(); };
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_calendar, dataFilePath());
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
+    createFindAndDateNavigation();
     createActions();
-    createPaneKeys();
     // Never so small that a heading is cut or the grid's columns run into each other. The
     // least size is the window's, not its client area's: the line under the menu bar for a
     // file changed elsewhere takes its room from the client area while it shows.
@@ -184,17 +157,25 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         m_declinedToOpen = true;
         return;
     }
-    if (const auto header = m_calendar.load(this)) {
-        applyStoredGeometry(*header);
-        if (header->toDo)
-            m_todoEditor->setStoredText(*header->toDo);
+    notes::NoteTable read;
+    if (const auto header = m_file.load(this, read)) {
+        m_calendar.reload(std::move(read), header->toDo.value_or(QString()), false);
+        m_calendar.restoreGeometry(header->geometry);
     }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
-    m_safeKeeping->fileRead(m_calendar.loadedStamp(), m_calendar.takeLoadedBytes());
+    // The geometry as the file gets it, also the base of a merge.
+    storeGeometry();
+    m_safeKeeping->fileRead(m_file.loadedStamp(), m_file.takeLoadedBytes());
     mainwindow::reportFirstPaintIfAsked(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The editors and the undo stack go with the window's children, after its own members:
+    // the focus moving away from them, and the stack emptied, must not reach this window.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    disconnect(m_undoStack, nullptr, this, nullptr);
+}
 
 QDate MainWindow::selectedDate() const
 {
@@ -233,96 +214,8 @@ void MainWindow::createPanes()
 
     connect(
         m_monthGrid, &grid::MonthGrid::selectedDateChanged, this, &MainWindow::refreshSelectedDay);
-    connect(m_previousMonthButton, &QAbstractButton::clicked, m_monthGrid,
-        &grid::MonthGrid::showPreviousMonth);
-    connect(
-        m_nextMonthButton, &QAbstractButton::clicked, m_monthGrid, &grid::MonthGrid::showNextMonth);
-    connect(
-        m_dayEditor, &editor::BulletedTextEdit::storedTextChanged, this, &MainWindow::storeDayNote);
-    connect(m_todoEditor, &editor::BulletedTextEdit::storedTextChanged, this, [this] {
-        if (!m_loadingDayNote) {
-            keepBulleted(*m_todoEditor);
-            m_safeKeeping->changed();
-        }
-    });
     // Every change of the client area's size lays the panes out again.
     client->installEventFilter(this);
-}
-
-QAction *MainWindow::addMenuAction(QMenu *menu, const char *name, const QString &text)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-void MainWindow::createActions()
-{
-    QMenu *calendar = menuBar()->addMenu(tr("&Calendar"));
-    calendar->setObjectName(QStringLiteral("calendarMenu"));
-    QAction *saveAction = addMenuAction(calendar, "saveAction", tr("&Save"));
-    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(saveAction, &QAction::triggered, this, &MainWindow::save);
-    calendar->addSeparator();
-    // Their texts name the selected day; refreshSelectedDay() gives them.
-    m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());
-    m_addOnNthWeekdayAction = addMenuAction(calendar, "addOnNthWeekdayAction", QString());
-    m_addOnFourthWeekdayAction = addMenuAction(calendar, "addOnFourthWeekdayAction", QString());
-    m_addOnNthLastWeekdayAction = addMenuAction(calendar, "addOnNthLastWeekdayAction", QString());
-    calendar->addSeparator();
-    m_removeEventAction = addMenuAction(calendar, "removeEventAction", QString());
-    calendar->addSeparator();
-    QAction *printAction = addMenuAction(calendar, "printAction", tr("&Print..."));
-    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(printAction, &QAction::triggered, this, &MainWindow::print);
-    // Most desktops have no printer queue for files: the same page straight to a PDF file.
-    connect(addMenuAction(calendar, "savePdfAction", tr("Save Month as PD&F...")),
-        &QAction::triggered, this, &MainWindow::saveMonthAsPdf);
-    connect(addMenuAction(calendar, "exportAction", tr("&Export...")), &QAction::triggered, this,
-        &MainWindow::exportNotes);
-    connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
-        &MainWindow::importNotes);
-    calendar->addSeparator();
-    calendar->addAction(m_safeKeeping->openBackupsFolderAction());
-    calendar->addSeparator();
-    connect(addMenuAction(calendar, "exitAction", tr("E&xit")), &QAction::triggered, this,
-        &QWidget::close);
-
-    QMenu *help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addMenuAction(help, "referenceAction", tr("&Dendra Calendar Reference...")),
-        &QAction::triggered, this, [this] { about::ReferenceDialog::showModal(this); });
-    help->addSeparator();
-    connect(addMenuAction(help, "aboutAction", tr("&About Dendra Calendar...")),
-        &QAction::triggered, this, [this] { about::AboutDialog::showModal(this); });
-    createFindAndGo(help);
-    addUndoActions(m_findAndGo->editMenu());
-
-    const std::pair<QAction *, events::AnnualEventCommand> commands[]
-        = {{m_addOnSameDateAction, events::AnnualEventCommand::AddOnSameDate},
-            {m_addOnNthWeekdayAction, events::AnnualEventCommand::AddOnNthWeekday},
-            {m_addOnFourthWeekdayAction, events::AnnualEventCommand::AddOnFourthWeekday},
-            {m_addOnNthLastWeekdayAction, events::AnnualEventCommand::AddOnNthLastWeekday},
-            {m_removeEventAction, events::AnnualEventCommand::Remove}};
-    for (const auto &[action, command] : commands) {
-        connect(action, &QAction::triggered, this,
-            [this, command = command] { runAnnualEventCommand(command); });
-    }
-}
-
-void MainWindow::createPaneKeys()
-{
-    const std::pair<const char *, QKeySequence> keys[]
-        = {{"nextPaneAction", QKeySequence(Qt::Key_F6)},
-            {"previousPaneAction", QKeySequence(Qt::SHIFT | Qt::Key_F6)}};
-    for (const auto &[name, key] : keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
-        QWidget::addAction(action);
-        const int step = key == keys[0].second ? 1 : -1;
-        connect(action, &QAction::triggered, this, [this, step] { focusPane(step); });
-    }
 }
 
 void MainWindow::focusPane(int step)
@@ -344,7 +237,7 @@ void MainWindow::refreshSelectedDay()
     const QDate date = selectedDate();
     m_monthTitle->setText(platform::monthDayYear(date));
     m_dayHeading->setText(platform::shortLongDate(date));
-    setWindowTitle(platform::longDate(date));
+    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]"));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
     events::updateAnnualEventActions(
@@ -352,53 +245,6 @@ void MainWindow::refreshSelectedDay()
             m_removeEventAction, m_addOnFourthWeekdayAction},
         date);
     loadDayNote();
-}
-
-void MainWindow::loadDayNote()
-{
-    m_loadingDayNote = true;
-    m_dayEditor->setStoredText(m_calendar.notes().note(selectedDate()));
-    m_loadingDayNote = false;
-}
-
-void MainWindow::storeDayNote()
-{
-    if (m_loadingDayNote)
-        return;
-    m_calendar.notes().setNote(selectedDate(), m_dayEditor->storedText());
-    keepBulleted(*m_dayEditor);
-    m_safeKeeping->changed();
-}
-
-bool MainWindow::save()
-{
-    recovery::GuardedSave saved;
-    const bool ok = m_calendar.save(this, [&] {
-        saved = m_safeKeeping->save();
-        return saved.result;
-    });
-    if (ok)
-        m_undoStack->setClean();
-    m_safeKeeping->tellAbout(saved);
-    return ok;
-}
-
-bool MainWindow::maybeClose()
-{
-    if (m_safeKeeping->closesWithoutAsking())
-        return true;
-    if (mainwindow::OpenCalendar::askToSaveChanges(this))
-        return save(); // a failed save keeps the window open
-    m_safeKeeping->discardChanges();
-    return true;
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (maybeClose())
-        event->accept();
-    else
-        event->ignore();
 }
 
 void MainWindow::print()
@@ -450,6 +296,8 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     // Minimizing and restoring leave the size as it was, so they bring no resize event.
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         layOutPanes();
+        storeGeometry();
+    }
 }

@@ -1,7 +1,8 @@
 // MainWindow: the program's one window, the month grid, the day and To Do panes and the menus,
-// wired to the open calendar that it owns.
+// bound to the calendar document that it owns.
 #pragma once
 
+#include "calendar/calendar.h"
 #include "exchange/exchangecommands.h"
 #include "notes/datafile.h"
 #include "opencalendar.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -16,7 +18,10 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QTextEdit;
 class QMenu;
+class QSessionManager;
 class QToolButton;
 class QUndoStack;
 
@@ -26,8 +31,9 @@ struct AnnualEventChange;
 } // namespace events
 
 namespace find {
-class FindAndGo;
-}
+class DateNavigator;
+class FindController;
+} // namespace find
 
 namespace grid {
 class MonthGrid;
@@ -55,7 +61,8 @@ public:
         QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const QString &dataFilePath() const { return m_calendar.dataFilePath(); }
+    const QString &dataFilePath() const { return m_file.dataFilePath(); }
+    const calendar::Calendar &calendar() const { return m_calendar; }
     const notes::NoteTable &notes() const { return m_calendar.notes(); }
     QDate selectedDate() const;
     // The data file is open in another copy of the program and the user chose not to open it
@@ -65,7 +72,7 @@ public:
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
     void refreshSelectedDay();
-    // The day editor's text into the note table, at every change of it.
+    // The day editor's text into the calendar, at every change of it.
     void storeDayNote();
     // Writes the data file. False when nothing was written (the user kept an unreadable file,
     // or the save failed and the user was told).
@@ -76,30 +83,48 @@ protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createPanes();
+    // The editors and the grid follow the calendar, and typing goes into it
+    // (mainwindow_document.cpp).
+    void bindEditorsToCalendar();
+    static void keepBulleted(editor::BulletedTextEdit &editor);
+    // The find pane's controller and the date navigator, whose slots the menus call.
+    void createFindAndDateNavigation();
+    // Every action and menu (mainwindow_actions.cpp).
     void createActions();
-    // The Edit and Go menus before `before`, the find pane and the grid's page keys.
-    void createFindAndGo(QMenu *before);
-    QAction *addMenuAction(QMenu *menu, const char *name, const QString &text);
-    // Undo and Redo of the annual events, first in the Edit menu.
-    void addUndoActions(QMenu *edit);
-    // F6 and Shift+F6: the keyboard from pane to pane, since Tab stays inside an editor.
-    void createPaneKeys();
+    void createCalendarMenu();
+    void createEditMenu();
+    void createGoMenu();
+    // Cut, Copy, Paste and Select All work on the editor that has the keyboard, and are
+    // enabled by its selection.
+    void followEditorFocus(QWidget *old, QWidget *now);
+    void updateEditActions();
     void focusPane(int step);
 
     void loadDayNote();
+    // The calendar's To Do list into its editor, unless the editor holds it already: an editor
+    // whose text is the same keeps its cursor and its undo of typing.
+    void showToDo();
+    // After the calendar was replaced (read again, merged, recovered).
+    void showReloaded();
     // Lays out the three panes for the client area and draws the month grid again.
     void layOutPanes();
     // True when the program may end: the closing question, and the save on Yes.
     bool maybeClose();
+    // The end of the session: the closing question when the session manager allows it.
+    void commitData(QSessionManager &manager);
 
     void centreOnScreen();
-    void applyStoredGeometry(const notes::DataFileHeader &header);
+    void applyStoredGeometry(const std::array<std::optional<double>, 4> &stored);
     // The available part of the screen at `position`, or of the primary screen.
     QRect availableAround(const QPoint &position) const;
     std::optional<notes::WindowGeometry> geometryToStore() const;
+    // The window's geometry into the calendar, as Save will write it.
+    void storeGeometry();
     QMargins frameMargins() const;
     QSize innerSizeFor(const QSize &outer) const;
     void setOuterSize(const QSize &outer);
@@ -110,18 +135,22 @@ private:
     void applyAnnualEvent(const events::AnnualEventChange &change);
     // The command onto the undo stack, which applies it; nothing when there is no command.
     void pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command);
-    // After a command changed the notes: the grid, the day editor and the title show them.
-    void showCommandApplied(const undo::NoteChangeCommand &command, bool undone);
+    // After an undo or redo moved the stack's index: the days the command left alone, told.
+    void tellSkippedDays(int index);
     void print();
     void saveMonthAsPdf();
     // Calendar > Export... and Import... (mainwindow_exchange.cpp).
     void exportNotes();
     void importNotes();
 
-    mainwindow::OpenCalendar m_calendar;
+    mainwindow::OpenCalendar m_file;
+    // What the window shows and Save writes: the notes, the To Do list, the geometry and
+    // whether anything is unsaved.
+    calendar::Calendar m_calendar;
     // The annual events added and removed and the imports, to undo and redo; Save leaves it as it
     // is and marks the notes saved at its index.
     QUndoStack *m_undoStack = nullptr;
+    int m_undoIndex = 0; // the stack's index before its last move
     // The printer chosen in the print dialog, kept while the program runs.
     printing::PrintCommands m_printCommands;
     // The last export choice and folder, kept while the program runs.
@@ -147,10 +176,21 @@ private:
     QAction *m_addOnFourthWeekdayAction = nullptr;
     QAction *m_addOnNthLastWeekdayAction = nullptr;
     QAction *m_removeEventAction = nullptr;
-    find::FindAndGo *m_findAndGo = nullptr;
+    QAction *m_cutAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    // The editor that the clipboard commands work on, and its selection's connection.
+    QPointer<QTextEdit> m_textEditor;
+    QPointer<QLineEdit> m_lineEditor;
+    QMetaObject::Connection m_editorSelection;
+    find::FindController *m_find = nullptr;
+    find::DateNavigator *m_navigator = nullptr;
 
-    // While the day editor is given the selected day's note, its changes are not typing.
-    bool m_loadingDayNote = false;
+    // While an editor's text goes into the calendar or comes from it: the change that this
+    // brings back from the other side is no new one.
+    bool m_syncingDayNote = false;
+    bool m_syncingToDo = false;
     // The outer size read from the data file, applied again once the frame is known.
     std::optional<QSize> m_outerSizeToKeep;
     // The geometry read from the data file, saved as it was while the window stays where it

@@ -1,5 +1,4 @@
-// MainWindow: the Calendar menu's Export and Import, over the open calendar and the To Do pane.
-#include "editor/bulletedtextedit.h"
+// MainWindow: the Calendar menu's Export and Import, over the calendar document.
 #include "exchange/exchangecommands.h"
 #include "mainwindow.h"
 #include "recovery/folders.h"
@@ -19,22 +18,19 @@ exchange::DiaryIdentity identityOf(const QString &dataFile)
 
 void MainWindow::exportNotes()
 {
-    exchange::runExport(this, m_calendar.notes(), m_todoEditor->storedText(), selectedDate(),
+    exchange::runExport(this, m_calendar.notes(), m_calendar.toDo(), selectedDate(),
         identityOf(dataFilePath()), m_exchangeSession);
 }
 
 void MainWindow::importNotes()
 {
-    exchange::runImport(this, m_calendar.notes(), m_todoEditor->storedText(),
-        identityOf(dataFilePath()), m_exchangeSession,
-        [this](const exchange::ImportPlan &plan, const QString &path) {
+    exchange::runImport(this, m_calendar.notes(), m_calendar.toDo(), identityOf(dataFilePath()),
+        m_exchangeSession, [this](const exchange::ImportPlan &plan, const QString &path) {
             // One command for the whole import: Ctrl+Z takes back its notes and its To Do items.
-            const undo::TextPlace toDo{[this] { return m_todoEditor->storedText(); },
-                [this](const QString &text) { m_todoEditor->setStoredText(text); }};
-            pushNoteChange(undo::recordChange(m_calendar.notes(), toDo,
-                undo::importCommandText(QFileInfo(path).fileName()),
-                [&plan](notes::NoteTable &table, QString &toDoText) {
-                    exchange::applyImport(plan, table, toDoText);
-                }));
+            pushNoteChange(
+                undo::recordChange(m_calendar, undo::importCommandText(QFileInfo(path).fileName()),
+                    [&plan](notes::NoteTable &table, QString &toDoText) {
+                        exchange::applyImport(plan, table, toDoText);
+                    }));
         });
 }

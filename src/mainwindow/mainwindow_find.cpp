@@ -1,20 +1,18 @@
-// MainWindow: the Edit and Go menus, the find pane and the grid's page keys, handed what the
-// window owns.
+// MainWindow: the find pane's controller and the date navigator, over the grid, the editors and
+// the calendar document.
 #include "editor/bulletedtextedit.h"
-#include "find/findandgo.h"
+#include "find/datenavigator.h"
+#include "find/findcontroller.h"
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
 
-void MainWindow::createFindAndGo(QMenu *before)
+#include <QToolButton>
+
+void MainWindow::createFindAndDateNavigation()
 {
-    m_findAndGo = new find::FindAndGo(m_calendar.notes(),
-        {[this] { return selectedDate(); },
-            [this](QDate day) { m_monthGrid->setSelectedDate(day); },
-            [this] { return m_todoEditor->storedText(); }, [this] { return m_dayEditor; },
-            [this] { return m_todoEditor; }},
-        *this, before);
-    m_findAndGo->watchGridKeys(m_monthGrid);
-    for (editor::BulletedTextEdit *editor : {m_dayEditor, m_todoEditor})
-        connect(editor, &editor::BulletedTextEdit::storedTextChanged, m_findAndGo,
-            &find::FindAndGo::notesChanged);
+    m_find = new find::FindController(m_calendar, *m_monthGrid, *m_dayEditor, *m_todoEditor, *this);
+    // The stored geometry leaves the open pane's height out.
+    connect(m_find, &find::FindController::heightAddedChanged, this, &MainWindow::storeGeometry);
+    m_navigator = new find::DateNavigator(*m_monthGrid, m_calendar, *this);
+    m_navigator->attachMonthButtons(*m_previousMonthButton, *m_nextMonthButton);
 }

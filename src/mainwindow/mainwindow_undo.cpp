@@ -1,42 +1,31 @@
 // MainWindow: the annual events and the undo stack: each Add, Remove or import is one command,
-// Undo and Redo in the Edit menu, and what the window shows after a command.
+// and the days a command's undo or redo left alone, told.
 #include "editor/bulletedtextedit.h"
 #include "events/annualeventdialog.h"
-#include "find/findandgo.h"
-#include "grid/monthgrid.h"
 #include "mainwindow.h"
-#include "safekeeping.h"
 #include "undo/notechangecommand.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QUndoStack>
-
-void MainWindow::addUndoActions(QMenu *edit)
-{
-    // The actions name the command: "&Undo Add Annual Event “Choir”". Their keys are window
-    // shortcuts, which an editor with the focus takes for its own undo of typing first. They
-    // come first in the Edit menu, as in other programs.
-    QAction *first = edit->actions().value(0);
-    QAction *undoAction = m_undoStack->createUndoAction(edit, tr("&Undo"));
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setShortcuts(QKeySequence::Undo);
-    edit->insertAction(first, undoAction);
-    QAction *redoAction = m_undoStack->createRedoAction(edit, tr("&Redo"));
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts(QKeySequence::Redo);
-    edit->insertAction(first, redoAction);
-    edit->insertSeparator(first);
-}
+#include <utility>
 
 void MainWindow::runAnnualEventCommand(events::AnnualEventCommand command)
 {
     // A removal looks for the event in the day's whole text.
-    const QString dayText
-        = command == events::AnnualEventCommand::Remove ? m_dayEditor->storedText() : QString();
-    events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes(),
-        [this](const events::AnnualEventChange &change) { applyAnnualEvent(change); });
+    const QString dayText = command == events::AnnualEventCommand::Remove
+        ? m_calendar.note(selectedDate())
+        : QString();
+    const auto change
+        = events::runAnnualEventDialog(this, command, selectedDate(), dayText, m_calendar.notes());
+    if (!change)
+        return;
+    // Every day of the years may change, which takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    applyAnnualEvent(*change);
+    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
@@ -44,28 +33,24 @@ void MainWindow::applyAnnualEvent(const events::AnnualEventChange &change)
     const QString name = change.isRemoval() ? undo::removeEventCommandText(change.event)
                                             : undo::addEventCommandText(change.event);
     auto command = undo::recordChange(
-        m_calendar.notes(), name, [&change](notes::NoteTable &table) { change.applyTo(table); });
+        m_calendar, name, [&change](notes::NoteTable &table) { change.applyTo(table); });
     // A removal of a text that no day holds changes nothing and leaves nothing to undo.
     pushNoteChange(std::move(command));
 }
 
 void MainWindow::pushNoteChange(std::unique_ptr<undo::NoteChangeCommand> command)
 {
-    if (!command)
-        return;
-    command->setWhenApplied([this](const undo::NoteChangeCommand &applied, bool undone) {
-        showCommandApplied(applied, undone);
-    });
-    m_undoStack->push(command.release());
+    if (command)
+        m_undoStack->push(command.release());
 }
 
-void MainWindow::showCommandApplied(const undo::NoteChangeCommand &command, bool undone)
+void MainWindow::tellSkippedDays(int index)
 {
-    m_monthGrid->redraw();
-    refreshSelectedDay();
-    m_findAndGo->notesChanged();
-    m_safeKeeping->changed();
-    const QString skipped = undo::skippedDaysMessage(command, undone);
+    // The grid, the day and the To Do list follow the calendar's own signals.
+    bool undone = false;
+    const undo::NoteChangeCommand *command
+        = undo::commandRun(*m_undoStack, std::exchange(m_undoIndex, index), index, undone);
+    const QString skipped = command ? undo::skippedDaysMessage(*command, undone) : QString();
     if (skipped.isEmpty())
         return;
     // Told without stopping the work: the box waits beside the window until it is closed.

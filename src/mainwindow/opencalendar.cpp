@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -47,7 +48,7 @@ OpenCalendar::OpenCalendar(QString dataFilePath)
     : m_dataFilePath(std::move(dataFilePath))
 { }
 
-std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
+std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window, notes::NoteTable &notes)
 {
     const notes::LoadResult file = notes::loadDataFile(m_dataFilePath);
     m_loadedStamp = recovery::stampOf(m_dataFilePath);
@@ -64,10 +65,23 @@ std::optional<notes::DataFileHeader> OpenCalendar::load(QWidget *window)
     if (file.status != notes::LoadStatus::Loaded)
         return std::nullopt;
     m_loadedBytes = file.bytes;
-    return notes::readDataFile(file.bytes, m_notes);
+    notes::DataFileHeader header = notes::readDataFile(file.bytes, notes);
+    if (const qsizetype days = notes.keptDayCount(); days > 0) {
+        const QString kept = tr("They are kept in the file as they are, and every Save writes "
+                                "them back.");
+        platform::plainTextBox(QMessageBox::Information, window, programName(),
+            (days == 1 ? tr("The data file holds one day that the calendar cannot show: a date "
+                            "before 1988 or after 2038, or a date line that is no date.")
+                       : tr("The data file holds %1 days that the calendar cannot show: dates "
+                            "before 1988 or after 2038, or date lines that are no date.")
+                             .arg(QLocale().toString(days)))
+                + u' ' + kept);
+    }
+    return header;
 }
 
-bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write)
+bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()> &write,
+    const std::function<bool()> &before)
 {
     if (m_askBeforeReplacing) {
         const auto answer = platform::plainTextBox(QMessageBox::Question, window, programName(),
@@ -92,6 +106,8 @@ bool OpenCalendar::save(QWidget *window, const std::function<notes::SaveResult()
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
 
+    if (before && !before())
+        return result.ok;
     if (!result.ok) {
         platform::plainTextBox(QMessageBox::Warning, window, programName(),
             tr("The calendar could not be saved to \"%1\": %2.\n\n"

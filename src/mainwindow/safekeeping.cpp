@@ -12,12 +12,10 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSessionManager>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdio>
@@ -74,16 +72,19 @@ QString mergedMessage(const recovery::GuardedSave &saved)
 
 } // namespace
 
-SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
+SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
     const recovery::GuardFolders &folders, QObject *parent)
     : QObject(parent)
-    , m_shown(std::move(shown))
+    , m_window(window)
+    , m_calendar(calendar)
     , m_guard(std::make_unique<recovery::DataFileGuard>(
           dataFile, [this] { return state(); }, folders))
     , m_signals(std::make_unique<recovery::TerminationSignals>())
 {
     connect(m_guard.get(), &recovery::DataFileGuard::changedOnDisk, this,
         &SafeKeeping::onChangedOnDisk);
+    connect(m_guard.get(), &recovery::DataFileGuard::refusedCopyOnDisk, this,
+        [this] { showChangedElsewhere(true); });
     connect(m_guard.get(), &recovery::DataFileGuard::recoveryWriteFailed, this,
         [](const QString &error) {
             std::fprintf(stderr, "dendra-calendar: the recovery file could not be written: %s\n",
@@ -91,37 +92,35 @@ SafeKeeping::SafeKeeping(ShownCalendar shown, const QString &dataFile,
         });
     connect(
         m_signals.get(), &recovery::TerminationSignals::received, this, &SafeKeeping::endBySignal);
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::commitDataRequest, this, &SafeKeeping::commitData);
+    // A reload is no change: it emits none of these.
+    connect(&m_calendar, &calendar::Calendar::noteChanged, this, &SafeKeeping::changed);
+    connect(&m_calendar, &calendar::Calendar::notesChanged, this, &SafeKeeping::changed);
+    connect(&m_calendar, &calendar::Calendar::toDoChanged, this, &SafeKeeping::changed);
 
     // The window keeps its width: the line wraps at the window's edge rather than widen it.
     m_changedElsewhereLine = new NoticeLine(
         tr("The data file was changed elsewhere. The changes are merged at the next Save."));
     m_changedElsewhereLine->setObjectName(QStringLiteral("changedElsewhereLine"));
     m_changedElsewhereLine->setContentsMargins(6, 2, 6, 2);
-    m_changedElsewhereBar = new QToolBar(m_shown.window);
+    m_changedElsewhereBar = new QToolBar(&m_window);
     m_changedElsewhereBar->setObjectName(QStringLiteral("changedElsewhereBar"));
     m_changedElsewhereBar->setMovable(false);
     m_changedElsewhereBar->setFloatable(false);
     m_changedElsewhereBar->toggleViewAction()->setVisible(false);
     m_changedElsewhereBar->addWidget(m_changedElsewhereLine);
-    m_shown.window->addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
+    m_window.addToolBar(Qt::TopToolBarArea, m_changedElsewhereBar);
     m_changedElsewhereBar->hide();
-
-    m_openBackupsFolder = new QAction(tr("Open &Backups Folder"), m_shown.window);
-    m_openBackupsFolder->setObjectName(QStringLiteral("openBackupsFolderAction"));
-    connect(m_openBackupsFolder, &QAction::triggered, this, &SafeKeeping::openBackupsFolder);
 
     // The window becoming active is the moment a file changed while the program was in the
     // background shows.
-    m_shown.window->installEventFilter(this);
+    m_window.installEventFilter(this);
 }
 
 SafeKeeping::~SafeKeeping() = default;
 
 recovery::CalendarState SafeKeeping::state() const
 {
-    return {*m_shown.notes, m_shown.toDo(), m_shown.geometry()};
+    return {m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry()};
 }
 
 bool SafeKeeping::lockOrAsk()
@@ -141,10 +140,15 @@ bool SafeKeeping::lockOrAsk()
 
 bool SafeKeeping::takeLock()
 {
-    if (m_guard->lock() != recovery::LockStatus::HeldElsewhere)
+    const recovery::LockStatus status = m_guard->lock();
+    // With the lock, no other copy is saving: a new file of a save beside the data file is
+    // what a save killed before its end left.
+    if (status == recovery::LockStatus::Locked)
+        m_guard->removeUnfinishedSaves();
+    if (status != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
-    const auto answer = platform::plainTextBox(QMessageBox::Question, m_shown.window, programName(),
+    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
         tr("This data file is already open in Dendra Calendar (process %1 on %2). "
            "Open it anyway?")
             .arg(holder.pid)
@@ -159,7 +163,7 @@ bool SafeKeeping::takeLock()
 
 void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 {
-    m_guard->remember(*m_shown.notes, m_shown.toDo(), stamp);
+    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), stamp, m_calendar.geometry());
     m_guard->hashInBackground(std::move(bytes));
     m_fileRead = true;
     offerRecovery();
@@ -173,24 +177,23 @@ void SafeKeeping::offerRecovery()
     case recovery::RecoveryStatus::None:
         return;
     case recovery::RecoveryStatus::Unreadable:
-        platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
+        platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
             tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
                 .arg(QDir::toNativeSeparators(m_guard->recoveryPath()), recovered.error));
         return;
     case recovery::RecoveryStatus::Read:
         break;
     }
-    const auto answer
-        = platform::plainTextBox(QMessageBox::Question, m_shown.window, recoverTitle(),
-            tr("Dendra Calendar was not closed properly. Recover the changes made until "
-               "%1?")
-                .arg(timeText(recovered.written)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
+        tr("Dendra Calendar was not closed properly. Recover the changes made until "
+           "%1?")
+            .arg(timeText(recovered.written)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (m_ending)
         return; // a question cut short by a signal: the file is offered again next time
     if (answer != QMessageBox::Yes) {
         if (!m_guard->declineRecovery(now)) {
-            platform::plainTextBox(QMessageBox::Warning, m_shown.window, recoverTitle(),
+            platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
                 tr("The recovery file \"%1\" could not be moved aside; it is offered "
                    "again at the next start.")
                     .arg(QDir::toNativeSeparators(m_guard->recoveryPath())));
@@ -198,24 +201,14 @@ void SafeKeeping::offerRecovery()
         return;
     }
     // Shown as unsaved changes: the data file stays as it is until the next Save.
-    *m_shown.notes = std::move(recovered.notes);
-    show(recovered.header.toDo.value_or(QString()), &recovered.header);
+    m_calendar.reload(std::move(recovered.notes), recovered.header.toDo.value_or(QString()), true);
+    m_calendar.restoreGeometry(recovered.header.geometry);
     m_guard->changed();
-}
-
-void SafeKeeping::show(const QString &toDo, const notes::DataFileHeader *geometry)
-{
-    m_showing = true;
-    m_shown.setToDo(toDo);
-    if (geometry)
-        m_shown.applyGeometry(*geometry);
-    m_shown.refresh();
-    m_showing = false;
 }
 
 void SafeKeeping::changed()
 {
-    if (!m_fileRead || m_showing)
+    if (!m_fileRead)
         return;
     m_guard->changed();
     m_sessionAnswered = false; // the session's end was called off: the next close asks again
@@ -223,26 +216,33 @@ void SafeKeeping::changed()
 
 recovery::GuardedSave SafeKeeping::save()
 {
-    QString toDo = m_shown.toDo();
+    // The guard merges into what it is given; the document takes the merge when there is one.
+    notes::NoteTable notes = m_calendar.notes();
+    QString toDo = m_calendar.toDo();
     recovery::GuardedSave saved
-        = m_guard->save(*m_shown.notes, toDo, m_shown.geometry(), platform::today());
+        = m_guard->save(notes, toDo, m_calendar.geometry(), platform::today());
     if (saved.merged)
-        show(toDo, nullptr);
+        m_calendar.reload(std::move(notes), toDo, !saved.result.ok);
     m_changedElsewhereBar->setVisible(m_guard->changedElsewhere());
     return saved;
 }
 
-void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+bool SafeKeeping::tellBefore(const recovery::GuardedSave &saved)
 {
     if (!saved.backupError.isEmpty()) {
-        platform::plainTextBox(QMessageBox::Warning, m_shown.window, programName(),
+        platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
             tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
                "The Save goes on without it.")
                 .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
     }
+    return saved.refused == recovery::CopyFault::None;
+}
+
+void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
+{
     if (saved.merged && saved.result.ok)
         platform::plainTextBox(
-            QMessageBox::Information, m_shown.window, programName(), mergedMessage(saved));
+            QMessageBox::Information, &m_window, programName(), mergedMessage(saved));
 }
 
 void SafeKeeping::discardChanges()
@@ -252,25 +252,41 @@ void SafeKeeping::discardChanges()
         m_guard->discardChanges();
 }
 
+void SafeKeeping::showChangedElsewhere(bool refusedCopy)
+{
+    m_changedElsewhereLine->setText(refusedCopy
+            ? tr("The data file was emptied or replaced elsewhere by a file that is not a "
+                 "calendar. The next Save asks before it replaces that file.")
+            : tr("The data file was changed elsewhere. The changes are merged at the next "
+                 "Save."));
+    m_changedElsewhereBar->show();
+}
+
 void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
 {
     if (m_guard->hasUnsavedChanges()) {
-        m_changedElsewhereBar->show();
+        // The copy is read in the background; refusedCopyOnDisk follows if it is no calendar.
+        showChangedElsewhere(false);
         return;
     }
     // Nothing unsaved: the file is read again; the grid keeps its selected day.
     notes::NoteTable reread;
     const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
-    *m_shown.notes = std::move(reread);
-    const QString toDo = header.toDo.value_or(QString());
-    show(toDo, nullptr);
-    m_guard->remember(*m_shown.notes, toDo, check.stamp);
+    if (recovery::copyFault(header) != recovery::CopyFault::None) {
+        // An emptied file or a stub is no calendar to show: the notes shown may be the only
+        // copy left. The next Save asks about it.
+        m_guard->keepShownOverDisk();
+        showChangedElsewhere(true);
+        return;
+    }
+    m_calendar.reload(std::move(reread), header.toDo.value_or(QString()), false);
+    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), check.stamp, m_calendar.geometry());
 }
 
 bool SafeKeeping::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_shown.window && event->type() == QEvent::ActivationChange
-        && m_shown.window->isActiveWindow())
+    if (watched == &m_window && event->type() == QEvent::ActivationChange
+        && m_window.isActiveWindow())
         m_guard->checkNow();
     return QObject::eventFilter(watched, event);
 }
@@ -291,24 +307,11 @@ void SafeKeeping::endBySignal(int signalNumber)
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 
-void SafeKeeping::commitData(QSessionManager &manager)
-{
-    if (!manager.allowsInteraction()) {
-        m_guard->writeRecoveryNow();
-        return;
-    }
-    if (maybeClose && maybeClose())
-        m_sessionAnswered = true;
-    else
-        manager.cancel();
-    manager.release();
-}
-
 void SafeKeeping::openBackupsFolder()
 {
     const QString folder = m_guard->folders().backups;
     QDir().mkpath(folder);
-    openFolder(m_shown.window, folder, programName(),
+    openFolder(&m_window, folder, programName(),
         tr("No program opened the backups folder. It is here:\n\n%1"));
 }
 

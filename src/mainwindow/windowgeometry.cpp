@@ -1,5 +1,5 @@
 // MainWindow: its place and size on the screen, read from the data file and stored in it.
-#include "find/findandgo.h"
+#include "find/findcontroller.h"
 #include "mainwindow.h"
 #include "platform/twips.h"
 #include "screenfit.h"
@@ -43,17 +43,17 @@ void MainWindow::centreOnScreen()
     move(platform::pixelsX(left), platform::pixelsY(top));
 }
 
-void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
+void MainWindow::applyStoredGeometry(const std::array<std::optional<double>, 4> &stored)
 {
     // Each stored value above 0 replaces that one value of the window's outer geometry.
     QPoint position = frameGeometry().topLeft();
     QSize outer = frameGeometry().size();
     const double tx = platform::twipsPerPixelX();
     const double ty = platform::twipsPerPixelY();
-    const auto left = pixelsOf(header.geometry[0], tx);
-    const auto top = pixelsOf(header.geometry[1], ty);
-    const auto width = pixelsOf(header.geometry[2], tx);
-    const auto height = pixelsOf(header.geometry[3], ty);
+    const auto left = pixelsOf(stored[0], tx);
+    const auto top = pixelsOf(stored[1], ty);
+    const auto width = pixelsOf(stored[2], tx);
+    const auto height = pixelsOf(stored[3], ty);
     if (left)
         position.setX(*left);
     if (top)
@@ -75,7 +75,7 @@ void MainWindow::applyStoredGeometry(const notes::DataFileHeader &header)
         = mainwindow::fitOntoScreen(QRect(position, outer), availableAround(position));
     move(fitted.topLeft());
     setOuterSize(fitted.size());
-    const auto &g = header.geometry;
+    const auto &g = stored;
     m_keptGeometry.reset();
     if (keep)
         m_keptGeometry
@@ -97,12 +97,31 @@ std::optional<notes::WindowGeometry> MainWindow::geometryToStore() const
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return std::nullopt;
     // The find pane's height is the pane's, not the window's.
-    const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_findAndGo->heightAddedByPane());
+    const QRect outer = frameGeometry().adjusted(0, 0, 0, -m_find->heightAddedByPane());
     if (m_keptGeometry && outer == m_placedFrame)
         return m_keptGeometry;
     return notes::WindowGeometry{float(platform::twipsX(outer.x())),
         float(platform::twipsY(outer.y())), float(platform::twipsX(outer.width())),
         float(platform::twipsY(outer.height()))};
+}
+
+void MainWindow::storeGeometry()
+{
+    // Moves and resizes come before the find pane and while the window is being built.
+    if (m_find)
+        m_calendar.setGeometry(geometryToStore());
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    storeGeometry();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    storeGeometry();
 }
 
 QMargins MainWindow::frameMargins() const

@@ -1,27 +1,20 @@
-// The data file reader and writer: lines of text in, notes, geometry and To Do text out, and
-// the reverse, in one pass each.
+// The data file reader: lines of text in, notes, kept records, geometry and To Do text out,
+// in one pass.
 #include "datafile.h"
 
 #include "datafiletext.h"
 #include "platform/dates.h"
 
-#include <QStringEncoder>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <tuple>
-#include <vector>
 
 namespace notes {
 
 namespace {
 
 const QByteArrayView kMarker(kRecordMarker);
-const QLatin1StringView kMarkerText(kRecordMarker);
 constexpr QLatin1StringView kCrLf("\r\n");
-// The months of the date lines, index 1 to 12.
-constexpr QStringView kMonthAbbreviations[13] = {u"", u"Jan", u"Feb", u"Mar", u"Apr", u"May",
-    u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
 
 // The lines of one part of the file (a record's note, the To Do text), kept as a range of the
 // file's bytes: a part whose line ends are all CR LF is then decoded straight into its text.
@@ -136,46 +129,15 @@ std::optional<platform::DateParts> dateOfLine(QByteArrayView line, const DataFil
     return platform::parseEnglishDateParts(QStringView(wide, line.size()));
 }
 
-// Writes text as lines, each ending in CR LF, splitting where the reader will split (at every
-// LF, a CR before it belonging to the line end). A line that would read as a marker line gets
-// a blank added, so that it cannot cut the records after it.
-char *appendLines(char *out, QStringView text, QStringEncoder &utf8)
+// Whether a line of the first four reads as the writer writes them: empty (a window saved
+// minimized or maximized), or a number, which may be 0 or negative.
+bool isGeometryLine(QStringView line)
 {
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype lf = text.indexOf(u'\n', pos);
-        qsizetype end = lf < 0 ? text.size() : lf;
-        if (lf >= 0 && end > pos && text[end - 1] == u'\r')
-            --end;
-        const QStringView line = text.sliced(pos, end - pos);
-        out = utf8.appendToBuffer(out, line);
-        if (line == kMarkerText)
-            *out++ = ' ';
-        *out++ = '\r';
-        *out++ = '\n';
-        if (lf < 0)
-            return out;
-        pos = lf + 1;
-    }
-}
-
-char *appendAscii(char *out, QByteArrayView text)
-{
-    std::copy(text.begin(), text.end(), out);
-    return out + text.size();
-}
-
-char *appendNumber(char *out, int value)
-{
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n > 0)
-        *out++ = digits[--n];
-    return out;
+    const QStringView number = line.trimmed();
+    if (number.isEmpty())
+        return true;
+    const QChar first = number.front();
+    return (first >= u'0' && first <= u'9') || first == u'-' || first == u'+' || first == u'.';
 }
 
 } // namespace
@@ -196,11 +158,14 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
     LineRange toDo;
 
     NoteCollector collected(notes);
+    QList<KeptRecord> kept; // the records that name no cell, as read
+    bool keeping = false; // the current record is the last of `kept`
     const auto finishRecord = [&] {
         if (day && !note.isEmpty())
             collected.store(*day, note.take(file, decode));
         note = LineRange();
         day.reset();
+        keeping = false;
     };
 
     const qsizetype size = file.size();
@@ -219,18 +184,27 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
             phase = Phase::AfterMarker;
         } else if (phase == Phase::AfterMarker) {
             phase = Phase::AfterDate;
-            if (const auto parts = dateOfLine(line, decode)) {
-                const CellIndex c{parts->month, parts->day, parts->year};
-                if (NoteTable::inRange(c))
-                    day = c;
+            const auto parts = dateOfLine(line, decode);
+            if (parts)
+                ++header.records;
+            if (parts && NoteTable::inRange(parts->month, parts->day, parts->year)) {
+                day = CellIndex{parts->month, parts->day, parts->year};
+            } else {
+                kept.append({decode(line), {}});
+                keeping = true;
             }
         } else if (phase == Phase::AfterDate || phase == Phase::InNote) {
             phase = Phase::InNote;
             if (day)
                 note.add(pos, end);
+            else if (keeping)
+                kept.last().lines.append(decode(line));
         } else if (n <= 4) {
-            if (const double value = leadingNumber(decode(line)); value > 0)
+            const QString text = decode(line);
+            if (const double value = leadingNumber(text); value > 0)
                 header.geometry[n - 1] = value;
+            else if (!isGeometryLine(text))
+                header.geometryLinesInForm = false;
         } else {
             toDo.add(pos, end);
         }
@@ -238,121 +212,10 @@ DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes)
     }
     finishRecord();
     collected.finish();
+    notes.setKeptRecords(std::move(kept));
     if (!toDo.isEmpty())
         header.toDo = toDo.take(file, decode);
     return header;
-}
-
-namespace {
-
-// The writer's output buffer: a piece of a few hundred kilobytes, handed to the sink whenever
-// the next record might not fit, so that the whole file never needs to be in memory at once.
-class Pieces
-{
-public:
-    explicit Pieces(const DataFileSink &sink)
-        : m_sink(sink)
-        , m_buffer(kPieceSize)
-    { }
-
-    // The position to write at, with room for `bound` more bytes after it; nullptr once the
-    // sink has stopped the writing.
-    char *room(char *out, qsizetype bound)
-    {
-        if (out && m_buffer.data() + m_buffer.size() - out >= bound)
-            return out;
-        if (out && !flush(out))
-            return nullptr;
-        if (bound > qsizetype(m_buffer.size()))
-            m_buffer.resize(size_t(bound)); // one long note
-        return m_buffer.data();
-    }
-
-    // Hands what was written since the last piece to the sink.
-    bool flush(char *out)
-    {
-        const QByteArrayView piece(m_buffer.data(), out - m_buffer.data());
-        return piece.isEmpty() || m_sink(piece);
-    }
-
-private:
-    static constexpr qsizetype kPieceSize = 256 * 1024;
-    const DataFileSink &m_sink;
-    std::vector<char> m_buffer;
-};
-
-} // namespace
-
-bool writeDataFile(const NoteTable &notes, const QString &toDo,
-    const std::optional<WindowGeometry> &geometry, const DataFileSink &sink)
-{
-    QString geometryLines;
-    if (geometry) {
-        for (const float v : {geometry->left, geometry->top, geometry->width, geometry->height})
-            geometryLines += formatGeometryNumber(v) + kCrLf;
-    } else {
-        geometryLines = kCrLf.toString().repeated(4);
-    }
-
-    // Room for the worst case of each part: every UTF-16 unit becomes at most three bytes,
-    // which also covers a bare LF growing into CR LF and a marker line's added blank.
-    constexpr qsizetype kRecordOverhead = 8 + 3 * 4 + 16; // marker, abbreviation, " 31, 2038"
-    Pieces pieces(sink);
-    QStringEncoder utf8(QStringConverter::Utf8);
-    char *out = pieces.room(nullptr, geometryLines.size() + 3 * toDo.size() + 2);
-    out = appendAscii(out, geometryLines.toLatin1());
-    out = appendLines(out, toDo, utf8);
-    for (int m = 1; m <= 12; ++m) {
-        for (int d = 1; d <= kDaySlots; ++d) {
-            for (int y = kFirstYear; y <= kLastYear; ++y) {
-                const QString &note = *notes.cell(m, d, y);
-                if (note.isEmpty())
-                    continue;
-                out = pieces.room(
-                    out, 3 * note.size() + 2 + kRecordOverhead + 3 * kMonthAbbreviations[m].size());
-                if (!out)
-                    return false;
-                out = appendAscii(out, "<b>>\r\n");
-                out = utf8.appendToBuffer(out, kMonthAbbreviations[m]);
-                *out++ = ' ';
-                out = appendNumber(out, d);
-                out = appendAscii(out, ", ");
-                out = appendNumber(out, y);
-                out = appendAscii(out, "\r\n");
-                out = appendLines(out, note, utf8);
-            }
-        }
-    }
-    return pieces.flush(out);
-}
-
-QByteArray writeDataFile(
-    const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry)
-{
-    // At most the size when the text is ASCII with CR LF breaks, as most is, so the pieces go
-    // into the buffer without its growing on the way.
-    qsizetype estimate = 4 * 16 + toDo.size() + 2;
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= kDaySlots; ++d)
-            for (int y = kFirstYear; y <= kLastYear; ++y)
-                if (const qsizetype s = notes.cell(m, d, y)->size(); s > 0)
-                    estimate += s + 22; // "<b>>" and "Sep 22, 2002", three line ends
-    QByteArray bytes;
-    bytes.reserve(estimate);
-    writeDataFile(notes, toDo, geometry, [&bytes](QByteArrayView piece) {
-        bytes.append(piece);
-        return true;
-    });
-    return bytes;
-}
-
-QString formatGeometryNumber(float value)
-{
-    // Seven significant digits is what a single-precision value carries; "G" gives the general
-    // form without trailing zeros and, for window-sized values, without an exponent.
-    if (!std::isfinite(value) || value == 0)
-        return QStringLiteral("0");
-    return QString::number(double(value), 'G', 7);
 }
 
 double leadingNumber(QStringView line)

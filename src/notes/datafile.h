@@ -33,14 +33,21 @@ struct DataFileHeader
     std::array<std::optional<double>, 4> geometry;
     // The To Do text, set when the file had at least one To Do line.
     std::optional<QString> toDo;
+    // The records whose date line reads as a date, in the range or outside it.
+    qsizetype records = 0;
+    // Whether each of the first four lines before any record is empty or starts with a number,
+    // as the writer writes them: false for text of another kind, such as a web page.
+    bool geometryLinesInForm = true;
 };
 
 // Reads the file's bytes (each line UTF-8 when valid, Windows-1252 otherwise; CR LF, LF or
-// mixed line ends) into `notes`, which the caller passes empty.
+// mixed line ends) into `notes`, which the caller passes empty. A record that names no cell of
+// the table goes into its kept records, its date line and note lines as they were read.
 DataFileHeader readDataFile(const QByteArray &bytes, NoteTable &notes);
 
 // The whole file as the writer produces it, in UTF-8 with CR LF line ends. No geometry (the
-// window is minimized or maximized) writes four empty lines.
+// window is minimized or maximized) writes four empty lines. The table's kept records come
+// last, in their order.
 QByteArray writeDataFile(
     const NoteTable &notes, const QString &toDo, const std::optional<WindowGeometry> &geometry);
 
@@ -89,17 +96,31 @@ struct SaveResult
     bool ok = false;
     QString error; // the reason, when !ok: a phrase without a closing full stop
     QString notice; // after a save that worked, what the user should know about it, if anything
+    // The check before the rename found another file in the old one's place: nothing was
+    // replaced, and the caller may look at that file and save again.
+    bool replacedMeanwhile = false;
 };
+
+// Asked once the new file is complete on the disk, just before it is renamed over the old one:
+// whether the file at the path is still the one the caller means to replace.
+using StillExpected = std::function<bool()>;
 
 // Replaces the file at path atomically (a new file beside it, renamed over it), creating the
 // missing parent folder; the new file keeps the old one's owner, group, mode, ACL and extended
 // attributes where the process may set them. On failure the old file stays as it was.
-SaveResult saveDataFile(const QString &path, const QByteArray &bytes);
+SaveResult saveDataFile(
+    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected = {});
 
 // Saves the notes, the To Do text and the geometry as writeDataFile writes them, streamed into
 // the new file piece by piece, with the same atomic replacement and reasons for a failure.
 SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
-    const std::optional<WindowGeometry> &geometry);
+    const std::optional<WindowGeometry> &geometry, const StillExpected &stillExpected = {});
+
+// Deletes the new files of saves that never came to their rename (the program was killed
+// during a save), found beside the data file by their names: the data file's name, a dot and
+// six letters or digits of which the last two check the rest. Only the user's own regular
+// files go; the number deleted.
+int removeUnfinishedSaves(const QString &path);
 
 // The data file path: the argument text when not empty, else the default place.
 // The argument text is the arguments after the program's name joined by single blanks,

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -30,20 +31,35 @@ qsizetype nameMax(const QByteArray &folder)
     return max > 0 ? qsizetype(max) : 255;
 }
 
-// The temporary file's name: the data file's name and a dot and six random letters or digits,
-// the name cut short when the whole would not fit the folder's limit (at a character's start).
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kRandomLetters = 4;
+
+// The two letters that end a temporary file's name: a check of the rest of it (FNV-1a, fixed
+// for good: a later version must recognise the files of an earlier one).
+QByteArray checkLetters(QByteArrayView rest)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : rest)
+        hash = (hash ^ uchar(c)) * 16777619u;
+    constexpr quint32 count = sizeof kLetters - 1;
+    const char letters[2] = {kLetters[hash % count], kLetters[hash / count % count]};
+    return QByteArray(letters, 2);
+}
+
+// The temporary file's name: the data file's name and a dot and six letters or digits, four
+// random and two checking the rest, so that a file that a user named so by hand
+// ("diary.cal.backup") is almost never taken for one. The name is cut short when the whole
+// would not fit the folder's limit (at a character's start).
 QByteArray temporaryName(const QByteArray &name, qsizetype max)
 {
-    static constexpr char kLetters[]
-        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr qsizetype kSuffix = 7;
     qsizetype keep = std::min(name.size(), max - kSuffix);
     while (keep > 0 && keep < name.size() && (uchar(name[keep]) & 0xC0) == 0x80)
         --keep;
     QByteArray temporary = name.left(keep) + '.';
-    for (int i = 0; i < kSuffix - 1; ++i)
+    for (int i = 0; i < kRandomLetters; ++i)
         temporary += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return temporary;
+    return temporary + checkLetters(temporary);
 }
 
 // The file a save replaces: at the end of its symbolic links, if any, so that a link to the
@@ -164,7 +180,8 @@ bool writeAll(int fd, QByteArrayView piece, qint64 &written)
 // many. The new file is written beside the old one, under a name of its own that fits the
 // folder, and renamed over it only when it is complete and on the disk, so a full disk or a
 // crash never leaves a cut-off or missing data file. Every failure names the system's reason.
-SaveResult replaceFile(const QString &path, const std::function<void(const DataFileSink &)> &write)
+SaveResult replaceFile(const QString &path, const std::function<void(const DataFileSink &)> &write,
+    const StillExpected &stillExpected)
 {
     SaveResult result;
     const QByteArray target = finalTarget(nativePath(path));
@@ -242,6 +259,13 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
         return fail(QCoreApplication::translate(
             "notes", "the new file could not be written to the disk (%1)")
                         .arg(qt_error_string(errno)));
+    // Writing takes a while; a file another program put in the old one's place meanwhile is
+    // not to be replaced unseen.
+    if (stillExpected && !stillExpected()) {
+        result.replacedMeanwhile = true;
+        return fail(QCoreApplication::translate(
+            "notes", "the file was changed elsewhere while it was being saved"));
+    }
     if (::rename(temporary.constData(), target.constData()) != 0)
         return fail(
             QCoreApplication::translate("notes", "the new file could not replace the old one (%1)")
@@ -261,7 +285,8 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
 // Replaces the file at path with the bytes that `write` hands to its sink, in one piece or in
 // many. The new file is written beside the old one and renamed over it only when it is
 // complete, so a full disk or a crash never leaves a cut-off or missing data file.
-SaveResult replaceFile(const QString &path, const std::function<void(const DataFileSink &)> &write)
+SaveResult replaceFile(const QString &path, const std::function<void(const DataFileSink &)> &write,
+    const StillExpected &stillExpected)
 {
     SaveResult result;
     const QFileInfo info(path);
@@ -304,6 +329,13 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
         file.cancelWriting();
         return result;
     }
+    if (stillExpected && !stillExpected()) {
+        file.cancelWriting();
+        result.replacedMeanwhile = true;
+        result.error = QCoreApplication::translate(
+            "notes", "the file was changed elsewhere while it was being saved");
+        return result;
+    }
     if (!file.commit()) {
         result.error = file.errorString();
         return result;
@@ -316,16 +348,57 @@ SaveResult replaceFile(const QString &path, const std::function<void(const DataF
 
 } // namespace
 
-SaveResult saveDataFile(const QString &path, const QByteArray &bytes)
+SaveResult saveDataFile(
+    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected)
 {
-    return replaceFile(path, [&bytes](const DataFileSink &sink) { sink(bytes); });
+    return replaceFile(
+        path, [&bytes](const DataFileSink &sink) { sink(bytes); }, stillExpected);
 }
 
 SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
-    const std::optional<WindowGeometry> &geometry)
+    const std::optional<WindowGeometry> &geometry, const StillExpected &stillExpected)
 {
     return replaceFile(
-        path, [&](const DataFileSink &sink) { writeDataFile(notes, toDo, geometry, sink); });
+        path, [&](const DataFileSink &sink) { writeDataFile(notes, toDo, geometry, sink); },
+        stillExpected);
 }
+
+#ifdef Q_OS_UNIX
+
+int removeUnfinishedSaves(const QString &path)
+{
+    const QByteArray target = finalTarget(nativePath(path));
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? "/" : target.left(slash);
+    // The name as temporaryName() gives it, without its six letters.
+    const QByteArray prefix
+        = temporaryName(target.sliced(slash + 1), nameMax(folder)).chopped(kRandomLetters + 2);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() != prefix.size() + kRandomLetters + 2 || !name.startsWith(prefix)
+            || checkLetters(name.chopped(2)) != name.last(2))
+            continue;
+        const QByteArray file = folder + '/' + name.toByteArray();
+        struct stat st = {};
+        if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && ::unlink(file.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+#else
+
+int removeUnfinishedSaves(const QString &)
+{
+    return 0; // QSaveFile's own temporary files are removed by the system's rules
+}
+
+#endif
 
 } // namespace notes

@@ -1,6 +1,10 @@
 // The note table.
 #include "notetable.h"
 
+#include "platform/dates.h"
+
+#include <QSet>
+
 namespace notes {
 
 NoteTable::NoteTable()
@@ -38,10 +42,24 @@ const QString &NoteTable::text(int month, int day, int year) const
     return t ? *t : empty;
 }
 
+std::optional<QDate> KeptRecord::day() const
+{
+    return platform::parseEnglishDate(dateLine);
+}
+
+qsizetype NoteTable::keptDayCount() const
+{
+    QSet<QString> days;
+    for (const KeptRecord &record : m_kept)
+        days.insert(record.dateLine);
+    return days.size();
+}
+
 void NoteTable::clear()
 {
     for (QString &c : m_cells)
         c.clear();
+    m_kept.clear();
 }
 
 } // namespace notes

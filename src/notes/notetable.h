@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace notes {
@@ -37,6 +40,22 @@ struct CellIndex
     friend bool operator==(const CellIndex &, const CellIndex &) = default;
 };
 
+// A record of the data file that names no cell of the table: a year outside 1988-2038, or a
+// date line that is no date ("Foo 3, 2002"). It is kept as it was read, so that a Save, written
+// by this program or by a later one with a wider range, loses nothing.
+struct KeptRecord
+{
+    QString dateLine;
+    QStringList lines; // the note lines, none when the record ended after its date line
+    friend bool operator==(const KeptRecord &, const KeptRecord &) = default;
+
+    // The day that the date line names, when it is a real day ("Jan 1, 1985"); none for a
+    // date line that is no date.
+    std::optional<QDate> day() const;
+    // The note lines joined by CR LF, as a note of the table is.
+    QString note() const { return lines.join(QStringLiteral("\r\n")); }
+};
+
 // The note table. Every month has 31 day slots in every year, also for days that the month
 // lacks. The empty text means no note; paragraphs are separated by CR LF.
 class NoteTable
@@ -69,11 +88,20 @@ public:
         return day.isValid() && setCell(day.month(), day.day(), day.year(), text);
     }
 
+    // The records that name no cell, in the order of the file they came from; the writer puts
+    // them after the records of the cells. No editing reaches them.
+    const QList<KeptRecord> &keptRecords() const { return m_kept; }
+    void setKeptRecords(QList<KeptRecord> kept) { m_kept = std::move(kept); }
+    // How many days the kept records name: records of one date line count once.
+    qsizetype keptDayCount() const;
+
+    // Empties every cell and drops the kept records.
     void clear();
 
 private:
     static int slot(int month, int day, int year);
     std::vector<QString> m_cells;
+    QList<KeptRecord> m_kept;
 };
 
 } // namespace notes

@@ -225,8 +225,10 @@ platform::Outcome drawDayCell(printing::PageCanvas &canvas, const notes::NoteTab
             canvas.drawText(QStringLiteral(" "));
             const QString *note = notes.cell(day.month(), day.day(), day.year());
             if (!note)
-                return platform::Outcome::failed(QCoreApplication::translate(
-                    "printing", "a day outside 1988-2038 has no notes"));
+                return platform::Outcome::failed(
+                    QCoreApplication::translate("printing", "a day outside %1-%2 has no notes")
+                        .arg(notes::kFirstYear)
+                        .arg(notes::kLastYear));
             drawBulletedNote(canvas, *note, float(canvas.cursorX()), x + w, y + h);
         }
     }

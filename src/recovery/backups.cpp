@@ -28,14 +28,8 @@ QString namePrefix(const QString &dataFile, const QString &defaultDataFile)
     return name + u'-';
 }
 
-QString copyFile(const QString &from, const QString &to)
+QString writeCopy(const QByteArray &bytes, const QString &to)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return in.errorString();
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();
@@ -48,6 +42,17 @@ QString copyFile(const QString &from, const QString &to)
         return error;
     }
     return out.commit() ? QString() : out.errorString();
+}
+
+QString copyFile(const QString &from, const QString &to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return in.errorString();
+    return writeCopy(bytes, to);
 }
 
 // Deletes the oldest copies of this data file beyond the number kept. The dates in the names
@@ -71,30 +76,46 @@ QString backupFileName(const QString &dataFile, const QDate &day, const QString 
         + QStringLiteral(".cal");
 }
 
-BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile)
+namespace {
+
+// The backup of the day from the bytes given, or else from the data file.
+platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, const QDate &today,
+    const QString &defaultDataFile, const QByteArray *lastKnown, bool *made)
 {
-    BackupResult result;
-    if (!QFileInfo(dataFile).isFile())
-        return result; // nothing to keep yet
+    if (made)
+        *made = false;
+    if (!lastKnown && !QFileInfo(dataFile).isFile())
+        return platform::Outcome::done(); // nothing to keep yet
     const QDir folder(backupFolder);
     const QString target = folder.filePath(backupFileName(dataFile, today, defaultDataFile));
     if (QFileInfo::exists(target))
-        return result; // the day's first Save has been
-    if (!QDir().mkpath(backupFolder)) {
-        result.ok = false;
-        result.error = QCoreApplication::translate("recovery", "The folder %1 cannot be created.")
-                           .arg(QDir::toNativeSeparators(backupFolder));
-        return result;
-    }
-    if (const QString error = copyFile(dataFile, target); !error.isEmpty()) {
-        result.ok = false;
-        result.error = error;
-        return result;
-    }
-    result.made = true;
+        return platform::Outcome::done(); // the day's first Save has been
+    if (!QDir().mkpath(backupFolder))
+        return platform::Outcome::failed(
+            QCoreApplication::translate("recovery", "The folder %1 cannot be created.")
+                .arg(QDir::toNativeSeparators(backupFolder)));
+    if (const QString error
+        = lastKnown ? writeCopy(*lastKnown, target) : copyFile(dataFile, target);
+        !error.isEmpty())
+        return platform::Outcome::failed(error);
+    if (made)
+        *made = true;
     prune(folder, namePrefix(dataFile, defaultDataFile));
-    return result;
+    return platform::Outcome::done();
+}
+
+} // namespace
+
+platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, bool *made)
+{
+    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr, made);
+}
+
+platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown, bool *made)
+{
+    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made);
 }
 
 } // namespace recovery

@@ -2,6 +2,9 @@
 // it was goes into the backup folder; the newest copies of each data file are kept.
 #pragma once
 
+#include "platform/outcome.h"
+
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -14,17 +17,17 @@ inline constexpr int kBackupsKept = 30;
 // its full path goes before the date, so that two diaries of one name never mix.
 QString backupFileName(const QString &dataFile, const QDate &day, const QString &defaultDataFile);
 
-struct BackupResult
-{
-    bool ok = true; // false: the copy could not be made; `error` says why
-    bool made = false; // a copy was made now
-    QString error;
-};
-
 // Keeps a copy of dataFile as the backup of `today` unless that day already has one (the day's
 // first Save has been) or there is no file yet, then deletes all but the kBackupsKept newest
-// copies of this data file.
-BackupResult backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile);
+// copies of this data file. Done also when no copy was needed; fails with the reason when the
+// copy could not be made. `made`, when given, tells whether a copy was made now.
+platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, bool *made = nullptr);
+
+// The same with the copy's bytes given, for a Save that replaces a file other than the one the
+// program last read or wrote (a file emptied or gone): the backup is of that one.
+platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown,
+    bool *made = nullptr);
 
 } // namespace recovery

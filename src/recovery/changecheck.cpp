@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace recovery {
 
 size_t contentHash(QByteArrayView bytes)
@@ -24,6 +28,15 @@ FileStamp stampOf(const QString &path)
         stamp.size = info.size();
         stamp.modified = info.lastModified();
     }
+#ifdef Q_OS_UNIX
+    struct stat st = {};
+    if (stamp.exists && ::stat(notes::encodeFileName(path).constData(), &st) == 0) {
+        stamp.device = qint64(st.st_dev);
+        stamp.inode = qint64(st.st_ino);
+        stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    }
+#endif
     return stamp;
 }
 
@@ -42,8 +55,7 @@ ChangeCheck checkForChange(const QString &path, const FileStamp &remembered)
         check.change = remembered.exists ? DiskChange::Missing : DiskChange::Unchanged;
         return check;
     }
-    if (remembered.exists && check.stamp.size == remembered.size
-        && check.stamp.modified == remembered.modified) {
+    if (remembered.exists && check.stamp.sameAs(remembered)) {
         check.stamp.hash = remembered.hash;
         return check;
     }

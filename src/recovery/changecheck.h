@@ -1,5 +1,5 @@
-// Whether the data file on disk is still the one the program read or last saved: its size and
-// modification time first, and only when those differ the bytes, read and hashed.
+// Whether the data file on disk is still the one the program read or last saved: its size,
+// times and identity first, and only when those differ the bytes, read and hashed.
 #pragma once
 
 #include <QByteArray>
@@ -15,9 +15,25 @@ struct FileStamp
     bool exists = false;
     qint64 size = 0;
     QDateTime modified;
+    // Where the system has them: the file's identity (a file renamed into its place is another
+    // one) and the times in nanoseconds, among them the time of the last change of the inode,
+    // which no program can set back: a file written in place keeping its size and its
+    // modification time still shows as touched.
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
     // The bytes' hash; none after a save that streamed the file, whose bytes were never whole
     // in memory. Only compared within one run of the program.
     std::optional<size_t> hash;
+
+    // The same file, untouched since: everything but the hash alike.
+    bool sameAs(const FileStamp &other) const
+    {
+        return exists == other.exists && size == other.size && modified == other.modified
+            && device == other.device && inode == other.inode && modifiedNs == other.modifiedNs
+            && changedNs == other.changedNs;
+    }
 };
 
 size_t contentHash(QByteArrayView bytes);
@@ -28,7 +44,7 @@ FileStamp stampOf(const QString &path, QByteArrayView bytes);
 FileStamp stampOf(const QString &path);
 
 enum class DiskChange {
-    Unchanged, // size and time as remembered, or other times but the same bytes
+    Unchanged, // the stamp as remembered, or another stamp but the same bytes
     Changed, // `bytes` holds the file as it is now
     Missing, // the file was there and is gone
     Unreadable, // `error` says why

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace recovery {
@@ -63,11 +65,13 @@ bool DataFileGuard::declineRecovery(const QDateTime &now)
     return setAside(recoveryPath(), now);
 }
 
-void DataFileGuard::remember(
-    const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp)
+void DataFileGuard::remember(const notes::NoteTable &notes, const QString &toDo,
+    const FileStamp &stamp, const std::optional<notes::WindowGeometry> &geometry)
 {
     m_base = notes;
     m_baseToDo = toDo;
+    m_baseGeometry = geometry;
+    m_baseIsFile = stamp.exists;
     m_stamp = stamp;
     m_remembered = true;
     m_changedElsewhere = false;
@@ -85,8 +89,7 @@ void DataFileGuard::hashInBackground(QByteArray bytes)
             this,
             [this, stamp, hash] {
                 // Only for the file as it was read: a Save or a read since has its own stamp.
-                if (!m_stamp.hash && m_stamp.size == stamp.size
-                    && m_stamp.modified == stamp.modified)
+                if (!m_stamp.hash && m_stamp.sameAs(stamp))
                     m_stamp.hash = hash;
             },
             Qt::QueuedConnection);
@@ -116,35 +119,55 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
     const std::optional<notes::WindowGeometry> &geometry, const QDate &today)
 {
     GuardedSave outcome;
-    OtherCopy theirs;
-    const DiskChange disk = otherCopy(theirs, outcome.result.error);
-    if (disk == DiskChange::Unreadable)
-        return outcome;
-    if (disk == DiskChange::Changed) {
-        MergeResult merged
-            = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs.notes, theirs.toDo});
-        notes = std::move(merged.notes);
-        toDo = std::move(merged.toDo);
-        outcome.merged = true;
-        outcome.keptBoth = std::move(merged.keptBoth);
-        outcome.toDoKeptBoth = merged.toDoKeptBoth;
-        // What is shown now holds the other copy: should this Save fail, the next one merges
-        // against that copy, not again against the old base.
-        m_base = std::move(theirs.notes);
-        m_baseToDo = theirs.toDo;
-        m_stamp = theirs.stamp;
+    for (int attempt = 1;; ++attempt) {
+        OtherCopy theirs;
+        FileStamp onDisk;
+        const DiskChange disk = otherCopy(theirs, onDisk, outcome.result.error);
+        if (disk == DiskChange::Unreadable)
+            return outcome;
+        bool diskIsLastKnown = disk != DiskChange::Missing;
+        if (disk == DiskChange::Changed && theirs.fault != CopyFault::None) {
+            if (!m_replaceRefused || !m_replaceRefused->sameAs(theirs.stamp)) {
+                outcome.refused = theirs.fault;
+                outcome.refusedStamp = theirs.stamp;
+                return outcome;
+            }
+            diskIsLastKnown = false; // replaced as the user said; the backup is of m_base
+        } else if (disk == DiskChange::Changed) {
+            MergeResult merged
+                = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs.notes, theirs.toDo});
+            notes = std::move(merged.notes);
+            toDo = std::move(merged.toDo);
+            outcome.merged = true;
+            outcome.keptBoth.append(merged.keptBoth);
+            outcome.toDoKeptBoth = outcome.toDoKeptBoth || merged.toDoKeptBoth;
+            // What is shown now holds the other copy: should this Save fail, the next one
+            // merges against that copy, not again against the old base.
+            m_base = std::move(theirs.notes);
+            m_baseToDo = theirs.toDo;
+            m_baseGeometry.reset();
+            m_baseIsFile = true;
+            m_stamp = theirs.stamp;
+        }
+        if (attempt == 1)
+            backUp(outcome, diskIsLastKnown, today);
+        outcome.result = notes::saveDataFile(m_dataFile, notes, toDo, geometry,
+            [this, &onDisk] { return stampOf(m_dataFile).sameAs(onDisk); });
+        if (!outcome.result.replacedMeanwhile || attempt == kSaveAttempts)
+            break;
     }
-    const BackupResult backup
-        = backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile);
-    if (!backup.ok && !m_backupFailureTold) {
-        outcome.backupError = backup.error;
-        m_backupFailureTold = true;
-    }
-    outcome.result = notes::saveDataFile(m_dataFile, notes, toDo, geometry);
     if (!outcome.result.ok)
         return outcome;
+    std::sort(outcome.keptBoth.begin(), outcome.keptBoth.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+    });
+    outcome.keptBoth.erase(
+        std::unique(outcome.keptBoth.begin(), outcome.keptBoth.end()), outcome.keptBoth.end());
     m_base = notes;
     m_baseToDo = toDo;
+    m_baseGeometry = geometry;
+    m_baseIsFile = true;
+    m_replaceRefused.reset();
     m_stamp = stampOf(m_dataFile);
     m_changedElsewhere = false;
     m_unsaved = false;
@@ -153,18 +176,40 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
     return outcome;
 }
 
+void DataFileGuard::backUp(GuardedSave &outcome, bool diskIsLastKnown, const QDate &today)
+{
+    const platform::Outcome backup = diskIsLastKnown
+        ? backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile)
+        : m_baseIsFile ? backUpBeforeSave(m_dataFile, m_folders.backups, today,
+              m_folders.defaultDataFile, notes::writeDataFile(m_base, m_baseToDo, m_baseGeometry))
+                       : platform::Outcome::done();
+    if (!backup && !m_backupFailureTold) {
+        outcome.backupError = backup.reason();
+        m_backupFailureTold = true;
+    }
+}
+
 void DataFileGuard::readInBackground(QByteArray bytes, const FileStamp &stamp)
 {
     m_background.start([this, bytes = std::move(bytes), stamp] {
         auto copy = std::make_shared<OtherCopy>();
         copy->stamp = stamp;
-        copy->toDo = notes::readDataFile(bytes, copy->notes).toDo.value_or(QString());
-        const std::lock_guard lock(m_readEarlyMutex);
-        m_readEarly = std::move(copy);
+        const notes::DataFileHeader header = notes::readDataFile(bytes, copy->notes);
+        copy->toDo = header.toDo.value_or(QString());
+        copy->fault = copyFault(header);
+        const bool refused = copy->fault != CopyFault::None;
+        {
+            const std::lock_guard lock(m_readEarlyMutex);
+            m_readEarly = std::move(copy);
+        }
+        // Told on the guard's thread; dropped if the guard is gone by then.
+        if (refused)
+            QMetaObject::invokeMethod(
+                this, &DataFileGuard::refusedCopyOnDisk, Qt::QueuedConnection);
     });
 }
 
-DiskChange DataFileGuard::otherCopy(OtherCopy &other, QString &error)
+DiskChange DataFileGuard::otherCopy(OtherCopy &other, FileStamp &now, QString &error)
 {
     m_background.waitForDone(); // a read begun is sooner done than one begun now
     std::shared_ptr<OtherCopy> early;
@@ -173,18 +218,21 @@ DiskChange DataFileGuard::otherCopy(OtherCopy &other, QString &error)
         early = std::exchange(m_readEarly, nullptr);
     }
     if (early) {
-        const FileStamp now = stampOf(m_dataFile);
-        if (now.exists && now.size == early->stamp.size && now.modified == early->stamp.modified) {
+        now = stampOf(m_dataFile);
+        if (now.exists && now.sameAs(early->stamp)) {
             other = std::move(*early);
             return DiskChange::Changed;
         }
     }
     const ChangeCheck disk = checkDisk();
+    now = disk.stamp;
     if (disk.change == DiskChange::Unreadable)
         error = disk.error;
     if (disk.change != DiskChange::Changed)
         return disk.change;
-    other.toDo = notes::readDataFile(disk.bytes, other.notes).toDo.value_or(QString());
+    const notes::DataFileHeader header = notes::readDataFile(disk.bytes, other.notes);
+    other.toDo = header.toDo.value_or(QString());
+    other.fault = copyFault(header);
     other.stamp = disk.stamp;
     return DiskChange::Changed;
 }

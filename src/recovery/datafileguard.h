@@ -36,7 +36,15 @@ struct GuardedSave
     bool toDoKeptBoth = false;
     // Why the backup failed; given once in a run of the program, the Save going on regardless.
     QString backupError;
+    // The file on disk was changed elsewhere into one that is no copy of the calendar: nothing
+    // was written, and the window asks. `refusedStamp` names that file for replaceRefused().
+    CopyFault refused = CopyFault::None;
+    FileStamp refusedStamp;
 };
+
+// How often a Save looks at the file again when another program replaced it during the
+// writing, merging each time, before it gives up.
+inline constexpr int kSaveAttempts = 4;
 
 class DataFileGuard : public QObject
 {
@@ -65,7 +73,10 @@ public:
 
     // The file as the program read it: the base of the next merge, and what to compare the
     // file on disk with. The stamp comes from stampOf() on the bytes read.
-    void remember(const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp);
+    // The geometry, when given, is the window's as it came from the file: a backup made from
+    // these notes (see save()) carries it.
+    void remember(const notes::NoteTable &notes, const QString &toDo, const FileStamp &stamp,
+        const std::optional<notes::WindowGeometry> &geometry = std::nullopt);
     // The hash of the bytes just read, for a stamp taken without it, computed on a thread of
     // its own so that start-up does not wait for it. Until it is there, a file touched but not
     // changed counts as changed.
@@ -87,9 +98,21 @@ public:
     }
 
     // Save: the file merged first when it changed elsewhere, the day's backup, then the file
-    // replaced. On success the changes count as saved and the recovery file is removed.
+    // replaced, if it is still the one merged with; else merged again. A file that is no copy
+    // of the calendar is neither merged nor replaced (see GuardedSave::refused). On success
+    // the changes count as saved and the recovery file is removed.
     GuardedSave save(notes::NoteTable &notes, QString &toDo,
         const std::optional<notes::WindowGeometry> &geometry, const QDate &today);
+    // The user said to save over the refused file with that stamp: the next Save replaces it
+    // if it is still that file, and backs up the file the program last read or wrote.
+    void replaceRefused(const FileStamp &stamp) { m_replaceRefused = stamp; }
+    // The copy on disk was not read in, being no copy of the calendar: as for a change seen
+    // while changes are unsaved, the next Save looks at it and asks.
+    void keepShownOverDisk() { m_changedElsewhere = true; }
+
+    // Start-up, with the lock held: deletes what saves killed before their end left beside the
+    // data file; the number deleted.
+    int removeUnfinishedSaves() { return notes::removeUnfinishedSaves(m_dataFile); }
 
     // The file on disk against the one remembered (cheap when size and time are the same).
     ChangeCheck checkDisk() const { return checkForChange(m_dataFile, m_stamp); }
@@ -103,6 +126,9 @@ signals:
     // The file changed on disk. With nothing unsaved, the window reads `check.bytes` again
     // and calls remember(); with unsaved changes, changedElsewhere() is now true.
     void changedOnDisk(const recovery::ChangeCheck &check);
+    // The copy on disk, read while changes were unsaved, is no copy of the calendar (emptied,
+    // or replaced by other text): the next Save asks before it replaces it.
+    void refusedCopyOnDisk();
     void recoveryWriteFailed(const QString &error);
 
 private:
@@ -112,12 +138,17 @@ private:
         FileStamp stamp;
         notes::NoteTable notes;
         QString toDo;
+        CopyFault fault = CopyFault::None;
     };
     void watch();
     void readInBackground(QByteArray bytes, const FileStamp &stamp);
     // The copy on disk when it is not the one remembered: read in the background when the
     // change was seen, if the file is still as it was then, else read now.
-    DiskChange otherCopy(OtherCopy &other, QString &error);
+    // `now` is the stamp of the file on disk at that moment.
+    DiskChange otherCopy(OtherCopy &other, FileStamp &now, QString &error);
+    // The day's backup before the first Save of the day, of the file on disk or, when that is
+    // not the one last read or written, of that one as the program knows it.
+    void backUp(GuardedSave &outcome, bool diskIsLastKnown, const QDate &today);
 
     QString m_dataFile;
     GuardFolders m_folders;
@@ -127,6 +158,10 @@ private:
     notes::NoteTable m_base;
     QString m_baseToDo;
     FileStamp m_stamp;
+    // The geometry that goes with m_base, for a backup made from it.
+    std::optional<notes::WindowGeometry> m_baseGeometry;
+    bool m_baseIsFile = false; // m_base came from a file, read or written
+    std::optional<FileStamp> m_replaceRefused;
     bool m_remembered = false;
     bool m_unsaved = false;
     bool m_changedElsewhere = false;

@@ -6,6 +6,36 @@
 
 namespace recovery {
 
+namespace {
+
+// The records that name no cell: no editing reaches them, so one that is missing on this side
+// was never deleted here. The other copy's records stand, in their order; a record this side
+// added to the base (from a recovery) follows them unless the other copy added it too.
+QList<notes::KeptRecord> mergeKept(const QList<notes::KeptRecord> &base,
+    const QList<notes::KeptRecord> &mine, const QList<notes::KeptRecord> &theirs)
+{
+    // Each record of `from` that `less` does not match, each of `less` matching at most once.
+    const auto without = [](const QList<notes::KeptRecord> &from, QList<notes::KeptRecord> less) {
+        QList<notes::KeptRecord> rest;
+        for (const notes::KeptRecord &record : from) {
+            if (const qsizetype at = less.indexOf(record); at >= 0)
+                less.remove(at);
+            else
+                rest.append(record);
+        }
+        return rest;
+    };
+    // The usual case, and the one of a file by a program with a wider range, which may keep
+    // thousands of them: this side has the records read.
+    if (mine == base)
+        return theirs;
+    QList<notes::KeptRecord> merged = theirs;
+    merged.append(without(without(mine, base), without(theirs, base)));
+    return merged;
+}
+
+} // namespace
+
 QString mergeText(const QString &base, const QString &mine, const QString &theirs, bool *keptBoth)
 {
     *keptBoth = false;
@@ -43,10 +73,19 @@ MergeResult mergeNotes(const NoteSide &base, const NoteSide &mine, const NoteSid
             }
         }
     }
+    result.notes.setKeptRecords(
+        mergeKept(base.notes.keptRecords(), mine.notes.keptRecords(), theirs.notes.keptRecords()));
     std::sort(result.keptBoth.begin(), result.keptBoth.end(), [](const auto &a, const auto &b) {
         return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
     });
     return result;
+}
+
+CopyFault copyFault(const notes::DataFileHeader &header)
+{
+    if (header.records == 0)
+        return CopyFault::NoRecord;
+    return header.geometryLinesInForm ? CopyFault::None : CopyFault::NotDataFile;
 }
 
 } // namespace recovery

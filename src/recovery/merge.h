@@ -2,6 +2,7 @@
 // against the file both started from, day by day and the To Do text as one text.
 #pragma once
 
+#include "notes/datafile.h"
 #include "notes/notetable.h"
 
 #include <QList>
@@ -36,5 +37,16 @@ struct MergeResult
 QString mergeText(const QString &base, const QString &mine, const QString &theirs, bool *keptBoth);
 
 MergeResult mergeNotes(const NoteSide &base, const NoteSide &mine, const NoteSide &theirs);
+
+// Why a file read from the data file's place is no copy of the calendar to merge (or to read
+// in): what an emptied file, a sync tool's conflict stub or a web page gives. Merging such a
+// "copy" would take every note that this side did not change as deleted there.
+enum class CopyFault {
+    None,
+    NoRecord, // no record with a date: empty, or the head of a data file only
+    NotDataFile, // the lines before the records are no window geometry
+};
+
+CopyFault copyFault(const notes::DataFileHeader &header);
 
 } // namespace recovery

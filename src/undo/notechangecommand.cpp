@@ -1,7 +1,8 @@
-// The undo command of a bulk change of the note table and the names of the event commands.
+// The undo command of a bulk change of the calendar and the names of the event commands.
 #include "notechangecommand.h"
 
 #include <QCoreApplication>
+#include <QUndoStack>
 
 namespace undo {
 namespace {
@@ -30,67 +31,70 @@ QString commandText(const char *pattern, const QString &event)
 } // namespace
 
 NoteChangeCommand::NoteChangeCommand(
-    notes::NoteTable &table, NoteChange change, const QString &text)
-    : m_table(table)
+    calendar::Calendar &calendar, NoteChange change, const QString &text)
+    : m_calendar(calendar)
     , m_change(std::move(change))
 {
     setText(text);
 }
 
-void NoteChangeCommand::setToDoChange(TextPlace place, const QString &before, const QString &after)
+void NoteChangeCommand::setToDoChange(const QString &before, const QString &after)
 {
-    m_toDo = ToDoChange{std::move(place), before, after, before};
+    m_toDo = ToDoChange{before, after, before};
 }
 
 bool NoteChangeCommand::rewriteToDo(const QString &text)
 {
-    // The editor that keeps the list may give back its text in its own form; what it reads
-    // back after the write is what the command left.
-    if (m_toDo->place.read() != m_toDo->left)
+    if (m_calendar.toDo() != m_toDo->left)
         return false;
-    m_toDo->place.write(text);
-    m_toDo->left = m_toDo->place.read();
+    m_calendar.setToDoByCommand(text);
+    m_toDo->left = text;
     return true;
 }
 
 void NoteChangeCommand::undo()
 {
-    m_skipped = m_change.revert(m_table);
     m_skippedToDo = m_toDo && !rewriteToDo(m_toDo->before);
-    if (m_applied)
-        m_applied(*this, true);
+    m_calendar.changeCells([this](notes::NoteTable &table) { m_skipped = m_change.revert(table); });
 }
 
 void NoteChangeCommand::redo()
 {
-    m_skipped = m_change.reapply(m_table);
     m_skippedToDo = m_toDo && !rewriteToDo(m_toDo->after);
-    if (m_applied)
-        m_applied(*this, false);
+    m_calendar.changeCells(
+        [this](notes::NoteTable &table) { m_skipped = m_change.reapply(table); });
 }
 
-std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const QString &text,
+std::unique_ptr<NoteChangeCommand> recordChange(calendar::Calendar &calendar, const QString &text,
     const std::function<void(notes::NoteTable &)> &change)
 {
-    return recordChange(
-        table, TextPlace{}, text, [&change](notes::NoteTable &t, QString &) { change(t); });
+    notes::NoteTable changed = calendar.notes();
+    change(changed);
+    NoteChange recorded = NoteChange::between(calendar.notes(), changed);
+    if (recorded.isEmpty())
+        return nullptr;
+    return std::make_unique<NoteChangeCommand>(calendar, std::move(recorded), text);
 }
 
-std::unique_ptr<NoteChangeCommand> recordChange(notes::NoteTable &table, const TextPlace &toDo,
-    const QString &text, const std::function<void(notes::NoteTable &, QString &)> &change)
+std::unique_ptr<NoteChangeCommand> recordChange(calendar::Calendar &calendar, const QString &text,
+    const std::function<void(notes::NoteTable &, QString &)> &change)
 {
-    notes::NoteTable changed = table;
-    // Without a place for the To Do list the change sees an empty one and the list stays out.
-    const QString toDoBefore = toDo.read ? toDo.read() : QString();
-    QString toDoAfter = toDoBefore;
+    notes::NoteTable changed = calendar.notes();
+    QString toDoAfter = calendar.toDo();
     change(changed, toDoAfter);
-    NoteChange recorded = NoteChange::between(table, changed);
-    if (recorded.isEmpty() && toDoAfter == toDoBefore)
+    NoteChange recorded = NoteChange::between(calendar.notes(), changed);
+    if (recorded.isEmpty() && toDoAfter == calendar.toDo())
         return nullptr;
-    auto command = std::make_unique<NoteChangeCommand>(table, std::move(recorded), text);
-    if (toDoAfter != toDoBefore)
-        command->setToDoChange(toDo, toDoBefore, toDoAfter);
+    auto command = std::make_unique<NoteChangeCommand>(calendar, std::move(recorded), text);
+    if (toDoAfter != calendar.toDo())
+        command->setToDoChange(calendar.toDo(), toDoAfter);
     return command;
+}
+
+const NoteChangeCommand *commandRun(const QUndoStack &stack, int before, int after, bool &undone)
+{
+    undone = after < before;
+    return dynamic_cast<const NoteChangeCommand *>(stack.command(undone ? after : after - 1));
 }
 
 QString addEventCommandText(const QString &event)

@@ -75,11 +75,14 @@ BAD_DATES = harness.data_file(GEOMETRY, ["list"], [
     ("Feb 29, 1999", ["not a leap year"]), ("Foo 3, 2002", ["foo"]),
     ("Sep 22, 2039", ["after the range"]), ("Sep 0, 2002", ["day zero"]),
     ("Sep 23, 2002", ["after"])])
-# Days that the month lacks keep their cells (the writer puts them out in its order); dates
-# that name no cell are dropped without their lines reaching the record before them.
+# Days that the month lacks keep their cells (the writer puts them out in its order); records
+# whose dates name no cell are kept as they were read, in their order, after the others, and
+# their lines never reach the record before them. The start says so.
 BAD_DATES_SAVED = crlf_lines(["list", "<b>>", "Feb 29, 1999", "not a leap year",
                               "<b>>", "Feb 30, 1999", "thirtieth", "<b>>", "Sep 21, 2002",
-                              "before", "<b>>", "Sep 23, 2002", "after"])
+                              "before", "<b>>", "Sep 23, 2002", "after",
+                              "<b>>", "Foo 3, 2002", "foo", "<b>>", "Sep 22, 2039",
+                              "after the range", "<b>>", "Sep 0, 2002", "day zero"])
 
 CP1252 = crlf_lines(["1500", "1200", "6870", "2280", "To Do"]) + (
     b"<b>>\r\nSep 22, 2002\r\ncaf\xe9 cr\xe8me \x80 \xff\xfe\r\n"
@@ -159,7 +162,8 @@ CASES = [
          harness.data_file(GEOMETRY, ["y" * 1_000_000], [("Sep 22, 2002", ["x" * 1_000_000])]),
          save="fixpoint"),
     Case("50 MB of valid records", full_store(2700), save="fixpoint", start_timeout=60),
-    Case("dates Feb 30, Feb 29 1999, Foo 3, Sep 22 2039, Sep 0", BAD_DATES, rest=BAD_DATES_SAVED),
+    Case("dates Feb 30, Feb 29 1999, Foo 3, Sep 22 2039, Sep 0", BAD_DATES, warning=True,
+         rest=BAD_DATES_SAVED),
     Case("marker line as the last line", fixture() + b"<b>>", rest=after_geometry(fixture())),
     Case("a folder", None, warning=True, save="fails"),
     # Messages show paths as plain text: no heading, no link to click.

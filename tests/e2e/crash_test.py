@@ -21,7 +21,7 @@ from harness import Failure, Program, check, session
 TODO_EDITOR = (380, 75)
 GEOMETRY = (1500, 1200, 6870, 2280)
 DATA = "diary.cal"
-# QSaveFile's temporary file beside the data file: its name and six random letters or digits.
+# The save's new file beside the data file: its name and six letters or digits.
 TEMPORARY = re.compile(re.escape(DATA) + r"\.[A-Za-z0-9]{6}")
 
 
@@ -78,6 +78,9 @@ def main():
             app = Program(x, exe, [path], workdir)
             programs.append(app)
             main_window = app.wait_main(timeout=30)
+            # The start, holding the lock, deleted what the kill before left of its save.
+            left = sorted(n for n in os.listdir(folder) if TEMPORARY.fullmatch(n))
+            check(not left, f"kill {kill}: the start left the new files of killed saves: {left}")
             x.focus(main_window)
             x.click(main_window, *TODO_EDITOR)
             x.key("ctrl+a")
@@ -121,14 +124,18 @@ def main():
                                   f"{unexpected}")
             stale.update(others)
 
-        # A stale temporary, if any, must not stop the next start from reading the data file.
+        # A stale temporary, if any, must not stop the next start from reading the data file,
+        # and that start deletes it.
         app = Program(x, exe, [path], workdir)
         programs.append(app)
         main_window = app.wait_main(timeout=30)
+        left = sorted(n for n in os.listdir(folder) if TEMPORARY.fullmatch(n))
+        check(not left, f"the last start left the new files of killed saves: {left}")
         check(app.exit_and_answer(main_window, "alt+n") == 0, "the last start did not end with 0")
         print(f"{kills} kills survived: {outcomes['new']} left the new file, {outcomes['old']} "
               f"the old one; {in_save} kills landed while a save had its new file open; "
-              f"stale temporaries left: {len(stale)} {sorted(stale)}", flush=True)
+              f"new files of killed saves deleted at the next start: {len(stale)} "
+              f"{sorted(stale)}", flush=True)
 
 
 if __name__ == "__main__":

@@ -40,19 +40,21 @@ def test_find_a_word_from_another_year_and_come_back_today(exe):
         x.click(main, *program_test.DAY_EDITOR)
         x.type("Picnic with Zebedee")
 
-        # Back to today, and the word found from there in any case.
+        # Back to today, and the word found from there in any case; the caption marks the
+        # note typed as unsaved.
         x.key("ctrl+t")
-        caption_is(harness.CAPTION_TODAY)
+        caption_is(harness.CAPTION_TODAY + "*")
         x.key("ctrl+f")
         x.type("zebedee")
         x.key("Return")
-        caption_is(MARCH_1_1995)
+        caption_is(MARCH_1_1995 + "*")
         x.key("Escape")
         x.key("ctrl+t")
-        caption_is(harness.CAPTION_TODAY)
+        caption_is(harness.CAPTION_TODAY + "*")
 
         x.key("ctrl+s")
         saved = program_test.wait_saved(path, before)
+        caption_is(harness.CAPTION_TODAY)  # saved: no more mark
         expected = program_test.with_record(program_test.fixture_bytes(), "Mar 1, 1995",
                                             ["Picnic with Zebedee"], "Sep 21, 2002")
         check(saved == expected, f"saved file differs:\n{saved!r}\nexpected\n{expected!r}")

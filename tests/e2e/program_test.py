@@ -149,6 +149,8 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
         main = app.wait_main()
 
         def at(expected_caption, day):
+            # Every step comes after typing: the caption marks the unsaved changes.
+            expected_caption += "*"
             harness.wait_until(lambda: x.window_name(main) == expected_caption, 5,
                                f"the caption {expected_caption!r} "
                                f"(it is {x.window_name(main)!r})")

@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
 """End-to-end tests of what keeps typing safe: the recovery after SIGKILL and after SIGTERM,
-a second copy of the program on the same file, and a file changed on disk while the program
-holds unsaved changes, merged at Ctrl+S.
+a second copy of the program on the same file, a file changed on disk while the program
+holds unsaved changes, merged at Ctrl+S, also when it lands during the Save's own writing; a
+file emptied or replaced by a stub, which a Save does not take for a copy to merge; and the
+records of days outside the range, kept at every Save.
 
 Usage: recovery_test.py PROGRAM [TEST...]
 """
 
 import glob
+import re
 import os
+import re
 import signal
 import sys
+import threading
 import time
 
 import harness
 from harness import Program, check, session
 from program_test import DAY_EDITOR, copy_fixture, fixture_bytes, read, wait_saved, with_record
+
+FIXTURE_GEOMETRY_LINES = b"1500\r\n1200\r\n6870\r\n2280\r\n"
 
 ALSO_WRITTEN = "\u2014\u2014\u2014 also written in another copy \u2014\u2014\u2014"
 
@@ -39,7 +46,8 @@ def recover_and_save(exe, x, programs, workdir, path, text):
     programs.append(app)
     question = app.wait_window("Recover Unsaved Changes", 30)
     app.answer(question, "alt+y")
-    main = app.wait_main()
+    # The recovered changes are unsaved, and the caption says so.
+    main = app.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
     check(read(path) == untouched, "the recovery changed the data file before a Save")
     x.focus(main)
     x.key("ctrl+s")
@@ -144,11 +152,190 @@ def test_file_changed_on_disk_is_merged_at_save(exe):
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
 
+def backups(workdir):
+    return sorted(glob.glob(os.path.join(workdir, "home", "**", "backups", "*.cal"),
+                            recursive=True))
+
+
+def after_geometry(data):
+    return data.split(b"\r\n", 4)[4]
+
+
+def message(app, main, timeout=10):
+    """The program's next message box or question, over the main window."""
+    return harness.wait_until(
+        lambda: next((w for w, n in app.windows() if w != main and n == "Dendra Calendar"),
+                     None), timeout, "a message box")
+
+
+def test_emptied_file_is_no_copy_to_merge(exe):
+    with session("emptied", 120) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        type_unsaved(x, main, "typed")
+        time.sleep(0.3)
+        with open(path, "wb"):
+            pass  # : > diary.cal
+        time.sleep(0.5)
+
+        # Ctrl+S asks instead of merging an empty "copy"; Escape cancels and writes nothing.
+        x.focus(main)
+        x.key("ctrl+s")
+        question = message(app, main)
+        app.answer(question, "Escape")
+        app.wait_gone(question)
+        time.sleep(0.3)
+        check(read(path) == b"", "the Save wrote although it was cancelled")
+        check(not backups(workdir), f"a backup of the emptied file: {backups(workdir)}")
+
+        # Save Over It: every note is in the file, and the day's backup is of the file read.
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        question = message(app, main)
+        app.answer(question, "alt+o")
+        saved = wait_saved(path, before)
+        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed"], "Sep 23, 2002")
+        check(after_geometry(saved) == after_geometry(expected),
+              f"saved file is\n{saved!r}\nexpected\n{expected!r}")
+        kept = backups(workdir)
+        check(len(kept) == 1, f"backups: {kept}")
+        check(after_geometry(read(kept[0])) == after_geometry(fixture_bytes()),
+              f"the backup is not of the file read: {read(kept[0])!r}")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+def test_stub_in_the_files_place_saved_elsewhere(exe):
+    with session("stub", 120) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        type_unsaved(x, main, "typed")
+        time.sleep(0.3)
+        stub = b"<html><body>diary.cal: conflict, see diary (2).cal</body></html>\n"
+        with open(path + ".sync", "wb") as f:
+            f.write(stub)
+        os.replace(path + ".sync", path)
+        time.sleep(0.5)
+
+        x.focus(main)
+        x.key("ctrl+s")
+        question = message(app, main)
+        app.answer(question, "alt+e")
+        dialog = app.wait_window("Save Elsewhere")
+        copy = os.path.join(workdir, "rescued.cal")
+        x.focus(dialog)
+        time.sleep(0.3)
+        x.key("ctrl+a")
+        x.type(copy)
+        x.key("Return")
+        told = harness.wait_until(
+            lambda: next((w for w, n in app.windows() if n == "Save Elsewhere" and w != dialog),
+                         None), 10, "the message that the copy is saved")
+        app.answer(told, "Return")
+        app.wait_gone(told)
+        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed"], "Sep 23, 2002")
+        check(after_geometry(read(copy)) == after_geometry(expected),
+              f"the copy elsewhere is\n{read(copy)!r}")
+        check(read(path) == stub, "the stub in the data file's place was replaced")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+def test_days_outside_the_range_are_kept(exe):
+    with session("outside", 120) as (workdir, x, programs):
+        path = os.path.join(workdir, "diary.cal")
+        outside = harness.crlf_lines(["<b>>", "Jan 1, 1985", "before the range",
+                                      "<b>>", "Foo 3, 2002", "no date",
+                                      "<b>>", "Jan 1, 2040", "after the range"])
+        original = fixture_bytes()
+        at = original.index(b"<b>>\r\nSep 21, 2002")
+        with open(path, "wb") as f:
+            f.write(original[:at] + outside + original[at:])
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        told = app.wait_window("Dendra Calendar", 15)
+        app.answer(told, "Return")
+        main = app.wait_main()
+        type_unsaved(x, main, "typed")
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = wait_saved(path, before)
+        expected = with_record(original, "Sep 22, 2002", ["typed"], "Sep 23, 2002") + outside
+        check(after_geometry(saved) == after_geometry(expected),
+              f"saved file is\n{saved!r}\nexpected\n{expected!r}")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+def large_store(note):
+    """A note on every day of the range and `note` on September 22, 2002: a Save of some MB."""
+    records = []
+    for date in harness.every_day():
+        text = note if (date.year, date.month, date.day) == (2002, 9, 22) else (
+            f"{date:%A} {date.isoformat()}: " + "diary text " * 20)
+        records.append((harness.date_line(date), [text]))
+    return harness.data_file((1500, 1200, 6870, 2280), ["To Do"], records)
+
+
+def test_rename_during_the_save_is_merged(exe):
+    with session("race", 180) as (workdir, x, programs):
+        folder = os.path.join(workdir, "data")
+        os.mkdir(folder)
+        path = os.path.join(folder, "diary.cal")
+        with open(path, "wb") as f:
+            f.write(large_store("as read"))
+        theirs = large_store("as read").replace(b"Sep 23, 2002\r\nMonday",
+                                                b"Sep 23, 2002\r\ntheirs, Monday")
+        check(theirs != large_store("as read"), "the other copy has no change of its own")
+        new_file = re.compile(r"diary\.cal\.[A-Za-z0-9]{6}")
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main(timeout=30)
+        x.focus(main)
+        x.click(main, *DAY_EDITOR)
+        x.key("ctrl+a")
+        x.type("mine")
+        time.sleep(0.3)
+        with open(path + ".other", "wb") as f:
+            f.write(theirs)
+
+        # Another program renames its save over the file while this one writes its own.
+        renamed = []
+
+        def elsewhere():
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline:
+                if any(new_file.fullmatch(n) for n in os.listdir(folder)):
+                    os.replace(path + ".other", path)
+                    renamed.append(time.monotonic())
+                    return
+        racer = threading.Thread(target=elsewhere)
+        racer.start()
+        x.focus(main)
+        x.key("ctrl+s")
+        racer.join()
+        check(renamed, "the Save's new file never appeared")
+        told = message(app, main, 20)  # the merge's message
+        app.answer(told, "Return")
+        app.wait_gone(told)
+        saved = read(path)
+        check(b"Sep 23, 2002\r\ntheirs, Monday" in saved, "the other program's save is lost")
+        check(b"Sep 22, 2002\r\nmine\r\n" in saved, "the typed note is not in the file")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
 TESTS = {
     "kill": test_sigkill_then_recover,
     "term": test_sigterm_then_recover,
     "twocopies": test_two_copies_on_one_file,
     "merge": test_file_changed_on_disk_is_merged_at_save,
+    "emptied": test_emptied_file_is_no_copy_to_merge,
+    "stub": test_stub_in_the_files_place_saved_elsewhere,
+    "outside": test_days_outside_the_range_are_kept,
+    "race": test_rename_during_the_save_is_merged,
 }
 
 if __name__ == "__main__":

@@ -49,11 +49,11 @@ protected:
     // kept and made, as the main window makes them.
     void open(AnnualEventCommand command, QDate selectedDate, const QString &dayText = {})
     {
-        events::runAnnualEventDialog(&mainWindow, command, selectedDate, dayText, table,
-            [this](const events::AnnualEventChange &change) {
-                applied.push_back(change);
-                change.applyTo(table);
-            });
+        if (const auto change
+            = events::runAnnualEventDialog(&mainWindow, command, selectedDate, dayText, table)) {
+            applied.push_back(*change);
+            change->applyTo(table);
+        }
     }
 
     QWidget mainWindow;

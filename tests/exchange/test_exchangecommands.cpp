@@ -171,10 +171,10 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString path = dir.filePath(QStringLiteral("blocker/out.ics"));
-    const exchange::WriteResult r = exchange::writeExport(path, ExportChoice{}, notes,
-        fixture::kToDo, selected, QStringLiteral("id"), QDateTime::currentDateTimeUtc());
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    const platform::Outcome r = exchange::writeExport(path, ExportChoice{}, notes, fixture::kToDo,
+        selected, QStringLiteral("id"), QDateTime::currentDateTimeUtc());
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(r.reason().isEmpty());
 
     QString warning;
     whenModal<ExportDialog>([&](ExportDialog *dialog) {
@@ -190,7 +190,7 @@ TEST_F(ExchangeCommands, AFailedExportSaysWhyAndLeavesTheOldFile)
     EXPECT_TRUE(warning.startsWith(
         QDir::toNativeSeparators(path) + QStringLiteral(" could not be written: ")))
         << warning.toStdString();
-    EXPECT_TRUE(warning.endsWith(r.error)) << warning.toStdString();
+    EXPECT_TRUE(warning.endsWith(r.reason())) << warning.toStdString();
 }
 
 TEST_F(ExchangeCommands, ImportAsksWithTheCountsThenApplies)
@@ -231,8 +231,7 @@ TEST_F(ExchangeCommands, ADiaryWithoutAnIdTakesThatOfTheExportItImports)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("diary.ics"));
     ASSERT_TRUE(exchange::writeExport(path, ExportChoice{}, notes, fixture::kToDo, selected,
-        identity.idForExport(), QDateTime::currentDateTimeUtc())
-                    .ok);
+        identity.idForExport(), QDateTime::currentDateTimeUtc()));
     const exchange::DiaryIdentity moved{
         home.filePath(QStringLiteral("state")), QStringLiteral("fedcba9876543210")};
     const auto import = [&](const notes::NoteTable &into, const QString &toDo, bool accept) {

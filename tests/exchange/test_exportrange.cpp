@@ -32,3 +32,29 @@ TEST(ExportRange, EachKindAroundTheSelectedDay)
         EXPECT_EQ(exchange::rangeTitle(c.kind, c.selected), QString::fromUtf8(c.title));
     }
 }
+
+TEST(ExportRange, AllDaysAlsoHoldTheKeptDaysBeforeAndAfterTheTablesYears)
+{
+    notes::NoteTable table;
+    table.setKeptRecords({{QStringLiteral("Jan 1, 2040"), {QStringLiteral("after")}},
+        {QStringLiteral("Jan 1, 1985"), {QStringLiteral("before"), QStringLiteral("two lines")}},
+        {QStringLiteral("Foo 3, 2002"), {QStringLiteral("no day to put it on")}},
+        {QStringLiteral("Feb 30, 1985"), {QStringLiteral("no such day")}},
+        {QStringLiteral("Dec 31, 1980"), {}},
+        {QStringLiteral("Jan 1, 1985"), {QStringLiteral("again")}}});
+    const auto all = exchange::dayRange(RangeKind::AllDays, QDate(2002, 9, 22));
+    const QList<exchange::DayNote> before = exchange::keptDaysBefore(table, all);
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_EQ(before[0].day, QDate(1985, 1, 1));
+    EXPECT_EQ(before[0].note, QStringLiteral("before\r\ntwo lines\r\nagain"));
+    const QList<exchange::DayNote> after = exchange::keptDaysAfter(table, all);
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after[0].day, QDate(2040, 1, 1));
+    EXPECT_EQ(after[0].note, QStringLiteral("after"));
+    // A year of the table or a month holds none of them.
+    for (const RangeKind kind : {RangeKind::Year, RangeKind::Month}) {
+        const auto range = exchange::dayRange(kind, QDate(1988, 1, 1));
+        EXPECT_TRUE(exchange::keptDaysBefore(table, range).isEmpty());
+        EXPECT_TRUE(exchange::keptDaysAfter(table, range).isEmpty());
+    }
+}

@@ -222,3 +222,15 @@ TEST_F(IcalExport, RangeAndToDoChoice)
     ASSERT_TRUE(empty.calendar);
     EXPECT_TRUE(empty.journal.empty());
 }
+
+TEST_F(IcalExport, AllDaysHoldTheDaysOutsideTheTablesYearsThatItKeeps)
+{
+    table.setKeptRecords({{QStringLiteral("Jan 1, 2040"), {QStringLiteral("after the range")}},
+        {QStringLiteral("Jan 1, 1985"), {QStringLiteral("before the range")}}});
+    const ReadBack r = readBack(exchange::exportICalendar(table, fixture::kToDo, options()));
+    ASSERT_GE(r.journal.size(), 3u);
+    EXPECT_EQ(r.journal.front().day, QDate(1985, 1, 1));
+    EXPECT_EQ(r.journal.front().description, QStringLiteral("before the range"));
+    EXPECT_EQ(r.journal.back().day, QDate(2040, 1, 1));
+    EXPECT_EQ(r.journal.back().summary, QStringLiteral("after the range"));
+}

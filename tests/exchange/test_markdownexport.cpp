@@ -69,3 +69,18 @@ TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
     for (const auto &c : cases)
         EXPECT_EQ(exchange::markdownItemText(QString::fromUtf8(c.paragraph)).toStdString(), c.item);
 }
+
+TEST(MarkdownExport, AllDaysHoldTheDaysOutsideTheTablesYearsThatItKeeps)
+{
+    notes::NoteTable table;
+    table.setNote(QDate(2002, 9, 22), QStringLiteral("in the range"));
+    table.setKeptRecords({{QStringLiteral("Jan 1, 2040"), {QStringLiteral("after")}},
+        {QStringLiteral("Foo 3, 2002"), {QStringLiteral("no day")}},
+        {QStringLiteral("Jan 1, 1985"), {QStringLiteral("before")}}});
+    exchange::MarkdownOptions o;
+    o.includeToDo = false;
+    EXPECT_EQ(exchange::exportMarkdown(table, QString(), o).toStdString(),
+        "# Dendra Calendar\n\n## Tuesday, January 1, 1985\n\n- before\n"
+        "\n## Sunday, September 22, 2002\n\n- in the range\n"
+        "\n## Sunday, January 1, 2040\n\n- after\n");
+}

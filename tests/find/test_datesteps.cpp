@@ -25,27 +25,44 @@ TEST(DateSteps, YearStepKeepsTheDayAndStopsAtTheRange)
         EXPECT_EQ(find::yearStep(c.from, c.step), c.to) << c.from.toString().toStdString();
 }
 
-TEST(DateSteps, MonthStepGoesToTheFirstOrToTodayAndStopsAtTheRange)
+// The one rule of the month buttons, PgUp and PgDown and Go > Previous and Next Month.
+TEST(DateSteps, MonthStepGoesToTheFirstOrToTodayAndDoesNothingAtTheRangesEnds)
 {
-    const QDate today(2002, 9, 22);
+    const QDate sep22(2002, 9, 22);
     const struct
     {
         QDate from;
         int step;
+        QDate today;
         QDate to;
     } cases[] = {
-        {QDate(2002, 1, 31), 1, QDate(2002, 2, 1)},
-        {QDate(2002, 1, 15), -1, QDate(2001, 12, 1)},
-        {QDate(2002, 8, 31), 1, today},
-        {QDate(2002, 10, 5), -1, today},
-        {QDate(2002, 9, 1), 0, today},
-        {QDate(2038, 12, 15), 1, QDate(2038, 12, 15)},
-        {QDate(1988, 1, 15), -1, QDate(1988, 1, 15)},
-        {QDate(2038, 11, 30), 1, QDate(2038, 12, 1)},
-        {QDate(1988, 2, 29), -1, QDate(1988, 1, 1)},
+        {QDate(2002, 1, 31), 1, sep22, QDate(2002, 2, 1)},
+        {QDate(2002, 1, 15), -1, sep22, QDate(2001, 12, 1)},
+        {QDate(2002, 12, 5), 1, sep22, QDate(2003, 1, 1)},
+        {QDate(2003, 3, 31), -1, sep22, QDate(2003, 2, 1)},
+        {QDate(2002, 8, 31), 1, sep22, sep22},
+        {QDate(2002, 10, 5), -1, sep22, sep22},
+        {QDate(2002, 9, 1), 0, sep22, sep22},
+        {QDate(2002, 9, 22), 1, QDate(2003, 10, 9), QDate(2002, 10, 1)},
+        // The last month: a step forward does nothing, wherever in it, whatever today is.
+        {QDate(2038, 12, 15), 1, sep22, QDate(2038, 12, 15)},
+        {QDate(2038, 12, 1), 1, sep22, QDate(2038, 12, 1)},
+        {QDate(2038, 12, 31), 1, QDate(2038, 12, 20), QDate(2038, 12, 31)},
+        {QDate(2038, 12, 31), -1, sep22, QDate(2038, 11, 1)},
+        {QDate(2038, 11, 30), 1, sep22, QDate(2038, 12, 1)},
+        {QDate(2038, 11, 30), 1, QDate(2038, 12, 20), QDate(2038, 12, 20)},
+        // The first month, the same backwards.
+        {QDate(1988, 1, 15), -1, sep22, QDate(1988, 1, 15)},
+        {QDate(1988, 1, 1), -1, sep22, QDate(1988, 1, 1)},
+        {QDate(1988, 1, 20), -1, QDate(1988, 1, 5), QDate(1988, 1, 20)},
+        {QDate(1988, 2, 29), -1, sep22, QDate(1988, 1, 1)},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(find::monthStep(c.from, c.step, today), c.to) << c.from.toString().toStdString();
+    for (const auto &c : cases) {
+        EXPECT_EQ(find::monthStep(c.from, c.step, c.today), c.to)
+            << c.from.toString(Qt::ISODate).toStdString() << " " << c.step;
+        EXPECT_EQ(find::monthStepStays(c.from, c.step), c.from == c.to && c.step != 0)
+            << c.from.toString(Qt::ISODate).toStdString() << " " << c.step;
+    }
 }
 
 TEST(DateSteps, HomeAndEndInMonthsOf28To31Days)

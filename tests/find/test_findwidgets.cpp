@@ -1,7 +1,9 @@
 // The find pane, the Go to Date dialog and the On This Day window, offscreen and driven by keys.
+#include "calendar/calendar.h"
 #include "find/findpane.h"
 #include "find/gotodatedialog.h"
 #include "find/onthisdaywindow.h"
+#include "grid/monthgrid.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -26,10 +28,12 @@ class FindPaneTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        table.setNote(QDate(1995, 3, 1), QStringLiteral("Tea with Zoë"));
-        table.setNote(QDate(2002, 9, 22), QStringLiteral("Shopping\r\nBuy ZOE a present"));
-        table.setNote(QDate(2010, 6, 5), QStringLiteral("zoe's birthday"));
-        table.setNote(QDate(2011, 6, 5), QStringLiteral("Nothing"));
+        calendar.setNote(QDate(1995, 3, 1), QStringLiteral("Tea with Zoë"));
+        calendar.setNote(QDate(2002, 9, 22), QStringLiteral("Shopping\r\nBuy ZOE a present"));
+        calendar.setNote(QDate(2010, 6, 5), QStringLiteral("zoe's birthday"));
+        calendar.setNote(QDate(2011, 6, 5), QStringLiteral("Nothing"));
+        calendar.setToDo(QStringLiteral("Call zoe\r\nTax return"));
+        grid.setSelectedDate(QDate(2002, 9, 22));
         pane.resize(500, 300);
         pane.show();
         pane.open();
@@ -52,9 +56,10 @@ protected:
     }
 
     notes::NoteTable table;
-    QString toDo = QStringLiteral("Call zoe\r\nTax return");
-    QDate selected{2002, 9, 22};
-    find::FindPane pane{table, [this] { return toDo; }, [this] { return selected; }};
+    calendar::Calendar calendar;
+    // The grid is the pane's source of the selected day; it need not show.
+    grid::MonthGrid grid{calendar.notes()};
+    find::FindPane pane{calendar, grid};
 };
 
 } // namespace
@@ -87,15 +92,15 @@ TEST_F(FindPaneTest, EnterAndTheStepsMoveRoundTheMatchingDays)
     EXPECT_EQ(chosen.at(0).at(1).value<find::LineMatch>(),
         (find::LineMatch{0, QStringLiteral("zoe's birthday"), 0, 3}));
 
-    selected = QDate(2010, 6, 5);
+    grid.setSelectedDate(QDate(2010, 6, 5));
     pane.findNext();
     EXPECT_EQ(chosen.at(1).at(0).toDate(), QDate(1995, 3, 1));
     EXPECT_TRUE(status().contains(QStringLiteral("went on from the first day")));
-    selected = QDate(1995, 3, 1);
+    grid.setSelectedDate(QDate(1995, 3, 1));
     pane.findPrevious();
     EXPECT_EQ(chosen.at(2).at(0).toDate(), QDate(2010, 6, 5));
     EXPECT_TRUE(status().contains(QStringLiteral("went on from the last day")));
-    selected = QDate(2010, 6, 5);
+    grid.setSelectedDate(QDate(2010, 6, 5));
     pane.findPrevious();
     EXPECT_EQ(chosen.at(3).at(0).toDate(), QDate(2002, 9, 22));
     EXPECT_EQ(status(), QStringLiteral("3 days and the To Do list"));
@@ -124,10 +129,10 @@ TEST_F(FindPaneTest, EnterOnAResultChoosesItsDayOrTheToDoList)
 TEST_F(FindPaneTest, ChangedNotesAreFoundAgainAndEscapeAsksToClose)
 {
     typeAndWait(QStringLiteral("zoe"));
-    table.setNote(QDate(2011, 6, 5), QStringLiteral("Zoe again"));
-    pane.notesChanged();
+    // The pane follows the calendar's changes by itself.
+    calendar.setNote(QDate(2011, 6, 5), QStringLiteral("Zoe again"));
     QSignalSpy chosen(&pane, &find::FindPane::dayChosen);
-    selected = QDate(2010, 6, 5);
+    grid.setSelectedDate(QDate(2010, 6, 5));
     pane.findNext(); // before the pause is over
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toDate(), QDate(2011, 6, 5));

@@ -1,8 +1,8 @@
 // libFuzzer target for the data file reader and writer. Reading any bytes must not crash; each
 // line must be read in the encoding that an independent UTF-8 check gives it; what was read,
-// written and read again gives the same notes, To Do text and window geometry, and written again
-// the same bytes; and a store too large for one piece of the save's output (256 KB) comes
-// through the writer's pieces whole.
+// written and read again gives the same notes, records kept apart (they name no cell), To Do
+// text and window geometry, and written again the same bytes; and a store too large for one piece
+// of the save's output (256 KB) comes through the writer's pieces whole.
 #include "notes/datafile.h"
 #include "notes/datafiletext.h"
 #include "notes/notetable.h"
@@ -46,6 +46,8 @@ void expectSameNotes(const notes::NoteTable &a, const notes::NoteTable &b, const
         if (*a.cell(m, d, y) != *b.cell(m, d, y))
             fail(what, m, d, y);
     });
+    if (a.keptRecords() != b.keptRecords())
+        fail(what); // a record that names no cell
 }
 
 // The file with every line in UTF-8, each decoded first as Qt's strict UTF-8 decoder accepts it,

@@ -192,7 +192,11 @@ TEST_F(MonthGridAccessibility, ArrowKeysClicksAndMonthButtonsTellTheSelectedDay)
     auto *grid = new MonthGrid(notes, &window);
     layout->addWidget(button);
     layout->addWidget(grid);
-    QObject::connect(button, &QToolButton::clicked, grid, &MonthGrid::showNextMonth);
+    // What a month button does: the next month's 1st, then the keyboard to the grid.
+    QObject::connect(button, &QToolButton::clicked, grid, [grid] {
+        grid->setSelectedDate(QDate(2002, 10, 1));
+        grid->setFocus(Qt::OtherFocusReason);
+    });
     window.resize(350, 260);
     grid->setSelectedDate(QDate(2002, 9, 22));
     window.show();

@@ -77,37 +77,6 @@ TEST(MonthGridKeys, ArrowsStayInsideTheMonthAndOtherKeysOnlyRedraw)
     }
 }
 
-TEST(MonthStep, FirstOfTheMonthClampedOrToday)
-{
-    const QDate sep22(2002, 9, 22);
-    const struct
-    {
-        QDate from;
-        int step;
-        QDate today;
-        QDate to;
-    } cases[] = {
-        {QDate(2002, 9, 22), 1, sep22, QDate(2002, 10, 1)},
-        {QDate(2002, 9, 22), -1, sep22, QDate(2002, 8, 1)},
-        {QDate(2002, 12, 5), 1, sep22, QDate(2003, 1, 1)},
-        {QDate(2003, 1, 31), 1, sep22, QDate(2003, 2, 1)},
-        {QDate(2003, 3, 31), -1, sep22, QDate(2003, 2, 1)},
-        {QDate(2002, 8, 3), 1, sep22, QDate(2002, 9, 22)},
-        {QDate(2002, 10, 31), -1, sep22, QDate(2002, 9, 22)},
-        {QDate(2038, 12, 1), 1, sep22, QDate(2038, 12, 1)},
-        {QDate(2038, 12, 31), 1, sep22, QDate(2038, 12, 1)},
-        {QDate(2038, 12, 31), 1, QDate(2038, 12, 20), QDate(2038, 12, 20)},
-        {QDate(1988, 1, 1), -1, sep22, QDate(1988, 1, 1)},
-        {QDate(1988, 1, 20), -1, QDate(1988, 1, 5), QDate(1988, 1, 5)},
-        {QDate(2038, 11, 30), 1, QDate(2038, 12, 20), QDate(2038, 12, 20)},
-        {QDate(2002, 9, 22), 1, QDate(2003, 10, 9), QDate(2002, 10, 1)},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(grid::dateAfterMonthStep(c.from, c.step, c.today), c.to)
-            << c.from.toString(Qt::ISODate).toStdString() << " " << c.step;
-    }
-}
-
 TEST(MonthGrid, SelectedDateIsKeptInTheNoteYearsAndSignalledOnChange)
 {
     GridFixture f(QSize(300, 250), QDate(2002, 9, 22));

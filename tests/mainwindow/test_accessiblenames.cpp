@@ -80,8 +80,7 @@ TEST_F(AccessibleNames, EveryFocusableWidgetOfTheWindowAndTheDialogsIsNamed)
         {"reference", [] { return std::make_unique<about::ReferenceDialog>(); }},
         {"annual event",
             [&] {
-                auto dialog = std::make_unique<events::AnnualEventDialog>(
-                    notes, [](const events::AnnualEventChange &) {});
+                auto dialog = std::make_unique<events::AnnualEventDialog>(notes);
                 events::AnnualEventRequest request;
                 request.windowTitle = QStringLiteral("Add Annual Event");
                 request.heading = QStringLiteral("Add Annual Event for");

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,26 +50,15 @@ void typeFileName(QWidget *modal, const QString &path)
     static_cast<QDialog *>(files)->accept(); // QFileDialog's own accept()
 }
 
-class ExchangeMenu : public ::testing::Test
+class ExchangeMenu : public testing_support::WindowOnDataFile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        WindowOnDataFile::SetUp();
         qputenv("HOME", dir.path().toLocal8Bit());
-        platform::setToday(QDate(2002, 9, 22));
-        window = std::make_unique<MainWindow>(QStringList{dir.filePath(QStringLiteral("my.cal"))});
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::setToday(QDate());
-    }
-
-    template<typename T> T *child(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
+        path = dir.filePath(QStringLiteral("my.cal"));
+        start().show();
     }
     editor::BulletedTextEdit *editor(const char *name)
     {
@@ -118,12 +108,8 @@ protected:
 
     QString readAll(const QString &path)
     {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return QString::fromUtf8(testing_support::readFile(path));
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,12 +25,6 @@ using testing_support::onNextModal;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A data file with notes, marks and the To Do list, in a folder of its own.
 QString writeFixture(const QTemporaryDir &dir, const char *name)
 {
@@ -40,14 +36,9 @@ QString writeFixture(const QTemporaryDir &dir, const char *name)
     return path;
 }
 
-class German : public ::testing::Test
+class German : public testing_support::WindowOnDataFile
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
-    }
     void TearDown() override
     {
         for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
@@ -55,7 +46,7 @@ protected:
             delete t;
         }
         QLocale::setDefault(QLocale::c());
-        platform::setToday(QDate());
+        WindowOnDataFile::TearDown();
     }
 
     // Opens the data file with the week of the language spoken and saves it; the file's bytes
@@ -65,10 +56,8 @@ protected:
         MainWindow window({path}, app::firstDayOfWeekOnScreen(QLocale()));
         window.findChild<QWidget *>(QStringLiteral("monthGrid"))->setFocus();
         window.save();
-        return readAll(path);
+        return testing_support::readFile(path);
     }
-
-    QTemporaryDir dir;
 };
 
 QStringList menuTitles(const MainWindow &window)
@@ -89,7 +78,7 @@ TEST_F(German, MenusTitleAndClosingQuestionAreGerman)
     EXPECT_EQ(menuTitles(window),
         (QStringList{QStringLiteral("&Kalender"), QStringLiteral("&Bearbeiten"),
             QStringLiteral("&Gehe zu"), QStringLiteral("&Hilfe")}));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sonntag, 22. September 2002"));
+    EXPECT_EQ(testing_support::shownTitle(window), QStringLiteral("Sonntag, 22. September 2002"));
     EXPECT_EQ(window.findChild<grid::MonthGrid *>(QStringLiteral("monthGrid"))->firstDayOfWeek(),
         Qt::Monday);
 
@@ -123,7 +112,7 @@ TEST_F(German, NoTranslationLeavesTheProgramEnglish)
 {
     EXPECT_FALSE(app::installTranslations(*qApp, QLocale(QLocale::Swahili, QLocale::Kenya)));
     MainWindow window({writeFixture(dir, "DendraCal2.cal")});
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(window), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(menuTitles(window).value(0), QStringLiteral("&Calendar"));
     EXPECT_EQ(app::firstDayOfWeekOnScreen(QLocale()), Qt::Sunday);
 }

@@ -7,6 +7,8 @@
 #include "notes/notetable.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,57 +31,13 @@ using testing_support::ModalSeen;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing_support::afterGeometry;
+using testing_support::readFile;
+using testing_support::writeFile;
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Everything after the four geometry lines, which depend on the screen.
-QByteArray afterGeometry(const QByteArray &file)
-{
-    qsizetype pos = 0;
-    for (int i = 0; i < 4; ++i)
-        pos = file.indexOf("\r\n", pos) + 2;
-    return file.mid(pos);
-}
-
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public testing_support::WindowOnDataFile
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-        platform::setToday(QDate(2002, 9, 22));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::setToday(QDate());
-    }
-
-    MainWindow &start(const QStringList &arguments = {})
-    {
-        // The window before closes first: two at once on one file would be asked about it.
-        window.reset();
-        window = std::make_unique<MainWindow>(arguments.isEmpty() ? QStringList{path} : arguments);
-        return *window;
-    }
-    template<typename T> T *child(const char *name)
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
-    editor::BulletedTextEdit *toDoEditor() { return child<editor::BulletedTextEdit>("todoEditor"); }
-    grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString caption(const char *label) { return child<QLabel>(label)->text(); }
     const QString *note(int month, int day, int year)
     {
@@ -86,16 +45,6 @@ protected:
     }
 
     void select(QDate date) { monthGrid()->setSelectedDate(date); }
-    // Closes the window the way the close box does, answering the question.
-    bool closeAnswering(QMessageBox::StandardButton answer, ModalSeen *seen = nullptr)
-    {
-        answerNextMessageBox(answer, seen);
-        return window->close();
-    }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, StartsWithoutDataFileOnTodayCentredAndEmpty)
@@ -105,7 +54,7 @@ TEST_F(MainWindowTest, StartsWithoutDataFileOnTodayCentredAndEmpty)
     EXPECT_EQ(w.selectedDate(), QDate(2002, 9, 22));
     EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 22, 2002"));
     EXPECT_EQ(caption("dayHeading"), QStringLiteral("Sunday, Sep 22, 2002"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(w), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_EQ(caption("todoHeading"), QStringLiteral("To Do"));
     EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     EXPECT_TRUE(toDoEditor()->storedText().isEmpty());
@@ -187,7 +136,8 @@ TEST_F(MainWindowTest, TypedNoteIsStoredAtOnceAndShownAgain)
     select(QDate(2002, 9, 23));
     EXPECT_TRUE(dayEditor()->storedText().isEmpty());
     EXPECT_TRUE(note(9, 23, 2002)->isEmpty()) << "loading writes nothing back";
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
+    // The note typed is unsaved.
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Monday, September 23, 2002*"));
 
     select(QDate(2002, 9, 22));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Dentist\r\nat 9"));
@@ -230,7 +180,7 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(toDoEditor(), Qt::Key_S, Qt::ControlModifier);
 
-    const QByteArray saved = readAll(path);
+    const QByteArray saved = savedFile();
     EXPECT_EQ(afterGeometry(saved),
         QByteArray("Call Ann\r\n<b>>\r\nSep 22, 2002\r\nLine one\r\nLine two\r\n"));
     EXPECT_TRUE(window->isVisible()) << "saving does not close";
@@ -257,10 +207,31 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     }
 }
 
+// What the window system shows as the title: the mark of unsaved changes comes with the first
+// key in either editor and goes with Ctrl+S.
+TEST_F(MainWindowTest, TheTitleMarksUnsavedChangesUntilSaved)
+{
+    start();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString clean = QStringLiteral("Sunday, September 22, 2002");
+    EXPECT_EQ(window->windowHandle()->title(), clean);
+    for (editor::BulletedTextEdit *editor : {dayEditor(), toDoEditor()}) {
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A);
+        EXPECT_EQ(window->windowHandle()->title(), clean + u'*')
+            << editor->objectName().toStdString();
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(window->windowHandle()->title(), clean) << editor->objectName().toStdString();
+    }
+    EXPECT_EQ(afterGeometry(savedFile()), QByteArray("a\r\n<b>>\r\nSep 22, 2002\r\na\r\n"));
+}
+
 TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
 {
     const QByteArray original("1\r\n2\r\n3\r\n4\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n");
-    writeAll(path, original);
+    ASSERT_TRUE(writeFile(path, original));
     start();
     window->show();
     dayEditor()->moveCursor(QTextCursor::End);
@@ -272,17 +243,17 @@ TEST_F(MainWindowTest, ClosingAsksAndSavesOnlyOnYes)
     EXPECT_EQ(
         seen.text, QStringLiteral("Do you want to SAVE the changes made to Dendra Calendar?"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(readAll(path), original);
+    EXPECT_EQ(savedFile(), original);
 
     window->show();
     EXPECT_TRUE(closeAnswering(QMessageBox::Yes));
     EXPECT_EQ(
-        afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold and new\r\n"));
+        afterGeometry(savedFile()), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold and new\r\n"));
 }
 
 TEST_F(MainWindowTest, EscapeAndTheCloseBoxLeaveTheClosingQuestionOpen)
 {
-    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n");
+    ASSERT_TRUE(writeFile(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nold\r\n"));
     start();
     window->show();
     QTest::keyClicks(dayEditor(), QStringLiteral("new "));
@@ -301,13 +272,13 @@ TEST_F(MainWindowTest, EscapeAndTheCloseBoxLeaveTheClosingQuestionOpen)
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(stayedAfterEscape);
     EXPECT_TRUE(stayedAfterCloseBox);
-    EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold\r\n"));
+    EXPECT_EQ(afterGeometry(savedFile()), QByteArray("\r\n<b>>\r\nSep 22, 2002\r\nold\r\n"));
 }
 
 TEST_F(MainWindowTest, FailedSaveKeepsNotesTheOldFileAndTheWindow)
 {
     // A data file path inside a regular file cannot be written, whoever we are.
-    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("plain")), "x"));
     const QString badPath = dir.filePath(QStringLiteral("plain/DendraCal2.cal"));
     start({badPath});
     window->show();
@@ -358,7 +329,7 @@ TEST_F(MainWindowTest, SaveLeavesTheFocusAndTheTextCursorWhereTheyWere)
 
 TEST_F(MainWindowTest, FailedSaveAtClosingLeavesTheFocusWhereItWas)
 {
-    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("plain")), "x"));
     start({dir.filePath(QStringLiteral("plain/DendraCal2.cal"))});
     window->show();
     window->activateWindow();
@@ -381,7 +352,7 @@ TEST_F(MainWindowTest, FailedSaveAtClosingLeavesTheFocusWhereItWas)
 TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
 {
     const QByteArray binary("\x01\x00\x02garbage\x00", 11);
-    writeAll(path, binary);
+    ASSERT_TRUE(writeFile(path, binary));
     ModalSeen warning;
     answerNextMessageBox(QMessageBox::Ok, &warning);
     start();
@@ -393,7 +364,7 @@ TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
     answerNextMessageBox(QMessageBox::No, &question);
     EXPECT_FALSE(window->save());
     EXPECT_TRUE(question.shown);
-    EXPECT_EQ(readAll(path), binary);
+    EXPECT_EQ(savedFile(), binary);
     // Both say why once, in the reason's own sentence.
     const QString reason = QStringLiteral("the file holds NUL bytes, so it is no text file.");
     for (const QString &text : {warning.text, question.text}) {
@@ -403,7 +374,7 @@ TEST_F(MainWindowTest, UnreadableFileIsReportedAndNotReplacedSilently)
 
     answerNextMessageBox(QMessageBox::Yes);
     EXPECT_TRUE(window->save());
-    EXPECT_EQ(afterGeometry(readAll(path)), QByteArray("\r\n"));
+    EXPECT_EQ(afterGeometry(savedFile()), QByteArray("\r\n"));
 }
 
 TEST_F(MainWindowTest, MissingFileIsSilentAndTheFirstSaveCreatesIt)
@@ -412,7 +383,7 @@ TEST_F(MainWindowTest, MissingFileIsSilentAndTheFirstSaveCreatesIt)
     start({nested});
     EXPECT_EQ(window->dataFilePath(), nested);
     EXPECT_TRUE(window->save());
-    EXPECT_EQ(afterGeometry(readAll(nested)), QByteArray("\r\n"));
+    EXPECT_EQ(afterGeometry(readFile(nested)), QByteArray("\r\n"));
 }
 
 } // namespace
@@ -421,7 +392,7 @@ namespace {
 
 TEST_F(MainWindowTest, AnnualEventShowsInTheDayEditorAtOnce)
 {
-    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nOwn note\r\n");
+    ASSERT_TRUE(writeFile(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nOwn note\r\n"));
     start();
     window->show();
     testing_support::onNextModal([](QWidget *dialog) {
@@ -505,7 +476,7 @@ TEST_F(MainWindowTest, PanesFollowTheClientArea)
 
 TEST_F(MainWindowTest, ArrowKeysAndMonthButtonsMoveTheSelection)
 {
-    writeAll(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 23, 2002\r\nMonday's note\r\n");
+    ASSERT_TRUE(writeFile(path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 23, 2002\r\nMonday's note\r\n"));
     start();
     window->show();
     auto *grid = monthGrid();
@@ -513,7 +484,7 @@ TEST_F(MainWindowTest, ArrowKeysAndMonthButtonsMoveTheSelection)
     QTest::keyClick(grid, Qt::Key_Right);
     EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 23));
     EXPECT_EQ(caption("monthTitle"), QStringLiteral("September 23, 2002"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Monday, September 23, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Monday, September 23, 2002"));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Monday's note"));
 
     QTest::keyClick(grid, Qt::Key_Down); // September 30
@@ -539,7 +510,7 @@ TEST_F(MainWindowTest, ClickOnADaySelectsIt)
     const QPoint bottomLeft(grid->width() / 14, grid->height() - grid->height() / 12);
     QTest::mouseClick(grid, Qt::RightButton, {}, bottomLeft);
     EXPECT_EQ(window->selectedDate(), QDate(2002, 9, 29));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sunday, September 29, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Sunday, September 29, 2002"));
 }
 
 } // namespace

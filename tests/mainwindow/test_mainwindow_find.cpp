@@ -6,7 +6,11 @@
 #include "notes/datafile.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
+#include "support/windowfixture.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -15,9 +19,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -26,44 +33,24 @@ using testing_support::onNextModal;
 
 namespace {
 
-class MainWindowFindTest : public ::testing::Test
+class MainWindowFindTest : public testing_support::WindowOnDataFile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
+        WindowOnDataFile::SetUp();
         notes::NoteTable table;
         table.setNote(QDate(1990, 9, 22), QStringLiteral("Moved to the coast"));
         table.setNote(QDate(1995, 3, 1), QStringLiteral("Shopping\r\nTea with Zoë at four"));
         table.setNote(QDate(2010, 9, 22), QStringLiteral("ZOE's wedding"));
         table.setNote(QDate(2020, 9, 22), QStringLiteral("Sold the car"));
-        const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt));
-        f.close();
-        window = std::make_unique<MainWindow>(QStringList{path});
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        grid()->setFocus();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::setToday(QDate());
+        ASSERT_TRUE(testing_support::writeFile(
+            path, notes::writeDataFile(table, QStringLiteral("Call the bank"), std::nullopt)));
+        startActive();
+        monthGrid()->setFocus();
     }
 
-    template<typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    grid::MonthGrid *grid() { return child<grid::MonthGrid>("monthGrid"); }
-    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
-    std::string title() { return window->windowTitle().toStdString(); }
+    std::string title() { return testing_support::shownTitle(*window).toStdString(); }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         // The offscreen platform has no window manager to make the window active again after a
@@ -73,9 +60,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -141,7 +125,7 @@ TEST_F(MainWindowFindTest, GoToDateTakesAGoodDateAndExplainsABadOne)
 
 TEST_F(MainWindowFindTest, TodayAndTheStepsFromAnotherYear)
 {
-    grid()->setSelectedDate(QDate(2000, 2, 29));
+    monthGrid()->setSelectedDate(QDate(2000, 2, 29));
     key(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(title(), "Wednesday, February 28, 2001");
     key(Qt::Key_End);
@@ -195,8 +179,97 @@ TEST_F(MainWindowFindTest, EditAndGoMenusStandBetweenCalendarAndHelp)
     dayEditor()->selectAll();
     child<QAction>("copyAction")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
-    grid()->setFocus();
+    monthGrid()->setFocus();
     EXPECT_FALSE(child<QAction>("copyAction")->isEnabled());
+}
+
+// The clipboard commands follow the focused editor's selection, however the menu is opened:
+// Alt+E gives the menu bar the keyboard, which once left them all disabled.
+TEST_F(MainWindowFindTest, CutAndCopyFollowTheSelectionWhenAltEOpensTheMenu)
+{
+    auto *edit = child<QMenu>("editMenu");
+    const auto enabled = [this](const char *name) { return child<QAction>(name)->isEnabled(); };
+    // What the menu shows while Alt+E holds it open; closed again with Escape.
+    const auto openedByAltE = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+        const std::array<bool, 4> shown{enabled("cutAction"), enabled("copyAction"),
+            enabled("pasteAction"), enabled("selectAllAction")};
+        edit->close();
+        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+        return shown;
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> focus;
+        std::array<bool, 4> shown;
+    } cases[] = {
+        {"a selection in the day editor",
+            [&] {
+                dayEditor()->setFocus();
+                QTest::keyClicks(dayEditor(), QStringLiteral("Dentist"));
+                dayEditor()->selectAll();
+            },
+            {true, true, true, true}},
+        {"the cursor without a selection",
+            [&] {
+                dayEditor()->setFocus();
+                dayEditor()->moveCursor(QTextCursor::End);
+            },
+            {false, false, true, true}},
+        {"the grid", [&] { monthGrid()->setFocus(); }, {false, false, false, false}},
+    };
+    for (const auto &c : cases) {
+        c.focus();
+        EXPECT_EQ(openedByAltE(), c.shown) << c.name;
+    }
+    // The commands work on the editor that had the keyboard before the menu.
+    dayEditor()->setFocus();
+    dayEditor()->selectAll();
+    QTest::keyClick(dayEditor(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); }));
+    child<QAction>("cutAction")->trigger();
+    edit->close();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Dentist");
+    EXPECT_TRUE(window->notes().note(QDate(2002, 9, 22)).isEmpty());
+}
+
+// One month step for the button, PgUp and PgDown and the Go menu: at the range's ends each does
+// nothing, and the button there looks disabled.
+TEST_F(MainWindowFindTest, TheMonthStepDoesNothingAtBothEndsOfTheRange)
+{
+    const struct
+    {
+        QDate day;
+        const char *button;
+        const char *otherButton;
+        int pageKey;
+        const char *goAction;
+    } ends[] = {
+        {QDate(2038, 12, 15), "nextMonthButton", "previousMonthButton", Qt::Key_PageDown,
+            "nextMonthAction"},
+        {QDate(1988, 1, 15), "previousMonthButton", "nextMonthButton", Qt::Key_PageUp,
+            "previousMonthAction"},
+    };
+    for (const auto &e : ends) {
+        monthGrid()->setSelectedDate(e.day);
+        auto *button = child<QAbstractButton>(e.button);
+        EXPECT_FALSE(button->isEnabled()) << e.button;
+        EXPECT_TRUE(child<QAbstractButton>(e.otherButton)->isEnabled()) << e.otherButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(monthGrid()->selectedDate(), e.day) << e.button;
+        monthGrid()->setFocus();
+        key(e.pageKey);
+        EXPECT_EQ(monthGrid()->selectedDate(), e.day) << e.pageKey;
+        child<QAction>(e.goAction)->trigger();
+        EXPECT_EQ(monthGrid()->selectedDate(), e.day) << e.goAction;
+    }
+    // A month in from the end the button steps, to the 1st, and is disabled there.
+    monthGrid()->setSelectedDate(QDate(2038, 11, 15));
+    QTest::mouseClick(child<QAbstractButton>("nextMonthButton"), Qt::LeftButton);
+    EXPECT_EQ(monthGrid()->selectedDate(), QDate(2038, 12, 1));
+    EXPECT_FALSE(child<QAbstractButton>("nextMonthButton")->isEnabled());
 }
 
 TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
@@ -226,7 +299,7 @@ TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
         EXPECT_TRUE(window->save());
         const QList<QByteArray> closed = geometryLines(path);
         const QSize size = window->size();
-        grid()->setFocus();
+        monthGrid()->setFocus();
         key(Qt::Key_F, Qt::ControlModifier);
         ASSERT_GT(window->height(), size.height());
         EXPECT_TRUE(window->save());

@@ -1,7 +1,7 @@
 // The main window offscreen with what keeps its data file safe: the recovery file written on a
 // change and removed by Save and by No at closing, the recovery question at start-up, the
-// daily backups on the program's clock, a second window on the same file, and a file changed
-// on disk read again or merged at Save.
+// daily backups on the program's clock and their failure told first, a second window on the same
+// file, and a file changed on disk read again or merged at Save.
 #include "editor/bulletedtextedit.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
@@ -9,7 +9,9 @@
 #include "recovery/folders.h"
 #include "recovery/recoveryfile.h"
 #include "support/modaldriver.h"
+#include "support/windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,55 +23,43 @@
 #include <QTextCursor>
 #include <QToolBar>
 #include <QUrl>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using testing_support::answerNextMessageBox;
 using testing_support::ModalSeen;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testing_support::readFile;
 
 const QByteArray kFile(
     "1500\r\n1200\r\n6870\r\n2280\r\nmilk\r\n<b>>\r\nSep 21, 2002\r\nMarket\r\n");
 
-class MainWindowSafetyTest : public ::testing::Test
+class MainWindowSafetyTest : public testing_support::WindowOnDataFile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        WindowOnDataFile::SetUp();
         // The program's folders (in Qt's test mode, under the home folder) are this test's own.
         oldHome = qgetenv("HOME");
         qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
         path = dir.filePath(QStringLiteral("diary.cal"));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kFile);
-        f.close();
-        platform::setToday(QDate(2002, 9, 22));
+        ASSERT_TRUE(testing_support::writeFile(path, kFile));
     }
     void TearDown() override
     {
-        window.reset();
-        platform::setToday(QDate());
+        WindowOnDataFile::TearDown();
         qputenv("HOME", oldHome);
     }
 
     MainWindow &start()
     {
-        window.reset();
-        window = std::make_unique<MainWindow>(QStringList{path});
+        WindowOnDataFile::start();
         window->show();
         return *window;
-    }
-    editor::BulletedTextEdit *dayEditor()
-    {
-        return window->findChild<editor::BulletedTextEdit *>(QStringLiteral("dayEditor"));
     }
     QString recoveryPath() const
     {
@@ -93,10 +83,7 @@ protected:
         return QTest::qWaitFor([&] { return !QFileInfo::exists(recoveryPath()); }, 5000);
     }
 
-    QTemporaryDir dir;
     QByteArray oldHome;
-    QString path;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowSafetyTest, AChangeWritesTheRecoveryFileThatSaveAndNoRemove)
@@ -107,7 +94,7 @@ TEST_F(MainWindowSafetyTest, AChangeWritesTheRecoveryFileThatSaveAndNoRemove)
     const recovery::RecoveredFile r = recovery::readRecoveryFile(recoveryPath(), path);
     ASSERT_EQ(r.status, recovery::RecoveryStatus::Read) << r.error.toStdString();
     EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("typed"));
-    EXPECT_EQ(readAll(path), kFile);
+    EXPECT_EQ(savedFile(), kFile);
 
     ASSERT_TRUE(window->save());
     EXPECT_TRUE(recoveryFileGoes());
@@ -133,13 +120,13 @@ TEST_F(MainWindowSafetyTest, StartUpWithARecoveryFileAsksAndYesShowsItUnsaved)
     EXPECT_EQ(seen.title, QStringLiteral("Recover Unsaved Changes"));
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Dendra Calendar was not closed properly.")));
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("typed before the crash"));
-    EXPECT_EQ(readAll(path), kFile) << "the data file waits for the next Save";
+    EXPECT_EQ(savedFile(), kFile) << "the data file waits for the next Save";
 
     // Closing asks as with any unsaved change; Yes saves the recovered state.
     answerNextMessageBox(QMessageBox::Yes);
     EXPECT_TRUE(window->close());
-    EXPECT_TRUE(readAll(path).contains("typed before the crash\r\n"));
-    EXPECT_TRUE(readAll(path).contains("milk\r\nbread\r\n"));
+    EXPECT_TRUE(savedFile().contains("typed before the crash\r\n"));
+    EXPECT_TRUE(savedFile().contains("milk\r\nbread\r\n"));
     EXPECT_TRUE(recoveryFileGoes());
 }
 
@@ -170,7 +157,7 @@ TEST_F(MainWindowSafetyTest, ABackupOnlyAtTheFirstSaveOfADayAndThirtyKept)
     ASSERT_TRUE(window->save());
     ASSERT_EQ(backups().size(), 1);
     EXPECT_TRUE(backups()[0].endsWith(QStringLiteral("-2002-09-22.cal")));
-    EXPECT_EQ(readAll(recovery::backupFolder() + u'/' + backups()[0]), kFile);
+    EXPECT_EQ(readFile(recovery::backupFolder() + u'/' + backups()[0]), kFile);
 
     for (int i = 1; i <= 30; ++i) {
         platform::setToday(QDate(2002, 9, 22).addDays(i));
@@ -196,11 +183,41 @@ TEST_F(MainWindowSafetyTest, AFailingBackupFolderDoesNotStopTheSave)
     EXPECT_TRUE(window->save());
     EXPECT_TRUE(seen.shown);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("backup"))) << seen.text.toStdString();
-    EXPECT_TRUE(readAll(path).contains("saved anyway"));
+    EXPECT_TRUE(savedFile().contains("saved anyway"));
     // Said once: the next Save is silent.
     type(QStringLiteral("!"));
     EXPECT_TRUE(window->save());
-    EXPECT_TRUE(readAll(path).contains("saved anyway!"));
+    EXPECT_TRUE(savedFile().contains("saved anyway!"));
+}
+
+TEST_F(MainWindowSafetyTest, OnAFullDiskTheBackupsFailureIsToldBeforeTheSaves)
+{
+    // A file size limit cuts the backup's copy and the Save's writing short, as a full disk.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kFile + "<b>>\r\nSep 23, 2002\r\n" + QByteArray(64 * 1024, 'x') + "\r\n");
+    }
+    start();
+    type(QStringLiteral("typed"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ModalSeen first, second;
+    answerNextMessageBox(QMessageBox::Ok, &first);
+    answerNextMessageBox(QMessageBox::Ok, &second);
+    const bool ok = window->save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(first.text.contains(QStringLiteral("daily backup"))) << first.text.toStdString();
+    EXPECT_TRUE(second.text.contains(QStringLiteral("could not be saved")))
+        << second.text.toStdString();
+    EXPECT_TRUE(savedFile().startsWith(kFile));
 }
 
 TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
@@ -213,7 +230,7 @@ TEST_F(MainWindowSafetyTest, ASecondWindowOnTheSameFileAsksAndNoTouchesNothing)
     MainWindow second(QStringList{path});
     EXPECT_TRUE(second.declinedToOpen());
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("This data file is already open")));
-    EXPECT_EQ(readAll(path), kFile);
+    EXPECT_EQ(savedFile(), kFile);
 }
 
 // Takes the URLs that QDesktopServices would hand to the file manager.
@@ -298,7 +315,31 @@ TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)
     const QString merged = QStringLiteral("mine\r\n")
         + QString::fromUtf8("——— also written in another copy ———") + QStringLiteral("\r\ntheirs");
     EXPECT_EQ(dayEditor()->storedText(), merged);
-    EXPECT_TRUE(readAll(path).contains(merged.toUtf8()));
+    EXPECT_TRUE(savedFile().contains(merged.toUtf8()));
+}
+
+TEST_F(MainWindowSafetyTest, AFileEmptiedElsewhereIsNotReadInAndTheSaveAsks)
+{
+    start();
+    replaceOnDisk(path, "");
+    auto *line = window->findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    EXPECT_EQ(
+        window->findChild<editor::BulletedTextEdit *>(QStringLiteral("todoEditor"))->storedText(),
+        QStringLiteral("milk"));
+
+    // Cancel writes nothing; Save Over It writes what is shown.
+    testing_support::onNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->reject(); });
+    EXPECT_FALSE(window->save());
+    EXPECT_EQ(savedFile(), QByteArray());
+    testing_support::onNextModal([](QWidget *box) {
+        auto *question = static_cast<QMessageBox *>(box);
+        for (QAbstractButton *button : question->buttons())
+            if (question->buttonRole(button) == QMessageBox::AcceptRole)
+                button->click();
+    });
+    EXPECT_TRUE(window->save());
+    EXPECT_TRUE(savedFile().endsWith(kFile.mid(kFile.indexOf("milk"))));
 }
 
 TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypingGoesOn)
@@ -319,7 +360,7 @@ TEST_F(MainWindowSafetyTest, AMergedSaveThatLeavesTheEditorsTextsKeepsWhereTypin
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("mine more"));
     EXPECT_EQ(toDoEditor->textCursor().position(), toDoEditor->document()->characterCount() - 1);
     ASSERT_TRUE(window->save());
-    EXPECT_TRUE(readAll(path).contains("Market at 8\r\n<b>>\r\nSep 22, 2002\r\nmine more\r\n"));
+    EXPECT_TRUE(savedFile().contains("Market at 8\r\n<b>>\r\nSep 22, 2002\r\nmine more\r\n"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
+#include "support/showntitle.h"
+#include "support/windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,44 +21,18 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class MainWindowUndoTest : public ::testing::Test
+// Closing asks whether to save; the tests leave by deleting the window instead.
+class MainWindowUndoTest : public testing_support::WindowOnDataFile
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath(QStringLiteral("DendraCal2.cal"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nOwn note\r\n");
-        file.close();
-        platform::setToday(QDate(2002, 9, 22));
-        window = std::make_unique<MainWindow>(QStringList{path});
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override
-    {
-        // Closing asks whether to save; the tests leave by deleting the window instead.
-        window.reset();
-        platform::setToday(QDate());
+        WindowOnDataFile::SetUp();
+        ASSERT_TRUE(testing_support::writeFile(
+            path, "\r\n\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\nOwn note\r\n"));
+        startActive();
     }
 
-    template<typename T> T *child(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    editor::BulletedTextEdit *dayEditor() { return child<editor::BulletedTextEdit>("dayEditor"); }
-    grid::MonthGrid *monthGrid() { return child<grid::MonthGrid>("monthGrid"); }
     QString note(int month, int day, int year) { return window->notes().text(month, day, year); }
 
     // Adds the event on the selected day's date through the Calendar menu and its dialog.
@@ -73,10 +49,6 @@ protected:
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -104,7 +76,7 @@ TEST_F(MainWindowUndoTest, CtrlZInTheGridUndoesTheEventAndCtrlShiftZRedoesItAllS
     EXPECT_EQ(note(9, 22, 2002), QStringLiteral("Own note"));
     EXPECT_EQ(note(9, 22, 1988), QString());
     EXPECT_EQ(dayEditor()->storedText(), QStringLiteral("Own note"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Sunday, September 22, 2002"));
+    EXPECT_EQ(testing_support::shownTitle(*window), QStringLiteral("Sunday, September 22, 2002"));
     EXPECT_FALSE(undoAction->isEnabled());
     EXPECT_EQ(redoAction->text(), QStringLiteral("&Redo Add Annual Event “Mum's birthday!!!!”"));
 
@@ -135,12 +107,12 @@ TEST_F(MainWindowUndoTest, CtrlZInTheDayEditorUndoesOnlyTheTyping)
 
 TEST_F(MainWindowUndoTest, UndoAfterSaveLeavesChangesToSaveAndSavesTheFileAsBefore)
 {
-    const QByteArray original = readAll(path);
+    const QByteArray original = savedFile();
     addOnSameDate(QStringLiteral("Choir"));
     EXPECT_TRUE(window->isWindowModified());
     ASSERT_TRUE(window->save());
     EXPECT_FALSE(window->isWindowModified());
-    const QByteArray withEvent = readAll(path);
+    const QByteArray withEvent = savedFile();
     EXPECT_TRUE(withEvent.contains("Sep 22, 1988\r\nChoir\r\n"));
 
     child<QAction>("undoAction")->trigger();
@@ -152,7 +124,7 @@ TEST_F(MainWindowUndoTest, UndoAfterSaveLeavesChangesToSaveAndSavesTheFileAsBefo
 
     ASSERT_TRUE(window->save());
     // The geometry lines at the top are the window's own; everything after them is as before.
-    const QByteArray saved = readAll(path);
+    const QByteArray saved = savedFile();
     EXPECT_EQ(saved.mid(saved.indexOf("<b>>")), original.mid(original.indexOf("<b>>")));
 }
 

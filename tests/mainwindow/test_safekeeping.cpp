@@ -27,8 +27,8 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// A window that shows a note table and a To Do text, as the main window does, and a data
-// file with one note.
+// A window and its calendar document, as the main window has them, and a data file with one
+// note.
 struct Fixture
 {
     Fixture()
@@ -36,25 +36,23 @@ struct Fixture
         , folders{dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")),
               dir.filePath(QStringLiteral("DendraCal2.cal"))}
     {
-        notes.setCell(9, 22, 2002, QStringLiteral("as read"));
-        toDo = QStringLiteral("milk");
-        fileBytes = notes::writeDataFile(notes, toDo, std::nullopt);
+        notes::NoteTable read;
+        read.setCell(9, 22, 2002, QStringLiteral("as read"));
+        fileBytes = notes::writeDataFile(read, QStringLiteral("milk"), std::nullopt);
         notes::saveDataFile(dataFile, fileBytes);
+        calendar.reload(read, QStringLiteral("milk"), false);
+        QObject::connect(&calendar, &calendar::Calendar::geometryRestored,
+            [this] { appliedLeft = calendar.restoredGeometry()[0]; });
+        QObject::connect(&calendar, &calendar::Calendar::reloaded, [this] { ++reloads; });
     }
 
     std::unique_ptr<mainwindow::SafeKeeping> start()
     {
-        mainwindow::ShownCalendar shown;
-        shown.window = &window;
-        shown.notes = &notes;
-        shown.toDo = [this] { return toDo; };
-        shown.setToDo = [this](const QString &text) { toDo = text; };
-        shown.geometry = [] { return std::optional<notes::WindowGeometry>(); };
-        shown.applyGeometry
-            = [this](const notes::DataFileHeader &h) { appliedLeft = h.geometry[0]; };
-        shown.refresh = [this] { ++refreshes; };
-        return std::make_unique<mainwindow::SafeKeeping>(shown, dataFile, folders);
+        return std::make_unique<mainwindow::SafeKeeping>(window, calendar, dataFile, folders);
     }
+    const notes::NoteTable &notes() const { return calendar.notes(); }
+    // Typing into the day editor, as the window passes it on.
+    void type(const char *note) { calendar.setNote(QDate(2002, 9, 22), QString::fromUtf8(note)); }
 
     QToolBar *changedElsewhereBar() const
     {
@@ -65,11 +63,10 @@ struct Fixture
     QString dataFile;
     recovery::GuardFolders folders;
     QMainWindow window;
-    notes::NoteTable notes;
-    QString toDo;
+    calendar::Calendar calendar;
     QByteArray fileBytes;
     std::optional<double> appliedLeft;
-    int refreshes = 0;
+    int reloads = 0;
 };
 
 TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
@@ -102,7 +99,7 @@ TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
 
 void writeRecovery(Fixture &f, const char *note)
 {
-    notes::NoteTable unsaved = f.notes;
+    notes::NoteTable unsaved = f.notes();
     unsaved.setCell(9, 22, 2002, QString::fromUtf8(note));
     const recovery::CalendarState s{
         unsaved, QStringLiteral("milk\r\nbread"), notes::WindowGeometry{1440, 720, 12000, 7000}};
@@ -124,10 +121,11 @@ TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
     EXPECT_EQ(seen.text,
         QStringLiteral("Dendra Calendar was not closed properly. Recover the changes made until "
                        "December 21, 2026 6:05 PM?"));
-    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("typed before the crash"));
-    EXPECT_EQ(f.toDo, QStringLiteral("milk\r\nbread"));
+    EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("typed before the crash"));
+    EXPECT_EQ(f.calendar.toDo(), QStringLiteral("milk\r\nbread"));
     EXPECT_EQ(f.appliedLeft, 1440);
-    EXPECT_GE(f.refreshes, 1);
+    EXPECT_EQ(f.reloads, 1);
+    EXPECT_TRUE(f.calendar.isModified());
     EXPECT_TRUE(keeping->hasUnsavedChanges());
     EXPECT_EQ(readFile(f.dataFile), f.fileBytes); // untouched until the next Save
 
@@ -145,7 +143,7 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
         auto keeping = f.start();
         answerNextMessageBox(QMessageBox::No);
         keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
-        EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
+        EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("as read"));
         EXPECT_FALSE(keeping->hasUnsavedChanges());
         EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
         EXPECT_EQ(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).size(), 1);
@@ -166,7 +164,7 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
 
 void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)
 {
-    notes::NoteTable other = f.notes;
+    notes::NoteTable other = f.notes();
     other.setCell(9, 22, 2002, QString::fromUtf8(note));
     ASSERT_TRUE(notes::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
 }
@@ -178,8 +176,8 @@ TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
     keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     replaceOnDisk(f, "changed elsewhere", QStringLiteral("eggs"));
     keeping->guard().checkNow(); // as when the window becomes active
-    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("changed elsewhere"));
-    EXPECT_EQ(f.toDo, QStringLiteral("eggs"));
+    EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("changed elsewhere"));
+    EXPECT_EQ(f.calendar.toDo(), QStringLiteral("eggs"));
     EXPECT_FALSE(keeping->hasUnsavedChanges());
     EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
 }
@@ -192,12 +190,11 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     auto keeping = f.start();
     keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     const QSize size = f.window.size();
-    f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
-    f.notes.setCell(9, 23, 2002, QStringLiteral("mine only"));
-    keeping->changed();
+    f.type("mine");
+    f.calendar.setNote(QDate(2002, 9, 23), QStringLiteral("mine only"));
     replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
     keeping->guard().checkNow();
-    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("mine"));
+    EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("mine"));
     EXPECT_FALSE(f.changedElsewhereBar()->isHidden());
     QCoreApplication::processEvents();
     EXPECT_EQ(f.window.size(), size) << "the line widened the window";
@@ -211,8 +208,8 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     EXPECT_TRUE(seen.text.contains(QStringLiteral("\nSeptember 22, 2002")))
         << seen.text.toStdString();
     EXPECT_FALSE(seen.text.contains(QStringLiteral("September 23"))) << seen.text.toStdString();
-    EXPECT_EQ(f.toDo, QStringLiteral("eggs"));
-    EXPECT_EQ(f.notes.text(9, 23, 2002), QStringLiteral("mine only"));
+    EXPECT_EQ(f.calendar.toDo(), QStringLiteral("eggs"));
+    EXPECT_EQ(f.notes().text(9, 23, 2002), QStringLiteral("mine only"));
     const QByteArray onDisk = readFile(f.dataFile);
     EXPECT_TRUE(onDisk.contains("mine\r\n"
                                 "\xE2\x80\x94\xE2\x80\x94\xE2\x80\x94 also written in "
@@ -226,8 +223,7 @@ TEST(SafeKeeping, TheChangedElsewhereLineShowsItsWholeTextAtAnyWidth)
     Fixture f;
     auto keeping = f.start();
     keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
-    f.notes.setCell(9, 22, 2002, QStringLiteral("mine"));
-    keeping->changed();
+    f.type("mine");
     replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
     keeping->guard().checkNow();
     auto *line = f.window.findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
@@ -256,6 +252,49 @@ TEST(SafeKeeping, TheChangedElsewhereLineShowsItsWholeTextAtAnyWidth)
     }
 }
 
+// An emptied file or a stub is no copy to merge: the line says that the next Save asks,
+// whether the change came with typing unsaved or without.
+TEST(SafeKeeping, TheLineTellsAFileThatIsNoCalendarFromACopyToMerge)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray onDisk;
+        bool typedFirst;
+        bool refused;
+    } cases[] = {
+        {"emptied, typing unsaved", QByteArray(), true, true},
+        {"a stub, typing unsaved", QByteArray("<html>conflict</html>\n"), true, true},
+        {"emptied, nothing unsaved", QByteArray(), false, true},
+        {"another copy, typing unsaved", QByteArray(), true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        auto keeping = f.start();
+        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+        if (c.typedFirst)
+            f.type("mine");
+        if (c.refused) {
+            QFile file(f.dataFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.onDisk);
+        } else {
+            replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
+        }
+        keeping->guard().checkNow();
+        keeping->guard().waitForWrites(); // the copy is read in the background
+        QCoreApplication::processEvents();
+        auto *line = f.window.findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(f.changedElsewhereBar()->isHidden());
+        EXPECT_EQ(line->text().contains(QStringLiteral("The next Save asks")), c.refused)
+            << line->text().toStdString();
+        EXPECT_EQ(line->text().contains(QStringLiteral("merged")), !c.refused)
+            << line->text().toStdString();
+    }
+}
+
 TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
 {
     Fixture f;
@@ -264,13 +303,12 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     blocker.close();
     auto keeping = f.start();
     keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
-    f.notes.setCell(9, 22, 2002, QStringLiteral("saved anyway"));
-    keeping->changed();
+    f.type("saved anyway");
     const recovery::GuardedSave saved = keeping->save();
     ASSERT_TRUE(saved.result.ok);
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->tellAbout(saved);
+    EXPECT_TRUE(keeping->tellBefore(saved));
     EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
 }
@@ -288,8 +326,7 @@ TEST(SafeKeepingSignals, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
     Fixture f;
     auto keeping = f.start();
     keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
-    f.notes.setCell(9, 22, 2002, QStringLiteral("unsaved at the signal"));
-    keeping->changed();
+    f.type("unsaved at the signal");
     // A question open when the signal comes: its No must not give the changes up.
     QTimer::singleShot(50, [] { std::raise(SIGTERM); });
     const auto answer = QMessageBox::question(&f.window, QStringLiteral("Save Changes"),
@@ -315,7 +352,7 @@ TEST(SafeKeepingSignals, ASignalDuringTheRecoveryQuestionKeepsTheRecoveryFile)
     QTimer::singleShot(50, [] { std::raise(SIGTERM); });
     keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
     EXPECT_TRUE(keeping->closesWithoutAsking());
-    EXPECT_EQ(f.notes.text(9, 22, 2002), QStringLiteral("as read"));
+    EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("as read"));
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).isEmpty());
     endExit();

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/monthshape.h"
 #include "platform/twips.h"
+#include "support/windowfixture.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -17,36 +18,23 @@
 
 namespace {
 
-class Theme : public ::testing::Test
+class Theme : public testing_support::WindowOnDataFile
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        platform::setToday(QDate(2002, 9, 22));
-    }
     void TearDown() override
     {
-        window.reset();
+        WindowOnDataFile::TearDown();
         QApplication::setPalette(original);
-        platform::setToday(QDate());
     }
     MainWindow &start()
     {
-        window = std::make_unique<MainWindow>(
-            QStringList{dir.filePath(QStringLiteral("DendraCal2.cal"))});
+        WindowOnDataFile::start();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;
     }
-    grid::MonthGrid *grid() const
-    {
-        return window->findChild<grid::MonthGrid *>(QStringLiteral("monthGrid"));
-    }
 
-    QTemporaryDir dir;
     const QPalette original = QApplication::palette();
-    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace
@@ -64,7 +52,7 @@ TEST_F(Theme, TheGridDrawsWithTheApplicationsDarkPalette)
 
     // Tuesday, September 10, 2002, a plain weekday: its cell on the window background, its
     // number in the light text colour.
-    const grid::MonthGrid &box = *grid();
+    const grid::MonthGrid &box = *monthGrid();
     const platform::MonthShape shape = platform::monthShape(2002, 9);
     const grid::GridMetrics m = grid::gridMetricsOf(box, shape.rows);
     const grid::CellRect r = grid::cellRect(m, grid::cellOfDay(shape.firstWeekday, 10));
@@ -93,9 +81,9 @@ TEST_F(Theme, TheLayoutInTwipsIsTheSameAtAnyScaleFactor)
     EXPECT_EQ(platform::twipsX(client->width()), 6870);
     EXPECT_EQ(platform::twipsY(client->height()), 2280);
     // Places in a pane count from its inner corner, inside the sunken border.
-    const auto *pane = qobject_cast<const QFrame *>(grid()->parentWidget());
+    const auto *pane = qobject_cast<const QFrame *>(monthGrid()->parentWidget());
     ASSERT_NE(pane, nullptr);
-    const QRect g = grid()->geometry().translated(-pane->contentsRect().topLeft());
+    const QRect g = monthGrid()->geometry().translated(-pane->contentsRect().topLeft());
     EXPECT_EQ(platform::twipsY(g.top()), 255);
     EXPECT_NEAR(platform::twipsX(g.width()), 2170, 15);
     EXPECT_NEAR(platform::twipsY(g.height()), 1860, 15);

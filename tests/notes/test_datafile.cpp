@@ -251,19 +251,89 @@ TEST(DataFileReader, LineEndsOtherThanCrLfReadTheSame)
     }
 }
 
-TEST(DataFileReader, DateLineNamingNoCellDropsItsRecord)
+TEST(DataFileReader, DateLineNamingNoCellKeepsItsRecordApart)
 {
+    // "<b>> " is a date line too: only the exact marker starts a record.
     const char *noCell[] = {"Feb 30, 1987", "Jan 1, 2039", "Jan 0, 2000", "Jan 32, 2000",
-        "not a date", "", "<b>> ", "Sep 22"};
+        "not a date", "", "<b>> ", "Sep 22", "Jan 1, 12002"};
     for (const char *dateLine : noCell) {
         NoteTable t;
         notes::readDataFile(
-            crLfLines({"", "", "", "", "", "<b>>", "Sep 21, 2002", "kept", "<b>>", dateLine,
-                "dropped 1", "dropped 2", "<b>>", "Sep 23, 2002", "also kept"}),
+            crLfLines({"", "", "", "", "", "<b>>", "Sep 21, 2002", "shown", "<b>>", dateLine,
+                "kept 1", "", "kept 2", "<b>>", "Sep 23, 2002", "also shown"}),
             t);
         EXPECT_EQ(filledCells(t),
-            QStringList({QStringLiteral("9/21/2002=kept"), QStringLiteral("9/23/2002=also kept")}))
+            QStringList(
+                {QStringLiteral("9/21/2002=shown"), QStringLiteral("9/23/2002=also shown")}))
             << dateLine;
+        const QList<notes::KeptRecord> expected{{QString::fromUtf8(dateLine),
+            {QStringLiteral("kept 1"), QString(), QStringLiteral("kept 2")}}};
+        EXPECT_EQ(t.keptRecords(), expected) << dateLine;
+    }
+}
+
+TEST(DataFileWriter, KeptRecordsFollowTheShownOnesAsTheyWereRead)
+{
+    // Records the table cannot hold, between and around its own, in LF, CR LF and
+    // Windows-1252, one of them twice, one without note lines and one with an empty one.
+    const QByteArray file = QByteArray("1\r\n2\r\n3\r\n4\r\ntodo\r\n"
+                                       "<b>>\nJan 1, 1985\nbefore\n"
+                                       "<b>>\r\nSep 22, 2002\r\nshown\r\n"
+                                       "<b>>\r\nFoo 3, 2002\r\nfoo \xe9\r\n\r\n"
+                                       "<b>>\r\nDec 31, 2040\r\n"
+                                       "<b>>\r\nJan 1, 1988\r\nfirst\r\n"
+                                       "<b>>\r\nJan 1, 1985\r\nagain\r\n"
+                                       "<b>>\r\nSep 0, 2002\r\n\r\n");
+    NoteTable t;
+    notes::readDataFile(file, t);
+    EXPECT_EQ(t.keptDayCount(), 4);
+    const QByteArray written = notes::writeDataFile(t, QStringLiteral("todo"), std::nullopt);
+    const QByteArray expected = "\r\n\r\n\r\n\r\ntodo\r\n"
+                                "<b>>\r\nJan 1, 1988\r\nfirst\r\n"
+                                "<b>>\r\nSep 22, 2002\r\nshown\r\n"
+                                "<b>>\r\nJan 1, 1985\r\nbefore\r\n"
+                                "<b>>\r\nFoo 3, 2002\r\nfoo \xc3\xa9\r\n\r\n"
+                                "<b>>\r\nDec 31, 2040\r\n"
+                                "<b>>\r\nJan 1, 1985\r\nagain\r\n"
+                                "<b>>\r\nSep 0, 2002\r\n\r\n";
+    EXPECT_EQ(written, expected);
+
+    // What the program wrote reads back to the same records and writes the same bytes.
+    NoteTable back;
+    notes::readDataFile(written, back);
+    EXPECT_EQ(back.keptRecords(), t.keptRecords());
+    EXPECT_EQ(notes::writeDataFile(back, QStringLiteral("todo"), std::nullopt), written);
+    std::string streamed;
+    notes::writeDataFile(back, QStringLiteral("todo"), std::nullopt, [&](QByteArrayView piece) {
+        streamed.append(piece.data(), size_t(piece.size()));
+        return true;
+    });
+    EXPECT_EQ(QByteArray::fromStdString(streamed), written);
+}
+
+TEST(DataFileReader, CountsRecordsAndTellsWhetherTheHeadIsInTheWritersForm)
+{
+    const struct
+    {
+        QByteArray file;
+        qsizetype records;
+        bool inForm;
+    } cases[] = {
+        {"", 0, true},
+        {crLfLines({"1335", "-60", "0", "7000", "todo"}), 0, true},
+        {crLfLines({"", "", "", "", "", "<b>>", "Sep 22, 2002", "x"}), 1, true},
+        // Records outside the range count; a date line that is no date does not.
+        {crLfLines({"", "", "", "", "", "<b>>", "Jan 1, 2040", "<b>>", "Foo 3, 2002"}), 1, true},
+        {"<!DOCTYPE html><html><body>Conflict</body></html>", 0, false},
+        {crLfLines({"1335", "870", "<p>moved</p>", "7000", "<b>>", "Sep 22, 2002", "x"}), 1, false},
+        // A record among the first lines ends the head: what follows is no geometry.
+        {crLfLines({"1335", "<b>>", "Sep 22, 2002", "text"}), 1, true},
+    };
+    for (const auto &c : cases) {
+        NoteTable t;
+        const notes::DataFileHeader h = notes::readDataFile(c.file, t);
+        EXPECT_EQ(h.records, c.records) << c.file.constData();
+        EXPECT_EQ(h.geometryLinesInForm, c.inForm) << c.file.constData();
     }
 }
 

@@ -144,10 +144,16 @@ struct Cups
             QDir().rmdir(outputDir);
     }
 
+    // The PDF files with their times: a job titled as a file left from an earlier run
+    // replaces that file, which then counts as new too.
     QSet<QString> pdfsNow() const
     {
-        const QStringList names = QDir(outputDir).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        return QSet<QString>(names.begin(), names.end());
+        QSet<QString> files;
+        for (const QFileInfo &file :
+            QDir(outputDir).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            files << file.fileName() + u'/'
+                    + QString::number(file.lastModified().toMSecsSinceEpoch());
+        return files;
     }
 
     bool queueIdle() const
@@ -167,7 +173,7 @@ struct Cups
                 const QSet<QString> added = pdfsNow() - before;
                 if (added.isEmpty() || !queueIdle())
                     return false;
-                found = *added.begin();
+                found = added.begin()->section(u'/', 0, 0);
                 return true;
             },
             timeoutMs);

@@ -47,12 +47,19 @@ struct BackupFixture
         , backups(dir.filePath(QStringLiteral("backups")))
     { }
 
-    recovery::BackupResult save(const QDate &day, const QByteArray &bytes)
+    // The backup before a Save of the day, then the Save's bytes in the data file.
+    struct Backup
     {
-        const recovery::BackupResult r
-            = recovery::backUpBeforeSave(dataFile, backups, day, dataFile);
+        platform::Outcome outcome;
+        bool made;
+    };
+    Backup save(const QDate &day, const QByteArray &bytes)
+    {
+        bool made = true;
+        platform::Outcome outcome
+            = recovery::backUpBeforeSave(dataFile, backups, day, dataFile, &made);
         writeFile(dataFile, bytes);
-        return r;
+        return {std::move(outcome), made};
     }
 
     QStringList copies() const
@@ -69,16 +76,16 @@ TEST(BackUpBeforeSave, OnlyTheFirstSaveOfADayKeepsTheFileAsItWas)
 {
     BackupFixture f;
     // No file yet: nothing to keep.
-    recovery::BackupResult r = f.save(kDay, "first");
-    EXPECT_TRUE(r.ok);
+    auto r = f.save(kDay, "first");
+    EXPECT_TRUE(r.outcome);
     EXPECT_FALSE(r.made);
     EXPECT_TRUE(f.copies().isEmpty());
 
     r = f.save(kDay.addDays(1), "second");
-    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.outcome);
     EXPECT_TRUE(r.made);
     r = f.save(kDay.addDays(1), "third");
-    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.outcome);
     EXPECT_FALSE(r.made);
     r = f.save(kDay.addDays(2), "fourth");
     EXPECT_TRUE(r.made);
@@ -97,7 +104,10 @@ TEST(BackUpBeforeSave, ThirtyOneDaysKeepTheThirtyNewestOfThisFileOnly)
     const QString other = f.dir.filePath(QStringLiteral("usb/DendraCal2.cal"));
     ASSERT_TRUE(QDir().mkpath(f.dir.filePath(QStringLiteral("usb"))));
     ASSERT_TRUE(writeFile(other, "other diary"));
-    ASSERT_TRUE(recovery::backUpBeforeSave(other, f.backups, kDay.addDays(-100), f.dataFile).made);
+    bool made = false;
+    ASSERT_TRUE(
+        recovery::backUpBeforeSave(other, f.backups, kDay.addDays(-100), f.dataFile, &made));
+    ASSERT_TRUE(made);
 
     ASSERT_TRUE(writeFile(f.dataFile, "day 0"));
     for (int i = 0; i < 31; ++i)
@@ -118,11 +128,12 @@ TEST(BackUpBeforeSave, AFolderThatCannotBeWrittenSaysWhy)
     BackupFixture f;
     ASSERT_TRUE(writeFile(f.dataFile, "kept"));
     ASSERT_TRUE(writeFile(f.backups, "a file where the folder should be"));
-    const recovery::BackupResult r
-        = recovery::backUpBeforeSave(f.dataFile, f.backups, kDay, f.dataFile);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.made);
-    EXPECT_FALSE(r.error.isEmpty());
+    bool made = true;
+    const platform::Outcome r
+        = recovery::backUpBeforeSave(f.dataFile, f.backups, kDay, f.dataFile, &made);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(r.reason().isEmpty());
     EXPECT_EQ(readFile(f.dataFile), "kept");
 }
 

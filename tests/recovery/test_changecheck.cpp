@@ -1,5 +1,5 @@
-// The check for a data file changed elsewhere: size and time first, the bytes only when those
-// differ.
+// The check for a data file changed elsewhere: size, times and identity first, the bytes only
+// when those differ.
 #include "files.h"
 #include "recovery/changecheck.h"
 
@@ -34,7 +34,7 @@ struct ChangeFixture
     recovery::FileStamp remembered;
 };
 
-TEST(CheckForChange, SizeAndTimeFirstThenTheBytes)
+TEST(CheckForChange, StampFirstThenTheBytes)
 {
     const struct
     {
@@ -44,8 +44,8 @@ TEST(CheckForChange, SizeAndTimeFirstThenTheBytes)
         DiskChange change;
     } cases[] = {
         {"untouched", {}, {}, DiskChange::Unchanged},
-        // Same size and time: taken as unchanged without reading, so other bytes go unseen.
-        {"same size and time", "as REad", kReadAt, DiskChange::Unchanged},
+        // Written in place with its size and time kept: the inode's change time tells.
+        {"same size and time", "as REad", kReadAt, DiskChange::Changed},
         {"touched only", "as read", kReadAt.addSecs(60), DiskChange::Unchanged},
         {"same size, other bytes", "as REad", kReadAt.addSecs(60), DiskChange::Changed},
         {"other size", "as read, and more", kReadAt, DiskChange::Changed},

@@ -1,7 +1,7 @@
 // The data file's guard: Save with its backup and its merge of a file changed elsewhere, the
 // recovery file of unsaved changes, and the watch of the file.
 #include "files.h"
-#include "recovery/datafileguard.h"
+#include "guardfixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,55 +12,10 @@
 
 namespace {
 
-using namespace std::chrono_literals;
+using recoverytest::GuardFixture;
+using recoverytest::kToday;
 using recoverytest::readFile;
 using recoverytest::writeFile;
-
-const QDate kToday(2026, 12, 22);
-const notes::WindowGeometry kGeometry{1335, 870, 12000, 7000};
-
-// A data file on disk, read as the program reads it, and the program's state in memory.
-struct GuardFixture
-{
-    GuardFixture()
-        : dataFile(dir.filePath(QStringLiteral("data/diary.cal")))
-        , folders{dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")),
-              dir.filePath(QStringLiteral("data/DendraCal2.cal"))}
-    {
-        QDir().mkpath(dir.filePath(QStringLiteral("data")));
-        state.notes.setCell(9, 22, 2002, QStringLiteral("as read"));
-        state.notes.setCell(9, 23, 2002, QStringLiteral("as read"));
-        state.toDo = QStringLiteral("milk");
-        state.geometry = kGeometry;
-        const QByteArray bytes = fileOf(state);
-        writeFile(dataFile, bytes);
-        guard = std::make_unique<recovery::DataFileGuard>(
-            dataFile, [this] { return state; }, folders, 100ms);
-        guard->remember(state.notes, state.toDo, recovery::stampOf(dataFile, bytes));
-    }
-
-    static QByteArray fileOf(const recovery::CalendarState &s)
-    {
-        return notes::writeDataFile(s.notes, s.toDo, s.geometry);
-    }
-
-    void type(int month, int day, int year, const char *text)
-    {
-        state.notes.setCell(month, day, year, QString::fromUtf8(text));
-        guard->changed();
-    }
-
-    recovery::GuardedSave save(const QDate &day = kToday)
-    {
-        return guard->save(state.notes, state.toDo, state.geometry, day);
-    }
-
-    QTemporaryDir dir;
-    QString dataFile;
-    recovery::GuardFolders folders;
-    recovery::CalendarState state;
-    std::unique_ptr<recovery::DataFileGuard> guard;
-};
 
 TEST(DataFileGuard, SaveKeepsTheDaysBackupAndRemovesTheRecoveryFile)
 {

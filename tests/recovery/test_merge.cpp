@@ -124,4 +124,37 @@ TEST(MergeNotes, EmptyBaseKeepsEverythingFromBothCopies)
     EXPECT_FALSE(r.toDoKeptBoth);
 }
 
+TEST(MergeNotes, RecordsThatNameNoCellSurviveFromEitherCopy)
+{
+    using Kept = QList<notes::KeptRecord>;
+    const notes::KeptRecord early{QStringLiteral("Jan 1, 1985"), {QStringLiteral("before")}};
+    const notes::KeptRecord late{QStringLiteral("Jan 1, 2040"), {QStringLiteral("after")}};
+    const notes::KeptRecord foo{QStringLiteral("Foo 3, 2002"), {}};
+    const notes::KeptRecord recovered{QStringLiteral("Jan 2, 1985"), {QStringLiteral("mine")}};
+    const struct
+    {
+        const char *what;
+        Kept base, mine, theirs, merged;
+    } cases[] = {
+        {"unchanged", {early, late}, {early, late}, {early, late}, {early, late}},
+        {"added there", {early}, {early}, {early, foo}, {early, foo}},
+        {"removed there", {early, late}, {early, late}, {late}, {late}},
+        // This side cannot delete one: a record missing here is taken from the other copy.
+        {"missing here", {early, late}, {late}, {early, late}, {early, late}},
+        {"added here", {early}, {early, recovered}, {early}, {early, recovered}},
+        {"added alike on both", {}, {foo}, {foo}, {foo}},
+        {"one of two alike added here", {foo}, {foo, foo}, {foo}, {foo, foo}},
+    };
+    for (const auto &c : cases) {
+        notes::NoteTable base, mine, theirs;
+        base.setKeptRecords(c.base);
+        mine.setKeptRecords(c.mine);
+        theirs.setKeptRecords(c.theirs);
+        const QString toDo;
+        const recovery::MergeResult r
+            = recovery::mergeNotes({base, toDo}, {mine, toDo}, {theirs, toDo});
+        EXPECT_EQ(r.notes.keptRecords(), c.merged) << c.what;
+    }
+}
+
 } // namespace

@@ -1,8 +1,9 @@
-// Undo and redo of annual events added to and removed from the note table, and of a change
-// of the note table and the To Do list together (an import).
+// Undo and redo of annual events added to and removed from the calendar's notes, and of a
+// change of the notes and the To Do list together (an import).
 #include "events/annualevent.h"
 #include "undo/notechangecommand.h"
 
+#include <QSignalSpy>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -40,11 +41,19 @@ NoteTable septemberNotes()
     return t;
 }
 
-// Runs the change on the table through a stack, as the window does.
-undo::NoteChangeCommand *push(QUndoStack &stack, NoteTable &table, const QString &text,
+// A calendar holding `notes`, as read from a file.
+std::unique_ptr<calendar::Calendar> calendarOf(NoteTable notes, const QString &toDo = {})
+{
+    auto c = std::make_unique<calendar::Calendar>();
+    c->reload(std::move(notes), toDo, false);
+    return c;
+}
+
+// Runs the change on the calendar through a stack, as the window does.
+undo::NoteChangeCommand *push(QUndoStack &stack, calendar::Calendar &calendar, const QString &text,
     const std::function<void(NoteTable &)> &change)
 {
-    auto command = undo::recordChange(table, text, change);
+    auto command = undo::recordChange(calendar, text, change);
     undo::NoteChangeCommand *pushed = command.get();
     if (command)
         stack.push(command.release());
@@ -84,13 +93,16 @@ TEST(NoteChangeCommand, AddAndRemoveRestoreExactlyTheChangedDaysAndRedoAsFirstAp
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        NoteTable table = septemberNotes();
+        const auto cal = calendarOf(septemberNotes());
+        const NoteTable &table = cal->notes();
         const NoteTable original = table;
         NoteTable appliedDirectly = table;
         c.change(appliedDirectly);
+        // The window follows one signal per command run, however many days it changes.
+        QSignalSpy told(cal.get(), &calendar::Calendar::notesChanged);
 
         QUndoStack stack;
-        const auto *command = push(stack, table, QStringLiteral("x"), c.change);
+        const auto *command = push(stack, *cal, QStringLiteral("x"), c.change);
         ASSERT_NE(command, nullptr);
         EXPECT_EQ(command->changedDays(), int(c.changedDays));
         EXPECT_EQ(differingCells(original, table), differingCells(original, appliedDirectly));
@@ -104,43 +116,46 @@ TEST(NoteChangeCommand, AddAndRemoveRestoreExactlyTheChangedDaysAndRedoAsFirstAp
         EXPECT_TRUE(differingCells(table, appliedDirectly).empty());
         EXPECT_EQ(command->skippedDays(), 0);
         EXPECT_TRUE(undo::skippedDaysMessage(*command, false).isEmpty());
+        EXPECT_EQ(told.count(), 3);
     }
 }
 
 TEST(NoteChangeCommand, RecordingChangesNothingUntilPushedAndNoChangeGivesNoCommand)
 {
-    NoteTable table = septemberNotes();
+    const auto cal = calendarOf(septemberNotes());
+    const NoteTable &table = cal->notes();
     const NoteTable original = table;
-    auto command = undo::recordChange(table, QStringLiteral("x"), [](NoteTable &t) {
+    auto command = undo::recordChange(*cal, QStringLiteral("x"), [](NoteTable &t) {
         events::addAnnualEvent(t, events::EventKind::SameDate, QDate(2002, 9, 22), "Party");
     });
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(differingCells(table, original).empty());
 
-    EXPECT_EQ(undo::recordChange(table, QStringLiteral("x"),
+    EXPECT_EQ(undo::recordChange(*cal, QStringLiteral("x"),
                   [](NoteTable &t) { events::removeAnnualEvent(t, 9, "Not there"); }),
         nullptr);
     // A change that writes a cell's own text again has changed nothing either.
     EXPECT_EQ(
-        undo::recordChange(table, QStringLiteral("x"),
+        undo::recordChange(*cal, QStringLiteral("x"),
             [](NoteTable &t) { t.setNote(QDate(1988, 9, 22), QString::fromUtf8("Dentist")); }),
         nullptr);
 }
 
 TEST(NoteChangeCommand, DaysEditedSinceAreLeftAloneAndCounted)
 {
-    NoteTable table = septemberNotes();
+    const auto cal = calendarOf(septemberNotes());
+    const NoteTable &table = cal->notes();
     const NoteTable original = table;
     QUndoStack stack;
     const QDate typedIn(2010, 9, 22);
     const QDate typedElsewhere(2010, 9, 23);
-    const auto *command = push(stack, table, QStringLiteral("x"), [](NoteTable &t) {
+    const auto *command = push(stack, *cal, QStringLiteral("x"), [](NoteTable &t) {
         events::addAnnualEvent(t, events::EventKind::SameDate, QDate(2002, 9, 22), "Party");
     });
     ASSERT_NE(command, nullptr);
     const NoteTable afterAdd = table;
-    table.setNote(typedIn, QStringLiteral("Party\r\nbring wine"));
-    table.setNote(typedElsewhere, QStringLiteral("typed"));
+    cal->setNote(typedIn, QStringLiteral("Party\r\nbring wine"));
+    cal->setNote(typedElsewhere, QStringLiteral("typed"));
 
     stack.undo();
     EXPECT_EQ(command->skippedDays(), 1);
@@ -154,7 +169,7 @@ TEST(NoteChangeCommand, DaysEditedSinceAreLeftAloneAndCounted)
     EXPECT_TRUE(differingCells(table, expected).empty());
 
     // Redo writes the event again everywhere but on the day that still keeps the typing.
-    table.setNote(QDate(1990, 9, 22), QStringLiteral("typed after the undo"));
+    cal->setNote(QDate(1990, 9, 22), QStringLiteral("typed after the undo"));
     stack.redo();
     EXPECT_EQ(command->skippedDays(), 2);
     EXPECT_EQ(undo::skippedDaysMessage(*command, false),
@@ -167,16 +182,16 @@ TEST(NoteChangeCommand, DaysEditedSinceAreLeftAloneAndCounted)
 
 TEST(NoteChangeCommand, AChangeOfTheToDoListTooIsUndoneAndRedoneWithItsDays)
 {
-    NoteTable table = septemberNotes();
+    const auto cal = calendarOf(septemberNotes(), QStringLiteral("Buy milk"));
+    const NoteTable &table = cal->notes();
     const NoteTable original = table;
-    QString toDo = QStringLiteral("Buy milk");
-    const undo::TextPlace place{[&] { return toDo; }, [&](const QString &text) { toDo = text; }};
+    const QString &toDo = cal->toDo();
     const auto change = [](NoteTable &t, QString &list) {
         t.setNote(QDate(2002, 9, 22), QStringLiteral("Birthday\r\nCake\r\nParty"));
         list += QStringLiteral("\r\nCall Ben");
     };
     QUndoStack stack;
-    auto recorded = undo::recordChange(table, place, QStringLiteral("x"), change);
+    auto recorded = undo::recordChange(*cal, QStringLiteral("x"), change);
     ASSERT_NE(recorded, nullptr);
     EXPECT_EQ(toDo, QStringLiteral("Buy milk")) << "nothing changes before the push";
     const auto *command = recorded.get();
@@ -193,59 +208,38 @@ TEST(NoteChangeCommand, AChangeOfTheToDoListTooIsUndoneAndRedoneWithItsDays)
     EXPECT_EQ(table.note(QDate(2002, 9, 22)), QStringLiteral("Birthday\r\nCake\r\nParty"));
 
     // A list typed in since keeps its typing; the days are still taken back.
-    toDo += QStringLiteral("\r\nPost letter");
+    cal->setToDo(toDo + QStringLiteral("\r\nPost letter"));
     stack.undo();
     EXPECT_EQ(toDo, QStringLiteral("Buy milk\r\nCall Ben\r\nPost letter"));
     EXPECT_TRUE(differingCells(table, original).empty());
     EXPECT_TRUE(command->skippedToDo());
     EXPECT_EQ(undo::skippedDaysMessage(*command, true),
         QStringLiteral("Undo x: the To Do list was edited since, so it was left as it is."));
-    table.setNote(QDate(2002, 9, 22), QStringLiteral("typed"));
+    cal->setNote(QDate(2002, 9, 22), QStringLiteral("typed"));
     stack.redo();
     EXPECT_EQ(undo::skippedDaysMessage(*command, false),
         QStringLiteral("Redo x: 1 day was edited since, so its note was left as it is. The To Do "
                        "list was edited since, so it was left as it is."));
 
     // A change of the list alone is a command; a change of neither is none.
-    toDo = QStringLiteral("Buy milk");
-    EXPECT_NE(undo::recordChange(table, place, QStringLiteral("x"),
+    cal->setToDo(QStringLiteral("Buy milk"));
+    EXPECT_NE(undo::recordChange(*cal, QStringLiteral("x"),
                   [](NoteTable &, QString &list) { list = QStringLiteral("Call Ben"); }),
         nullptr);
-    EXPECT_EQ(undo::recordChange(table, place, QStringLiteral("x"), [](NoteTable &, QString &) {}),
-        nullptr);
+    EXPECT_EQ(
+        undo::recordChange(*cal, QStringLiteral("x"), [](NoteTable &, QString &) {}), nullptr);
     EXPECT_EQ(toDo, QStringLiteral("Buy milk"));
-}
-
-TEST(NoteChangeCommand, TheListIsComparedAsItsPlaceReadsItBack)
-{
-    // An editor may give back a written text in its own form (here: without a trailing break);
-    // the undo still finds what the command left.
-    NoteTable table;
-    QString toDo;
-    const undo::TextPlace place{[&] { return toDo; },
-        [&](const QString &text) {
-            toDo = text;
-            while (toDo.endsWith(QStringLiteral("\r\n")))
-                toDo.chop(2);
-        }};
-    QUndoStack stack;
-    stack.push(
-        undo::recordChange(table, place, QStringLiteral("x"), [](NoteTable &, QString &list) {
-            list = QStringLiteral("Call Ben\r\n");
-        }).release());
-    EXPECT_EQ(toDo, QStringLiteral("Call Ben"));
-    stack.undo();
-    EXPECT_EQ(toDo, QString());
 }
 
 TEST(NoteChangeCommand, TheStackKeepsTheHundredMostRecentCommands)
 {
-    NoteTable table;
+    calendar::Calendar cal;
+    const NoteTable &table = cal.notes();
     QUndoStack stack;
     stack.setUndoLimit(undo::kUndoLimit);
     const QDate day(2000, 1, 1);
     for (int i = 1; i <= undo::kUndoLimit + 1; ++i) {
-        push(stack, table, QString::number(i), [i](NoteTable &t) {
+        push(stack, cal, QString::number(i), [i](NoteTable &t) {
             events::addAnnualEvent(t, events::EventKind::SameDate, QDate(2000, 1, 1),
                 QStringLiteral("event %1").arg(i));
         });
@@ -285,9 +279,9 @@ TEST(NoteChangeCommand, NamesShowTheEventAndKeepItsAmpersandsInTheMenu)
             QStringLiteral("Import “Tom & Jerry.ics”"),
             QStringLiteral("Import “Tom && Jerry.ics”")},
     };
-    NoteTable table;
+    calendar::Calendar cal;
     for (const Case &c : cases) {
-        const undo::NoteChangeCommand command(table, undo::NoteChange(), c.name);
+        const undo::NoteChangeCommand command(cal, undo::NoteChange(), c.name);
         EXPECT_EQ(command.text(), c.text);
         EXPECT_EQ(command.actionText(), c.actionText);
     }

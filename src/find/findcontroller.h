@@ -1,0 +1,65 @@
+// FindController: the find pane under the window's panes, in a dock that the window grows by,
+// and a match chosen in it put selected into the day editor or the To Do list. It offers
+// slots; the window builds the Edit menu's items for them.
+#pragma once
+
+#include "findpane.h"
+#include "matcher.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QDockWidget;
+class QMainWindow;
+class QTextEdit;
+
+namespace calendar {
+class Calendar;
+}
+
+namespace grid {
+class MonthGrid;
+}
+
+namespace find {
+
+// Selects characters [start, start + length) of the paragraph lineNumber.
+void selectMatch(QTextEdit &editor, const LineMatch &match);
+
+class FindController : public QObject
+{
+    Q_OBJECT
+public:
+    // Searches the calendar's notes and To Do list from the grid's selected day; adds the pane,
+    // hidden, to `window`. The match goes into the day editor once the grid shows its day.
+    FindController(const calendar::Calendar &calendar, grid::MonthGrid &grid, QTextEdit &dayEditor,
+        QTextEdit &toDoEditor, QMainWindow &window);
+
+    FindPane *pane() const { return m_pane; }
+    // The height the open pane added to the window, which the window's stored size leaves out.
+    int heightAddedByPane() const { return m_grownBy; }
+
+signals:
+    // The pane opened or closed: heightAddedByPane() changed.
+    void heightAddedChanged();
+
+public slots:
+    void openPane();
+    void closePane();
+    void findNext();
+    void findPrevious();
+
+private:
+    void showMatch(QDate day, const LineMatch &match);
+
+    grid::MonthGrid &m_grid;
+    QTextEdit &m_dayEditor;
+    QTextEdit &m_toDoEditor;
+    QMainWindow &m_window;
+    FindPane *m_pane = nullptr;
+    QDockWidget *m_dock = nullptr;
+    QPointer<QWidget> m_focusBeforePane;
+    int m_grownBy = 0; // the window's height added for the open pane
+};
+
+} // namespace find
