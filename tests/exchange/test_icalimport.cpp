@@ -382,19 +382,23 @@ TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
     // A byte order mark, empty text values, properties the library does not know, a bad value
     // in an alarm and in a VTODO's DTSTART that the import does not read, an empty value of
     // the calendar's own that the library refuses: the entries stay and nothing is named.
-    // A bad DTEND, which says which days an event covers, leaves out that event only.
+    // A bad DTEND, which says which days an event covers, leaves out that event only. An END
+    // whose BEGIN line is damaged is passed over: the entries after it are still in the
+    // calendar.
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("tolerant.ics"), table, {});
     ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected
-        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}}};
+        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}},
+            {QDate(2002, 10, 6), {QStringLiteral("After the damaged zone")}}};
     EXPECT_EQ(r.plan.additions, expected);
     EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("Call the bank")});
-    ASSERT_EQ(r.plan.unreadable.size(), 1u);
+    ASSERT_EQ(r.plan.unreadable.size(), 2u);
     EXPECT_EQ(r.plan.unreadable[0].line, 23);
     EXPECT_EQ(exchange::importQuestion(r.plan),
-        QStringLiteral("Import 1 entry into 1 day, 1 To Do item?\n\nLeft out as it cannot be "
-                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”)."));
+        QStringLiteral("Import 2 entries into 2 days, 1 To Do item?\n\nLeft out as it cannot be "
+                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”).\n"
+                       "Line 45: “END:DAYLIGHT” is not an iCalendar line."));
 }
 
 TEST(IcalImport, AMovedOccurrenceMovesAndACancelledOneGoes)
