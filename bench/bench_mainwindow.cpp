@@ -1,5 +1,6 @@
 // The main window on a full store: the selected-day refresh, one keystroke in a long day note,
 // both the store of the day's note alone and a typed key, and Ctrl+S with a huge day note.
+#include "calendar/datafilesave.h"
 #include "editor/bulletedtextedit.h"
 #include "fullstore.h"
 #include "mainwindow/mainwindow.h"
@@ -39,7 +40,7 @@ public:
         benchdata::fillFullStore(table, noteSize);
         if (!selectedDayNote.isEmpty())
             table.setNote(kToday, selectedDayNote);
-        notes::saveDataFile(path,
+        calendar::saveDataFile(path,
             notes::writeDataFile(
                 table, benchdata::sampleToDo(), notes::WindowGeometry{1335, 870, 12000, 7000}));
         platform::setToday(kToday);

@@ -2,6 +2,7 @@
 // 2038): writing the recovery file, split into what the GUI thread does (taking the state) and
 // what the writer's thread does; the merge of two copies that differ in 1% of the days, alone
 // and as a whole Save that finds the file changed, against a plain Save; the change check.
+#include "calendar/datafilesave.h"
 #include "fullstore.h"
 #include "notes/datafile.h"
 #include "recovery/backups.h"
@@ -79,7 +80,7 @@ void BM_PlainSave(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     for (auto _ : state)
-        if (!notes::saveDataFile(path, fullStore(), kToDo, kGeometry).ok)
+        if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok)
             state.SkipWithError("save failed");
     fileCounters(state, QFile(path).size());
 }
@@ -112,7 +113,7 @@ void BM_SaveWithMerge(benchmark::State &state)
         = notes::writeDataFile(changedStore(50, QStringLiteral(" (there)")), kToDo, kGeometry);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!notes::saveDataFile(path, theirFile).ok)
+        if (!calendar::saveDataFile(path, theirFile).ok)
             state.SkipWithError("the other copy could not be written");
         const recovery::FileStamp remembered; // the file as read: other than it is now
         state.ResumeTiming();
@@ -121,7 +122,7 @@ void BM_SaveWithMerge(benchmark::State &state)
         const notes::DataFileHeader header = notes::readDataFile(check.bytes, theirs);
         const recovery::MergeResult r = recovery::mergeNotes(
             {fullStore(), kToDo}, {mine, kToDo}, {theirs, header.toDo.value_or(QString())});
-        if (!notes::saveDataFile(path, r.notes, r.toDo, kGeometry).ok)
+        if (!calendar::saveDataFile(path, r.notes, r.toDo, kGeometry).ok)
             state.SkipWithError("save failed");
     }
     fileCounters(state, theirFile.size());
@@ -141,8 +142,8 @@ void BM_GuardedSaveOfAChangeSeen(benchmark::State &state)
     const QDate today(2026, 12, 22);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!notes::saveDataFile(path, fullStore(), kToDo, kGeometry).ok
-            || !notes::saveDataFile(dir.filePath(QStringLiteral("other.cal")), theirFile).ok)
+        if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok
+            || !calendar::saveDataFile(dir.filePath(QStringLiteral("other.cal")), theirFile).ok)
             state.SkipWithError("the files could not be written");
         // Today's backup is made before the first iteration's Save; a Save's own cost here.
         if (!recovery::backUpBeforeSave(path, guard.folders().backups, today, path))
@@ -169,7 +170,7 @@ void BM_ChangeCheckUnchanged(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     const QByteArray bytes = notes::writeDataFile(fullStore(), kToDo, kGeometry);
-    if (!notes::saveDataFile(path, bytes).ok)
+    if (!calendar::saveDataFile(path, bytes).ok)
         state.SkipWithError("the file could not be written");
     const recovery::FileStamp remembered = recovery::stampOf(path, bytes);
     for (auto _ : state) {
@@ -186,7 +187,7 @@ void BM_ChangeCheckTouched(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     const QByteArray bytes = notes::writeDataFile(fullStore(), kToDo, kGeometry);
-    if (!notes::saveDataFile(path, bytes).ok)
+    if (!calendar::saveDataFile(path, bytes).ok)
         state.SkipWithError("the file could not be written");
     recovery::FileStamp remembered = recovery::stampOf(path, bytes);
     remembered.modified = remembered.modified.addSecs(-60);

@@ -1,7 +1,7 @@
 # Package lists shared by ./run and ./test (sourced).
 # What the program needs to build and run (Qt's translation tools with their CMake functions,
 # and Qt's own translations for the buttons of its dialogs):
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-dev libcups2-dev
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-dev libacl1-dev libcups2-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation qt6-tools-dev
                 qt6-l10n-tools qt6-translations-l10n)
 # What only the tests need: a private X server and its tools for the end-to-end tests (xwd

@@ -255,6 +255,73 @@
     </message>
 </context>
 <context>
+    <name>calendar</name>
+    <message>
+        <source>a symbolic link stands at its name, which the program does not follow; it is left as it is</source>
+        <translation>an seinem Namen steht ein symbolischer Link, dem das Programm nicht folgt; er bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>a file of another user stands at its name; it is left as it is</source>
+        <translation>an seinem Namen steht eine Datei eines anderen Benutzers; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>; it is left as it is</source>
+        <translation>; es bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>the file is read-only (%1)</source>
+        <translation>die Datei ist schreibgeschützt (%1)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created (%2)</source>
+        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>the new file cannot be created beside the old one (%1)</source>
+        <translation>die neue Datei kann nicht neben der alten angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden (%3)</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s permissions cannot be set (%1)</source>
+        <translation>die Rechte der neuen Datei können nicht gesetzt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the new file could not be written to the disk (%1)</source>
+        <translation>die neue Datei konnte nicht auf den Datenträger geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>the new file could not replace the old one (%1)</source>
+        <translation>die neue Datei konnte die alte nicht ersetzen (%1)</translation>
+    </message>
+    <message>
+        <source>something that is no file stands at its name; it is left as it is</source>
+        <translation>an seinem Namen steht etwas, das keine Datei ist; es bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a file</source>
+        <translation>der Pfad ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes could be written; the disk may be full</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>The data file had other names (hard links). They keep the text it had before this save: the save puts a new file in the old one&apos;s place.</source>
+        <translation>Die Datendatei hatte weitere Namen (harte Links). Diese behalten den Text von vor dem Speichern: Das Speichern setzt eine neue Datei an die Stelle der alten.</translation>
+    </message>
+    <message>
+        <source>the file was changed elsewhere while it was being saved</source>
+        <translation>die Datei wurde anderswo geändert, während sie gespeichert wurde</translation>
+    </message>
+</context>
+<context>
     <name>events</name>
     <message>
         <source>Remove</source>
@@ -372,6 +439,14 @@
         <source>%1, %2 %3, %4</source>
         <extracomment>Weekday %1, month %2, day %3, year %4: &quot;Thu, Sep 22, 1988&quot;</extracomment>
         <translation>%1, %3. %2 %4</translation>
+    </message>
+    <message>
+        <source>Goes in front of the note of %1 day:</source>
+        <translation>Kommt vor die Notiz von %1 Tag:</translation>
+    </message>
+    <message>
+        <source>Goes in front of the notes of %1 days:</source>
+        <translation>Kommt vor die Notizen von %1 Tagen:</translation>
     </message>
     <message>
         <source>No day in %1 holds “%2”</source>
@@ -972,6 +1047,37 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
         <source>The calendar could not be saved to &quot;%1&quot;: %2.</source>
         <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>The recovery file could not be written: %1
+
+Until it can be, changes not yet saved are lost if the program does not end properly.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht geschrieben werden: %1
+
+Bis das wieder geht, gehen noch nicht gespeicherte Änderungen verloren, wenn das Programm nicht ordnungsgemäß endet.</translation>
+    </message>
+    <message>
+        <source>The recovery file could not be written in its place: %1
+
+It is written to &quot;%2&quot; instead.</source>
+        <translation>Die Wiederherstellungsdatei konnte nicht an ihrem Platz geschrieben werden: %1
+
+Sie wird stattdessen nach „%2“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>This data file is locked by a program whose lock file names no process. Open it anyway?</source>
+        <translation>Diese Datendatei ist von einem Programm gesperrt, dessen Sperrdatei keinen Prozess nennt. Trotzdem öffnen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dendra Calendar was not closed properly, and the recovery file of %1 is partly written: recover the %n days it holds?</source>
+        <translation>
+            <numerusform>Dendra Calendar wurde nicht ordnungsgemäß beendet, und die Wiederherstellungsdatei vom %1 ist nur zum Teil geschrieben: den einen Tag wiederherstellen, den sie enthält?</numerusform>
+            <numerusform>Dendra Calendar wurde nicht ordnungsgemäß beendet, und die Wiederherstellungsdatei vom %1 ist nur zum Teil geschrieben: die %n Tage wiederherstellen, die sie enthält?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dendra Calendar was not closed properly, and the recovery file of %1 is partly written: recover the one day it holds?</source>
+        <translation>Dendra Calendar wurde nicht ordnungsgemäß beendet, und die Wiederherstellungsdatei vom %1 ist nur zum Teil geschrieben: den einen Tag wiederherstellen, den sie enthält?</translation>
+    </message>
 </context>
 <context>
     <name>notes</name>
@@ -988,48 +1094,8 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
         <translation>der Pfad ist ein Ordner oder ein Gerät, keine Datei</translation>
     </message>
     <message>
-        <source>the file is read-only (%1)</source>
-        <translation>die Datei ist schreibgeschützt (%1)</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be created (%2)</source>
-        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
-    </message>
-    <message>
-        <source>the new file cannot be created beside the old one (%1)</source>
-        <translation>die neue Datei kann nicht neben der alten angelegt werden (%1)</translation>
-    </message>
-    <message>
-        <source>only %1 of %2 bytes could be written (%3)</source>
-        <translation>nur %1 von %2 Bytes konnten geschrieben werden (%3)</translation>
-    </message>
-    <message>
-        <source>the new file&apos;s permissions cannot be set (%1)</source>
-        <translation>die Rechte der neuen Datei können nicht gesetzt werden (%1)</translation>
-    </message>
-    <message>
-        <source>the new file could not be written to the disk (%1)</source>
-        <translation>die neue Datei konnte nicht auf den Datenträger geschrieben werden (%1)</translation>
-    </message>
-    <message>
-        <source>the new file could not replace the old one (%1)</source>
-        <translation>die neue Datei konnte die alte nicht ersetzen (%1)</translation>
-    </message>
-    <message>
-        <source>The data file had other names (hard links). They keep the text it had before this save: the save puts a new file in the old one&apos;s place.</source>
-        <translation>Die Datendatei hatte weitere Namen (harte Links). Diese behalten den Text von vor dem Speichern: Das Speichern setzt eine neue Datei an die Stelle der alten.</translation>
-    </message>
-    <message>
         <source>the path is a folder, not a file</source>
         <translation>der Pfad ist ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be created</source>
-        <translation>der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>only %1 of %2 bytes could be written; the disk may be full</source>
-        <translation>nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist vielleicht voll</translation>
     </message>
     <message>
         <source>the path is a pipe (FIFO), not a regular file</source>
@@ -1042,10 +1108,6 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
     <message>
         <source>the path is a device, not a regular file</source>
         <translation>der Pfad ist ein Gerät, keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>the file was changed elsewhere while it was being saved</source>
-        <translation>die Datei wurde anderswo geändert, während sie gespeichert wurde</translation>
     </message>
 </context>
 <context>
@@ -1198,24 +1260,12 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
 <context>
     <name>recovery</name>
     <message>
-        <source>The copy could not be written whole; the disk may be full.</source>
-        <translation>Die Kopie konnte nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll.</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be created.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>No lock file can be made in the data file&apos;s folder.</source>
         <translation>Im Ordner der Datendatei kann keine Sperrdatei angelegt werden.</translation>
     </message>
     <message>
         <source>The lock file cannot be made.</source>
         <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The recovery file could not be written whole; the disk may be full.</source>
-        <translation>Die Wiederherstellungsdatei konnte nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll.</translation>
     </message>
     <message>
         <source>The file is no recovery file.</source>
@@ -1228,6 +1278,14 @@ Noch ist nichts gespeichert, und Ihre Notizen sind noch hier. Den gezeigten Kale
     <message>
         <source>The recovery file belongs to another data file, %1.</source>
         <translation>Die Wiederherstellungsdatei gehört zu einer anderen Datendatei, %1.</translation>
+    </message>
+    <message>
+        <source>Something that is no lock file stands at the lock file&apos;s name.</source>
+        <translation>Am Namen der Sperrdatei steht etwas, das keine Sperrdatei ist.</translation>
+    </message>
+    <message>
+        <source>The recovery file was cut short before its first day.</source>
+        <translation>Die Wiederherstellungsdatei bricht vor ihrem ersten Tag ab.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "logo.h"
 #include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -52,6 +53,26 @@ const Callout kCallouts[] = {
 
 constexpr int kCalloutPenPixels = 2;
 
+// The boxes are drawn for the English texts; a translation that needs more lines is set
+// smaller until it fits its box, rather than lose its last lines below the box's edge.
+void fitInBox(QLabel *label)
+{
+    constexpr double kSmallestPoints = 6;
+    constexpr double kStep = 0.25;
+    QFont font = label->font();
+    const auto needed = [&] {
+        const QFontMetrics metrics(font);
+        return metrics
+                   .boundingRect(
+                       label->rect(), int(label->alignment()) | Qt::TextWordWrap, label->text())
+                   .height()
+            - metrics.descent();
+    };
+    while (needed() > label->height() && font.pointSizeF() - kStep >= kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    label->setFont(font);
+}
+
 } // namespace
 
 ReferenceDialog::ReferenceDialog(QWidget *owner)
@@ -90,6 +111,7 @@ ReferenceDialog::ReferenceDialog(QWidget *owner)
         QLabel *text = addLabel(this, QStringLiteral("calloutCaption%1").arg(number++),
             tr(callout.text), callout.textBox, platform::arialFont(8.25));
         text->setWordWrap(true);
+        fitInBox(text);
     }
 
     addOkButton(this, QRect(6135, 5460, 1050, 420));

@@ -59,8 +59,11 @@ AnnualEventDialog::AnnualEventDialog(const notes::NoteTable &table, QWidget *par
     icon->setGeometry(platform::pixelRect(75, 150, 480, 480));
     icon->setPixmap(QApplication::windowIcon().pixmap(icon->size()));
 
-    m_headingLabel = captionLabel(
-        this, "headingLabel", platform::pixelRect(555, 105, 3615, 270), Qt::black, Qt::AlignLeft);
+    // The heading stands on the dialog's own background, above the banner: black, but on a
+    // dark theme, where black would not show, the theme's text colour.
+    const bool darkTheme = palette().color(QPalette::Window).lightness() < 128;
+    m_headingLabel = captionLabel(this, "headingLabel", platform::pixelRect(555, 105, 3615, 270),
+        darkTheme ? palette().color(QPalette::WindowText) : QColor(Qt::black), Qt::AlignLeft);
     m_headingLabel->setText(tr("Add Annual Event for the"));
 
     auto *banner = new QWidget(this);

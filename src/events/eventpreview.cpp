@@ -106,7 +106,8 @@ PreviewText addPreviewText(const std::vector<QDate> &days)
 {
     PreviewText text;
     text.summary = count(int(days.size()),
-        "Goes in front of the note of %1 day:", "Goes in front of the notes of %1 days:");
+        QT_TRANSLATE_NOOP("events::EventPreview", "Goes in front of the note of %1 day:"),
+        QT_TRANSLATE_NOOP("events::EventPreview", "Goes in front of the notes of %1 days:"));
     QStringList lines;
     for (const QDate &day : days)
         lines.append(dayText(day.year(), day.month(), day.day()));

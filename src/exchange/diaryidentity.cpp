@@ -1,9 +1,10 @@
 // The diary's id: a UUID in a file of its own, readable by the owner only.
 #include "exchange/diaryidentity.h"
 
+#include "calendar/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace exchange {
@@ -31,8 +32,7 @@ QString diaryIdOf(icalcomponent *calendar)
 }
 
 DiaryIdentity::DiaryIdentity(const QString &folder, const QString &key)
-    : m_folder(folder)
-    , m_path(QDir(folder).filePath(key + QStringLiteral(".diaryid")))
+    : m_path(QDir(folder).filePath(key + QStringLiteral(".diaryid")))
 { }
 
 QString DiaryIdentity::id() const
@@ -63,18 +63,10 @@ bool DiaryIdentity::adopt(const QString &id) const
 
 bool DiaryIdentity::keep(const QString &id) const
 {
-    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-    if (!QDir(m_folder).exists()) {
-        if (!QDir().mkpath(m_folder))
-            return false;
-        QFile::setPermissions(m_folder, ownerOnly | QFile::ExeOwner);
-    }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(ownerOnly);
-    file.write(id.toLatin1() + '\n');
-    return file.commit();
+    // In the program's state folder: the owner's only, never written through a link there.
+    return calendar::writeFileAtomically(
+        m_path, id.toLatin1() + '\n', {calendar::FileAccess::OwnerOnly, {}})
+        .ok();
 }
 
 } // namespace exchange

@@ -35,7 +35,6 @@ public:
 private:
     bool keep(const QString &id) const;
 
-    QString m_folder;
     QString m_path;
 };
 

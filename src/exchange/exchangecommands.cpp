@@ -1,6 +1,7 @@
 // The export and import commands.
 #include "exchange/exchangecommands.h"
 
+#include "calendar/atomicfile.h"
 #include "exchange/icalexport.h"
 #include "exchange/importquestion.h"
 #include "exchange/markdownexport.h"
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -151,29 +151,20 @@ platform::Outcome writeExport(const QString &path, const ExportChoice &choice,
     const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
     const QDateTime &stamp)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return platform::Outcome::failed(file.errorString());
     const DayRange range = dayRange(choice.range, selected);
-    bool written = false;
-    if (choice.format == ExportFormat::Markdown) {
-        MarkdownOptions o{range, choice.includeToDo, markdownTitle(choice, selected)};
-        const QByteArray bytes = exportMarkdown(notes, toDo, o).toUtf8();
-        written = file.write(bytes) == bytes.size();
-    } else {
-        ExportOptions o{range, choice.includeToDo, calendarId, stamp};
-        written = exportICalendar(notes, toDo, o, [&](QByteArrayView piece) {
-            return file.write(piece.data(), piece.size()) == piece.size();
-        });
-    }
-    if (!written) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return platform::Outcome::failed(why);
-    }
-    if (!file.commit())
-        return platform::Outcome::failed(file.errorString());
-    return platform::Outcome::done();
+    // The export is a file of the user's: written whole or not at all, keeping what the file it
+    // replaces had, and naming the reason of a failure (a full disk: the bytes written).
+    const platform::Outcome written
+        = calendar::writeFileAtomically(path, [&](const calendar::FileSink &sink) {
+              if (choice.format == ExportFormat::Markdown) {
+                  MarkdownOptions o{range, choice.includeToDo, markdownTitle(choice, selected)};
+                  sink(exportMarkdown(notes, toDo, o).toUtf8());
+              } else {
+                  ExportOptions o{range, choice.includeToDo, calendarId, stamp};
+                  exportICalendar(notes, toDo, o, sink);
+              }
+          });
+    return written;
 }
 
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,

@@ -83,7 +83,12 @@ QString markdownItemText(const QString &paragraph)
         else if (c.unicode() >= 0x20)
             indent += c;
     }
-    return indent + escapedMarks(paragraph.mid(start));
+    // Control characters but the tab are no text to a Markdown reader (an HTML page may not
+    // hold them, a terminal obeys an escape): left out, as the indent's are.
+    QString rest = paragraph.mid(start);
+    rest.removeIf(
+        [](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f; });
+    return indent + escapedMarks(rest);
 }
 
 QString exportMarkdown(
@@ -100,6 +105,9 @@ QString exportMarkdown(
         }
     }
     const auto day = [&](QDate d, const QString &note) {
+        // A note of blanks has no item to list: no heading without one.
+        if (note.trimmed().isEmpty())
+            return;
         out += QLatin1String("\n## ") + english.toString(d, u"dddd, MMMM d, yyyy")
             + QLatin1String("\n\n");
         for (const QStringView paragraph : qTokenize(note, u'\n')) {

@@ -155,10 +155,14 @@ std::optional<platform::DateParts> longFormParts(
     return date;
 }
 
-// The locale's short form, as written and with a four-digit year.
+// The locale's short form, as written and with a four-digit year; a day and a month of one
+// digit are read where the form writes two ("1.5.2003" as "01.05.2003"), as people type them.
 QDate localeDate(const QString &text, const QLocale &locale)
 {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDayDigits(QStringLiteral("(?<!d)dd(?!d)"));
+    static const QRegularExpression twoMonthDigits(QStringLiteral("(?<!M)MM(?!M)"));
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.replace(twoDayDigits, QStringLiteral("d")).replace(twoMonthDigits, QStringLiteral("M"));
     if (format.contains(QStringLiteral("yyyy")))
         return locale.toDate(text, format);
     QString longYear = format;

@@ -85,10 +85,22 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
         &SafeKeeping::onChangedOnDisk);
     connect(m_guard.get(), &recovery::DataFileGuard::refusedCopyOnDisk, this,
         [this] { showChangedElsewhere(true); });
+    // Said once in a run, in the window: typing goes on whatever the recovery file does.
     connect(m_guard.get(), &recovery::DataFileGuard::recoveryWriteFailed, this,
-        [](const QString &error) {
+        [this](const QString &error) {
             std::fprintf(stderr, "dendra-calendar: the recovery file could not be written: %s\n",
                 qPrintable(error));
+            tellRecoveryTrouble(tr("The recovery file could not be written: %1\n\nUntil it can be, "
+                                   "changes not yet saved are lost if the program does not end "
+                                   "properly.")
+                                    .arg(error));
+        });
+    connect(m_guard.get(), &recovery::DataFileGuard::recoveryMoved, this,
+        [this](const QString &path, const QString &reason) {
+            tellRecoveryTrouble(
+                tr("The recovery file could not be written in its place: %1\n\nIt is "
+                   "written to \"%2\" instead.")
+                    .arg(reason, QDir::toNativeSeparators(path)));
         });
     connect(
         m_signals.get(), &recovery::TerminationSignals::received, this, &SafeKeeping::endBySignal);
@@ -128,7 +140,7 @@ bool SafeKeeping::lockOrAsk()
     // Taking the lock waits for the disk (the lock file is synced), some milliseconds or more:
     // when there is no lock file to ask about, it is taken once the window is up. Should a
     // copy started at the same moment have taken it first, the question comes then.
-    if (!QFileInfo::exists(recovery::DataFileLock::lockPath(m_guard->dataFile()))) {
+    if (!recovery::DataFileLock::lockFileExists(m_guard->dataFile())) {
         QTimer::singleShot(kLockDelay, this, [this] {
             if (!takeLock())
                 QCoreApplication::exit(0);
@@ -148,12 +160,15 @@ bool SafeKeeping::takeLock()
     if (status != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program
     const recovery::LockHolder holder = m_guard->lockHolder();
+    const QString question = holder.known
+        ? tr("This data file is already open in Dendra Calendar (process %1 on %2). "
+             "Open it anyway?")
+              .arg(holder.pid)
+              .arg(holder.host)
+        : tr("This data file is locked by a program whose lock file names no process. Open it "
+             "anyway?");
     const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
-        tr("This data file is already open in Dendra Calendar (process %1 on %2). "
-           "Open it anyway?")
-            .arg(holder.pid)
-            .arg(holder.host),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || m_ending)
         return false;
     // The recovery file by the data file's name is the other copy's: this one keeps its own.
@@ -172,38 +187,78 @@ void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 void SafeKeeping::offerRecovery()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    recovery::RecoveredFile recovered = m_guard->readRecovery(now);
-    switch (recovered.status) {
-    case recovery::RecoveryStatus::None:
+    const QList<recovery::RecoveredFile> files = m_guard->readRecovery(now);
+    if (files.isEmpty())
         return;
-    case recovery::RecoveryStatus::Unreadable:
-        platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
-            tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
-                .arg(QDir::toNativeSeparators(m_guard->recoveryPath()), recovered.error));
-        return;
-    case recovery::RecoveryStatus::Read:
-        break;
-    }
-    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
-        tr("Dendra Calendar was not closed properly. Recover the changes made until "
-           "%1?")
-            .arg(timeText(recovered.written)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (m_ending)
-        return; // a question cut short by a signal: the file is offered again next time
-    if (answer != QMessageBox::Yes) {
-        if (!m_guard->declineRecovery(now)) {
+    // Each file taken in is merged into what is shown, against the notes read: two copies'
+    // files both keep their typing, and a cut file adds only the days it holds.
+    const notes::NoteTable read = m_calendar.notes();
+    const QString readToDo = m_calendar.toDo();
+    notes::NoteTable shown = read;
+    QString toDo = readToDo;
+    std::optional<std::array<std::optional<double>, 4>> geometry;
+    QStringList taken;
+    bool ownKept = false;
+    for (const recovery::RecoveredFile &file : files) {
+        const QString shownPath = QDir::toNativeSeparators(file.path);
+        if (file.status == recovery::RecoveryStatus::Unreadable) {
             platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
-                tr("The recovery file \"%1\" could not be moved aside; it is offered "
-                   "again at the next start.")
-                    .arg(QDir::toNativeSeparators(m_guard->recoveryPath())));
+                tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
+                    .arg(shownPath, file.error));
+            ownKept = ownKept || file.path == m_guard->recoveryPath();
+            continue;
         }
-        return;
+        QString question;
+        if (file.complete)
+            question = tr("Dendra Calendar was not closed properly. Recover the changes made "
+                          "until %1?");
+        else if (file.days == 1)
+            question = tr("Dendra Calendar was not closed properly, and the recovery file of %1 "
+                          "is partly written: recover the one day it holds?");
+        else
+            question = tr("Dendra Calendar was not closed properly, and the recovery file of %1 "
+                          "is partly written: recover the %n days it holds?",
+                nullptr, file.days);
+        question = question.arg(timeText(file.written));
+        const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, recoverTitle(),
+            question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (m_ending)
+            return; // a question cut short by a signal: the files are offered again next time
+        if (answer != QMessageBox::Yes) {
+            if (!m_guard->declineRecovery(file, now)) {
+                platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
+                    tr("The recovery file \"%1\" could not be moved aside; it is offered "
+                       "again at the next start.")
+                        .arg(shownPath));
+            }
+            continue;
+        }
+        recovery::MergeResult merged
+            = recovery::takeInRecovered({read, readToDo}, {shown, toDo}, file);
+        shown = std::move(merged.notes);
+        toDo = std::move(merged.toDo);
+        if (!geometry && file.complete)
+            geometry = file.header.geometry;
+        taken << file.path;
     }
+    // A file kept at the own name is not written over: the changes go under another name.
+    if (ownKept)
+        m_guard->useRecoveryFileOfThisProcess();
+    if (taken.isEmpty())
+        return;
     // Shown as unsaved changes: the data file stays as it is until the next Save.
-    m_calendar.reload(std::move(recovered.notes), recovered.header.toDo.value_or(QString()), true);
-    m_calendar.restoreGeometry(recovered.header.geometry);
-    m_guard->changed();
+    m_calendar.reload(std::move(shown), toDo, true);
+    if (geometry)
+        m_calendar.restoreGeometry(*geometry);
+    m_guard->tookInRecovery(taken, now);
+}
+
+void SafeKeeping::tellRecoveryTrouble(const QString &text)
+{
+    if (m_recoveryTroubleTold || m_ending)
+        return;
+    m_recoveryTroubleTold = true;
+    platform::plainTextBox(QMessageBox::Warning, &m_window, programName(), text);
 }
 
 void SafeKeeping::changed()

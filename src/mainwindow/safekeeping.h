@@ -82,6 +82,7 @@ private:
     bool takeLock();
     recovery::CalendarState state() const;
     void offerRecovery();
+    void tellRecoveryTrouble(const QString &text);
     void onChangedOnDisk(const recovery::ChangeCheck &check);
     // The line under the menu bar: a copy to merge at the next Save, or one that Save asks about.
     void showChangedElsewhere(bool refusedCopy);
@@ -99,6 +100,7 @@ private:
     bool m_fileRead = false;
     bool m_ending = false;
     bool m_sessionAnswered = false;
+    bool m_recoveryTroubleTold = false;
 };
 
 } // namespace mainwindow

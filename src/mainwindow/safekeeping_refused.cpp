@@ -1,5 +1,6 @@
 // SafeKeeping's question when a Save finds in the data file's place a file that is no copy of
 // the calendar: save over it, save the calendar elsewhere, or cancel.
+#include "calendar/datafilesave.h"
 #include "platform/plaintextbox.h"
 #include "safekeeping.h"
 
@@ -55,7 +56,7 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
     const QString copy = dialog.selectedFiles().constFirst();
     // A copy only: this window stays with its data file, whose changes stay unsaved.
     const notes::SaveResult written
-        = notes::saveDataFile(copy, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
+        = calendar::saveDataFile(copy, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
     platform::plainTextBox(written.ok ? QMessageBox::Information : QMessageBox::Warning, &m_window,
         title,
         written.ok ? tr("The calendar is saved to \"%1\". The data file \"%2\" is "

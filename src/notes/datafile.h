@@ -1,5 +1,6 @@
 // The data file: window geometry, the To Do text and one record per day with a note.
-// Reader and writer are pure functions over bytes; loading and the atomic save touch the disk.
+// Reader and writer are pure functions over bytes; loading touches the disk (the save is the
+// atomic writer's, in calendar/).
 #pragma once
 
 #include "notes/notetable.h"
@@ -91,6 +92,7 @@ struct LoadResult
 // bytes (no text file) are Unreadable.
 LoadResult loadDataFile(const QString &path);
 
+// What became of a save of the data file (calendar::saveDataFile).
 struct SaveResult
 {
     bool ok = false;
@@ -100,27 +102,6 @@ struct SaveResult
     // replaced, and the caller may look at that file and save again.
     bool replacedMeanwhile = false;
 };
-
-// Asked once the new file is complete on the disk, just before it is renamed over the old one:
-// whether the file at the path is still the one the caller means to replace.
-using StillExpected = std::function<bool()>;
-
-// Replaces the file at path atomically (a new file beside it, renamed over it), creating the
-// missing parent folder; the new file keeps the old one's owner, group, mode, ACL and extended
-// attributes where the process may set them. On failure the old file stays as it was.
-SaveResult saveDataFile(
-    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected = {});
-
-// Saves the notes, the To Do text and the geometry as writeDataFile writes them, streamed into
-// the new file piece by piece, with the same atomic replacement and reasons for a failure.
-SaveResult saveDataFile(const QString &path, const NoteTable &notes, const QString &toDo,
-    const std::optional<WindowGeometry> &geometry, const StillExpected &stillExpected = {});
-
-// Deletes the new files of saves that never came to their rename (the program was killed
-// during a save), found beside the data file by their names: the data file's name, a dot and
-// six letters or digits of which the last two check the rest. Only the user's own regular
-// files go; the number deleted.
-int removeUnfinishedSaves(const QString &path);
 
 // The data file path: the argument text when not empty, else the default place.
 // The argument text is the arguments after the program's name joined by single blanks,

@@ -1,14 +1,12 @@
 // Making and pruning the daily backups.
 #include "backups.h"
 
+#include "calendar/atomicfile.h"
 #include "folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace recovery {
@@ -16,6 +14,7 @@ namespace recovery {
 namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kCal = QStringLiteral(".cal");
 
 // The part of a backup's name before the date, with its dash.
 QString namePrefix(const QString &dataFile, const QString &defaultDataFile)
@@ -28,52 +27,32 @@ QString namePrefix(const QString &dataFile, const QString &defaultDataFile)
     return name + u'-';
 }
 
-QString writeCopy(const QByteArray &bytes, const QString &to)
+// Deletes the oldest copies of this data file beyond the number kept. Only what the program
+// could have written counts as a copy: the prefix, a real date no later than today, and a file
+// of the user's own; another data file's names never match the prefix and a date.
+void prune(const QString &folder, const QString &prefix, const QDate &today)
 {
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    if (out.write(bytes) != bytes.size()) {
-        const QString error = out.error() != QFileDevice::NoError
-            ? out.errorString()
-            : QCoreApplication::translate(
-                "recovery", "The copy could not be written whole; the disk may be full.");
-        out.cancelWriting();
-        return error;
+    QStringList copies;
+    for (const QString &name : entryNames(folder)) {
+        if (!name.startsWith(prefix) || !name.endsWith(kCal))
+            continue;
+        const QString date = name.sliced(prefix.size()).chopped(kCal.size());
+        const QDate day = QDate::fromString(date, kDateFormat);
+        if (!day.isValid() || day.toString(kDateFormat) != date || day > today)
+            continue;
+        if (calendar::occupantOf(QDir(folder).filePath(name)) == calendar::Occupant::OwnFile)
+            copies << name;
     }
-    return out.commit() ? QString() : out.errorString();
-}
-
-QString copyFile(const QString &from, const QString &to)
-{
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return in.errorString();
-    return writeCopy(bytes, to);
-}
-
-// Deletes the oldest copies of this data file beyond the number kept. The dates in the names
-// order them; a name of another data file never matches the prefix and a date.
-void prune(const QDir &folder, const QString &prefix)
-{
-    const QRegularExpression ours(
-        QStringLiteral("^%1\\d{4}-\\d{2}-\\d{2}\\.cal$").arg(QRegularExpression::escape(prefix)));
-    QStringList copies = folder.entryList({prefix + QStringLiteral("*.cal")}, QDir::Files);
-    copies.removeIf([&](const QString &name) { return !ours.match(name).hasMatch(); });
     std::sort(copies.begin(), copies.end(), std::greater<>());
     for (qsizetype i = kBackupsKept; i < copies.size(); ++i)
-        QFile::remove(folder.filePath(copies[i]));
+        removeFile(QDir(folder).filePath(copies[i]));
 }
 
 } // namespace
 
 QString backupFileName(const QString &dataFile, const QDate &day, const QString &defaultDataFile)
 {
-    return namePrefix(dataFile, defaultDataFile) + day.toString(kDateFormat)
-        + QStringLiteral(".cal");
+    return namePrefix(dataFile, defaultDataFile) + day.toString(kDateFormat) + kCal;
 }
 
 namespace {
@@ -84,23 +63,35 @@ platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, c
 {
     if (made)
         *made = false;
-    if (!lastKnown && !QFileInfo(dataFile).isFile())
-        return platform::Outcome::done(); // nothing to keep yet
-    const QDir folder(backupFolder);
-    const QString target = folder.filePath(backupFileName(dataFile, today, defaultDataFile));
-    if (QFileInfo::exists(target))
+    if (!lastKnown && !isRegularFile(dataFile))
+        return platform::Outcome::done(); // nothing to keep yet, or nothing the program could read
+    const QString target
+        = QDir(backupFolder).filePath(backupFileName(dataFile, today, defaultDataFile));
+    QString what;
+    switch (calendar::occupantOf(target, &what)) {
+    case calendar::Occupant::OwnFile:
         return platform::Outcome::done(); // the day's first Save has been
-    if (!QDir().mkpath(backupFolder))
+    case calendar::Occupant::Other:
+        // Not the program's: left alone, and the user told, rather than a day without a copy.
         return platform::Outcome::failed(
-            QCoreApplication::translate("recovery", "The folder %1 cannot be created.")
-                .arg(QDir::toNativeSeparators(backupFolder)));
-    if (const QString error
-        = lastKnown ? writeCopy(*lastKnown, target) : copyFile(dataFile, target);
-        !error.isEmpty())
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), what));
+    case calendar::Occupant::Nothing:
+        break;
+    }
+    // The copy holds what was there, whatever it is: a file the program cannot read too.
+    QByteArray bytes;
+    if (lastKnown) {
+        bytes = *lastKnown;
+    } else if (const QString error = readFileBytes(dataFile, bytes); !error.isEmpty()) {
         return platform::Outcome::failed(error);
+    }
+    const platform::Outcome written
+        = calendar::writeFileAtomically(target, bytes, {calendar::FileAccess::OwnerOnly, {}});
+    if (!written)
+        return written;
     if (made)
         *made = true;
-    prune(folder, namePrefix(dataFile, defaultDataFile));
+    prune(backupFolder, namePrefix(dataFile, defaultDataFile), today);
     return platform::Outcome::done();
 }
 

@@ -2,6 +2,7 @@
 #include "datafileguard.h"
 
 #include "backups.h"
+#include "calendar/datafilesave.h"
 #include "folders.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,9 @@ DataFileGuard::DataFileGuard(const QString &dataFile, RecoveryWriter::Snapshot s
         if (!ok)
             emit recoveryWriteFailed(error);
     });
+    connect(&m_writer, &RecoveryWriter::moved, this, &DataFileGuard::recoveryMoved);
+    m_writer.setAlternatives(
+        {recoveryFilePathOfThisProcess(dataFile, folders.state), recoveryFileBeside(dataFile)});
     // A save elsewhere usually renames a new file over the old one, which ends the watch of
     // the file itself; the folder's watch sees the new one arrive.
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DataFileGuard::checkNow);
@@ -48,21 +52,31 @@ void DataFileGuard::watch()
 
 void DataFileGuard::useRecoveryFileOfThisProcess()
 {
-    QString path = recoveryFilePath(m_dataFile, m_folders.state);
-    const qsizetype suffix = path.lastIndexOf(u'.');
-    path.insert(suffix, QStringLiteral("-pid%1").arg(QCoreApplication::applicationPid()));
-    m_writer.setRecoveryPath(path);
+    m_writer.setRecoveryPath(recoveryFilePathOfThisProcess(m_dataFile, m_folders.state));
+    m_writer.setAlternatives({recoveryFileBeside(m_dataFile)});
 }
 
-RecoveredFile DataFileGuard::readRecovery(const QDateTime &now) const
+QList<RecoveredFile> DataFileGuard::readRecovery(const QDateTime &now) const
 {
     expireSetAside(m_folders.state, now);
-    return readRecoveryFile(recoveryPath(), m_dataFile);
+    // After "open anyway", the file at the own name is that of the copy holding the lock.
+    const QString own = recoveryFilePath(m_dataFile, m_folders.state);
+    return recoveryFilesOf(m_dataFile, m_folders.state, recoveryPath() != own ? own : QString());
 }
 
-bool DataFileGuard::declineRecovery(const QDateTime &now)
+bool DataFileGuard::declineRecovery(const RecoveredFile &file, const QDateTime &now)
 {
-    return setAside(recoveryPath(), now);
+    return setAside(file.path, now);
+}
+
+void DataFileGuard::tookInRecovery(const QStringList &paths, const QDateTime &now)
+{
+    m_unsaved = true;
+    if (!m_writer.writeNow().ok)
+        return; // kept where they are, to be offered again
+    for (const QString &path : paths)
+        if (path != recoveryPath())
+            setAside(path, now);
 }
 
 void DataFileGuard::remember(const notes::NoteTable &notes, const QString &toDo,
@@ -151,7 +165,7 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
         }
         if (attempt == 1)
             backUp(outcome, diskIsLastKnown, today);
-        outcome.result = notes::saveDataFile(m_dataFile, notes, toDo, geometry,
+        outcome.result = calendar::saveDataFile(m_dataFile, notes, toDo, geometry,
             [this, &onDisk] { return stampOf(m_dataFile).sameAs(onDisk); });
         if (!outcome.result.replacedMeanwhile || attempt == kSaveAttempts)
             break;

@@ -3,6 +3,7 @@
 // changed elsewhere. It holds no notes of its own beyond the base of the next merge.
 #pragma once
 
+#include "calendar/atomicfile.h"
 #include "changecheck.h"
 #include "datafilelock.h"
 #include "merge.h"
@@ -64,12 +65,16 @@ public:
     QString lockError() const { return m_lock.error(); }
     // The file was opened although another copy of the program has it open: that copy's
     // recovery file is left alone, and this one writes its own, named with its process id.
+    // So too when the recovery file at the own name is kept (it could not be read).
     void useRecoveryFileOfThisProcess();
-    // The recovery file of a run that did not end properly, if any; set-aside files past
-    // their days are deleted first.
-    RecoveredFile readRecovery(const QDateTime &now) const;
-    // No to the recovery: the file is moved aside (see expireSetAside).
-    bool declineRecovery(const QDateTime &now);
+    // Every recovery file of a run that did not end properly, newest first (see
+    // recoveryFilesOf); set-aside files past their days are deleted first.
+    QList<RecoveredFile> readRecovery(const QDateTime &now) const;
+    // No to a recovery file: it is moved aside (see expireSetAside).
+    bool declineRecovery(const RecoveredFile &file, const QDateTime &now);
+    // Yes to the files at `paths`, now shown as unsaved changes: the recovery file is written at
+    // once, and the files taken in besides it are moved aside, so that none is offered twice.
+    void tookInRecovery(const QStringList &paths, const QDateTime &now);
 
     // The file as the program read it: the base of the next merge, and what to compare the
     // file on disk with. The stamp comes from stampOf() on the bytes read.
@@ -112,7 +117,7 @@ public:
 
     // Start-up, with the lock held: deletes what saves killed before their end left beside the
     // data file; the number deleted.
-    int removeUnfinishedSaves() { return notes::removeUnfinishedSaves(m_dataFile); }
+    int removeUnfinishedSaves() { return calendar::removeUnfinishedWrites(m_dataFile); }
 
     // The file on disk against the one remembered (cheap when size and time are the same).
     ChangeCheck checkDisk() const { return checkForChange(m_dataFile, m_stamp); }
@@ -130,6 +135,8 @@ signals:
     // or replaced by other text): the next Save asks before it replaces it.
     void refusedCopyOnDisk();
     void recoveryWriteFailed(const QString &error);
+    // The recovery file could not be written at its place (`reason`) and is at `path` now.
+    void recoveryMoved(const QString &path, const QString &reason);
 
 private:
     // The copy on disk, as read and parsed.

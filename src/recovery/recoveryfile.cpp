@@ -1,13 +1,15 @@
 // Writing, reading, setting aside and expiring recovery files.
 #include "recoveryfile.h"
 
+#include "calendar/atomicfile.h"
+#include "datafilelock.h"
 #include "folders.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
 
 namespace recovery {
 
@@ -15,7 +17,10 @@ namespace {
 
 const QString kHeaderStart = QStringLiteral("Dendra Calendar recovery file, written ");
 const QString kHeaderOf = QStringLiteral(", of ");
+const QByteArray kEndStart = "End of the recovery file: ";
+const QByteArray kEndDays = " days, SHA-1 ";
 const QString kSuffix = QStringLiteral(".recovery");
+const QString kPidPart = QStringLiteral("-pid");
 const QString kSetAsideSuffix = QStringLiteral(".set-aside");
 const QString kStampFormat = QStringLiteral("yyyyMMdd-HHmmss");
 
@@ -23,6 +28,34 @@ QString withoutCal(const QString &fileName)
 {
     return fileName.endsWith(QLatin1StringView(".cal"), Qt::CaseInsensitive) ? fileName.chopped(4)
                                                                              : fileName;
+}
+
+int daysWithNotes(const notes::NoteTable &notes)
+{
+    int days = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= notes::kDaySlots; ++d)
+            for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
+                days += notes.cell(m, d, y)->isEmpty() ? 0 : 1;
+    return days;
+}
+
+// The last line: the days written and the checksum of every byte before the line.
+QByteArray endLine(int days, const QByteArray &checksum)
+{
+    return kEndStart + QByteArray::number(days) + kEndDays + checksum.toHex() + "\r\n";
+}
+
+// Reads the data file text of a recovery file cut short: the records before the last one,
+// which may be cut, and the To Do text when a record follows it (so that it is whole).
+void readCut(QByteArrayView text, RecoveredFile &result)
+{
+    static const QByteArray kMarkerLine = QByteArray("\n") + notes::kRecordMarker + "\r\n";
+    const qsizetype last = text.toByteArray().lastIndexOf(kMarkerLine);
+    if (last < 0)
+        return; // not one record whole
+    result.header = notes::readDataFile(text.first(last + 1).toByteArray(), result.notes);
+    result.header.geometry = {};
 }
 
 } // namespace
@@ -33,55 +66,56 @@ QString recoveryFilePath(const QString &dataFile, const QString &folder)
         withoutCal(QFileInfo(dataFile).fileName()) + u'-' + pathHash(dataFile, 16) + kSuffix);
 }
 
+QString recoveryFilePathOfThisProcess(const QString &dataFile, const QString &folder)
+{
+    return recoveryFilePath(dataFile, folder).chopped(kSuffix.size()) + kPidPart
+        + QString::number(QCoreApplication::applicationPid()) + kSuffix;
+}
+
+QString recoveryFileBeside(const QString &dataFile)
+{
+    const QFileInfo info(dataFile);
+    return QDir(info.absolutePath())
+        .filePath(u'.' + QFileInfo(recoveryFilePath(dataFile, info.absolutePath())).fileName());
+}
+
 QByteArray recoveryHeaderLine(const QString &dataFile, const QDateTime &written)
 {
     const QDateTime withOffset = written.toOffsetFromUtc(written.offsetFromUtc());
-    return (kHeaderStart + withOffset.toString(Qt::ISODateWithMs) + kHeaderOf + fullPath(dataFile))
-               .toUtf8()
-        + "\r\n";
+    // The path in the bytes the system has, so that a name that is not UTF-8 is named again.
+    return (kHeaderStart + withOffset.toString(Qt::ISODateWithMs) + kHeaderOf).toUtf8()
+        + notes::encodeFileName(fullPath(dataFile)) + "\r\n";
 }
 
 notes::SaveResult writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
     const QDateTime &written, const notes::NoteTable &notes, const QString &toDo,
     const std::optional<notes::WindowGeometry> &geometry)
 {
-    notes::SaveResult result;
-    const QString folder = QFileInfo(recoveryPath).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        result.error = QCoreApplication::translate("recovery", "The folder %1 cannot be created.")
-                           .arg(QDir::toNativeSeparators(folder));
-        return result;
-    }
-    QSaveFile file(recoveryPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    // A full disk shows as a short write; QSaveFile then refuses to commit, keeping the last
-    // complete recovery file.
-    const auto write = [&file](QByteArrayView piece) {
-        return file.write(piece.data(), piece.size()) == piece.size();
-    };
-    if (!write(recoveryHeaderLine(dataFile, written))
-        || !notes::writeDataFile(notes, toDo, geometry, write)) {
-        result.error = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QCoreApplication::translate(
-                "recovery", "The recovery file could not be written whole; the disk may be full.");
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
-    return result;
+    const platform::Outcome r = calendar::writeFileAtomically(recoveryPath,
+        [&](const calendar::FileSink &sink) {
+            QCryptographicHash sha1(QCryptographicHash::Sha1);
+            const auto hashed = [&](QByteArrayView piece) {
+                sha1.addData(piece);
+                return sink(piece);
+            };
+            hashed(recoveryHeaderLine(dataFile, written));
+            notes::writeDataFile(notes, toDo, geometry, hashed);
+            sink(endLine(daysWithNotes(notes), sha1.result()));
+        },
+        {calendar::FileAccess::OwnerOnly, {}});
+    return {r.ok(), r.reason(), {}};
 }
 
 RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataFile)
 {
     RecoveredFile result;
+    result.path = recoveryPath;
+    QString what;
+    if (calendar::occupantOf(recoveryPath, &what) == calendar::Occupant::Other) {
+        result.status = RecoveryStatus::Unreadable;
+        result.error = what;
+        return result;
+    }
     const notes::LoadResult file = notes::loadDataFile(recoveryPath);
     if (file.status == notes::LoadStatus::Missing)
         return result;
@@ -90,18 +124,20 @@ RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataF
         result.error = file.error;
         return result;
     }
-    const qsizetype lf = file.bytes.indexOf('\n');
-    QString first = QString::fromUtf8(file.bytes.left(lf < 0 ? file.bytes.size() : lf));
-    if (first.endsWith(u'\r'))
+    const QByteArray &bytes = file.bytes;
+    const qsizetype lf = bytes.indexOf('\n');
+    QByteArray first = bytes.left(lf < 0 ? bytes.size() : lf);
+    if (first.endsWith('\r'))
         first.chop(1);
-    const qsizetype of = first.indexOf(kHeaderOf, kHeaderStart.size());
-    if (!first.startsWith(kHeaderStart) || of < 0) {
+    const QByteArray start = kHeaderStart.toUtf8();
+    const qsizetype of = first.indexOf(kHeaderOf.toUtf8(), start.size());
+    if (!first.startsWith(start) || of < 0) {
         result.error = QCoreApplication::translate("recovery", "The file is no recovery file.");
         return result;
     }
     result.written = QDateTime::fromString(
-        first.sliced(kHeaderStart.size(), of - kHeaderStart.size()), Qt::ISODateWithMs);
-    result.dataFile = first.sliced(of + kHeaderOf.size());
+        QString::fromLatin1(first.sliced(start.size(), of - start.size())), Qt::ISODateWithMs);
+    result.dataFile = notes::decodeFileName(first.sliced(of + kHeaderOf.size()));
     if (!result.written.isValid()) {
         result.error = QCoreApplication::translate(
             "recovery", "The time in the recovery file's first line is no time.");
@@ -113,13 +149,87 @@ RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataF
                            .arg(QDir::toNativeSeparators(result.dataFile));
         return result;
     }
-    // The rest is the data file's text, read in place.
-    const qsizetype start = lf < 0 ? file.bytes.size() : lf + 1;
-    const QByteArray text
-        = QByteArray::fromRawData(file.bytes.constData() + start, file.bytes.size() - start);
-    result.header = notes::readDataFile(text, result.notes);
     result.status = RecoveryStatus::Read;
+    // The rest is the data file's text, read in place, and the end line when the file is whole.
+    const qsizetype textStart = lf < 0 ? bytes.size() : lf + 1;
+    qsizetype endAt = bytes.lastIndexOf(kEndStart);
+    if (endAt >= textStart && (endAt == textStart || bytes[endAt - 1] == '\n')
+        && bytes.endsWith("\r\n")) {
+        const QByteArray days = bytes.sliced(endAt + kEndStart.size()).chopped(2);
+        const qsizetype daysEnd = days.indexOf(kEndDays);
+        const QByteArray checksum = QCryptographicHash::hash(
+            QByteArrayView(bytes).first(endAt), QCryptographicHash::Sha1);
+        result.complete = daysEnd > 0 && days.sliced(daysEnd + kEndDays.size()) == checksum.toHex();
+        result.days = days.left(daysEnd).toInt();
+    }
+    const QByteArrayView text = QByteArrayView(bytes).sliced(
+        textStart, (result.complete ? endAt : bytes.size()) - textStart);
+    if (result.complete) {
+        result.header
+            = notes::readDataFile(QByteArray::fromRawData(text.data(), text.size()), result.notes);
+        result.complete = daysWithNotes(result.notes) == result.days;
+    }
+    if (!result.complete) {
+        result.notes.clear();
+        result.header = {};
+        readCut(text, result);
+        result.days = daysWithNotes(result.notes);
+        if (result.days == 0) {
+            result.status = RecoveryStatus::Unreadable;
+            result.error = QCoreApplication::translate(
+                "recovery", "The recovery file was cut short before its first day.");
+        }
+    }
     return result;
+}
+
+QList<RecoveredFile> recoveryFilesOf(
+    const QString &dataFile, const QString &folder, const QString &skip)
+{
+    QList<RecoveredFile> files;
+    const QString stem
+        = QFileInfo(recoveryFilePath(dataFile, folder)).fileName().chopped(kSuffix.size());
+    const QString besideFolder = QFileInfo(dataFile).absolutePath();
+    for (const auto &[place, prefix] : {std::pair{folder, stem}, {besideFolder, u'.' + stem}}) {
+        for (const QString &name : entryNames(place)) {
+            if (!name.startsWith(prefix) || !name.endsWith(kSuffix))
+                continue;
+            const QString rest = name.sliced(prefix.size()).chopped(kSuffix.size());
+            if (!rest.isEmpty()) {
+                bool number = false;
+                const qint64 pid = rest.startsWith(kPidPart)
+                    ? rest.sliced(kPidPart.size()).toLongLong(&number)
+                    : 0;
+                if (!number || isProcessRunning(pid))
+                    continue;
+            }
+            const QString path = QDir(place).filePath(name);
+            if (path == skip)
+                continue;
+            RecoveredFile file = readRecoveryFile(path, dataFile);
+            if (file.status != RecoveryStatus::None)
+                files << std::move(file);
+        }
+    }
+    // An unreadable file (no time) goes last.
+    std::stable_sort(files.begin(), files.end(),
+        [](const RecoveredFile &a, const RecoveredFile &b) { return a.written > b.written; });
+    return files;
+}
+
+MergeResult takeInRecovered(
+    const NoteSide &read, const NoteSide &shown, const RecoveredFile &recovered)
+{
+    if (recovered.complete)
+        return mergeNotes(
+            read, shown, {recovered.notes, recovered.header.toDo.value_or(QString())});
+    notes::NoteTable held = read.notes;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= notes::kDaySlots; ++d)
+            for (int y = notes::kFirstYear; y <= notes::kLastYear; ++y)
+                if (const QString &text = *recovered.notes.cell(m, d, y); !text.isEmpty())
+                    held.setCell(m, d, y, text);
+    return mergeNotes(read, shown, {held, recovered.header.toDo.value_or(read.toDo)});
 }
 
 bool setAside(const QString &recoveryPath, const QDateTime &now)
@@ -128,23 +238,27 @@ bool setAside(const QString &recoveryPath, const QDateTime &now)
     if (target.endsWith(kSuffix))
         target.chop(kSuffix.size());
     target += u'.' + now.toString(kStampFormat) + kSetAsideSuffix;
-    QFile::remove(target); // one set aside in the same second
-    return QFile::rename(recoveryPath, target);
+    return renameFile(recoveryPath, target); // over one set aside in the same second
 }
 
 int expireSetAside(const QString &folder, const QDateTime &now)
 {
-    static const QRegularExpression stamp(QStringLiteral("\\.(\\d{8}-\\d{6})\\.set-aside$"));
     const QDateTime oldest = now.addDays(-kSetAsideDays);
     int deleted = 0;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({u'*' + kSetAsideSuffix}, QDir::Files)) {
-        const QRegularExpressionMatch m = stamp.match(name);
-        QDateTime setAt
-            = m.hasMatch() ? QDateTime::fromString(m.captured(1), kStampFormat) : QDateTime();
-        if (!setAt.isValid())
-            setAt = QFileInfo(dir.filePath(name)).lastModified();
-        if (setAt < oldest && QFile::remove(dir.filePath(name)))
+    for (const QString &name : entryNames(folder)) {
+        // Only what the program set aside: its stamp in the name, a file of its own.
+        if (!name.endsWith(kSetAsideSuffix))
+            continue;
+        const QString stamped = name.chopped(kSetAsideSuffix.size());
+        const QDateTime setAt
+            = QDateTime::fromString(stamped.right(kStampFormat.size()), kStampFormat);
+        if (!setAt.isValid() || stamped.size() <= kStampFormat.size()
+            || stamped[stamped.size() - kStampFormat.size() - 1] != u'.')
+            continue;
+        const QString path = dir.filePath(name);
+        if (setAt < oldest && calendar::occupantOf(path) == calendar::Occupant::OwnFile
+            && removeFile(path))
             ++deleted;
     }
     return deleted;

@@ -1,7 +1,9 @@
 // The debounced recovery file writer.
 #include "recoverywriter.h"
 
-#include <QFile>
+#include "calendar/atomicfile.h"
+#include "folders.h"
+
 #include <memory>
 
 namespace recovery {
@@ -29,18 +31,44 @@ void RecoveryWriter::changed()
     m_timer.start();
 }
 
+RecoveryWriter::Written RecoveryWriter::write(
+    const QStringList &places, const QDateTime &now, const CalendarState &state) const
+{
+    Written w;
+    for (const QString &place : places) {
+        w.result
+            = writeRecoveryFile(place, m_dataFile, now, state.notes, state.toDo, state.geometry);
+        if (w.result.ok) {
+            w.path = place;
+            break;
+        }
+        if (w.firstError.isEmpty())
+            w.firstError = w.result.error;
+    }
+    return w;
+}
+
+void RecoveryWriter::wrote(const Written &w, const QString &tried)
+{
+    if (w.result.ok && w.path != tried && tried == m_recoveryPath) {
+        m_recoveryPath = w.path;
+        emit moved(w.path, w.firstError);
+    }
+    emit written(w.result.ok, w.result.error);
+}
+
 void RecoveryWriter::startWrite()
 {
     auto state = std::make_shared<CalendarState>(m_snapshot());
     const QDateTime now = QDateTime::currentDateTime();
     const int generation = m_generation;
-    m_pool.start([this, path = m_recoveryPath, state, now, generation] {
+    const QStringList places = QStringList(m_recoveryPath) + m_alternatives;
+    m_pool.start([this, places, state, now, generation] {
         if (generation != m_generation)
             return;
-        const notes::SaveResult r
-            = writeRecoveryFile(path, m_dataFile, now, state->notes, state->toDo, state->geometry);
+        const Written w = write(places, now, *state);
         QMetaObject::invokeMethod(
-            this, [this, r] { emit written(r.ok, r.error); }, Qt::QueuedConnection);
+            this, [this, w, tried = places.first()] { wrote(w, tried); }, Qt::QueuedConnection);
     });
 }
 
@@ -48,16 +76,24 @@ notes::SaveResult RecoveryWriter::writeNow()
 {
     m_timer.stop();
     m_pool.waitForDone();
-    const CalendarState state = m_snapshot();
-    return writeRecoveryFile(m_recoveryPath, m_dataFile, QDateTime::currentDateTime(), state.notes,
-        state.toDo, state.geometry);
+    const Written w = write(
+        QStringList(m_recoveryPath) + m_alternatives, QDateTime::currentDateTime(), m_snapshot());
+    if (w.result.ok && w.path != m_recoveryPath) {
+        m_recoveryPath = w.path;
+        emit moved(w.path, w.firstError);
+    }
+    return w.result;
 }
 
 void RecoveryWriter::discard()
 {
     m_timer.stop();
     ++m_generation;
-    m_pool.start([path = m_recoveryPath] { QFile::remove(path); });
+    // Only a file the program wrote: a link or a folder planted at the name is left alone.
+    m_pool.start([path = m_recoveryPath] {
+        if (calendar::occupantOf(path) == calendar::Occupant::OwnFile)
+            removeFile(path);
+    });
 }
 
 void RecoveryWriter::waitForWrites()

@@ -5,6 +5,7 @@
 #include "recoveryfile.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 #include <atomic>
@@ -32,6 +33,10 @@ public:
     const QString &recoveryPath() const { return m_recoveryPath; }
     // Another file from now on; a write already begun finishes at the old one.
     void setRecoveryPath(const QString &path) { m_recoveryPath = path; }
+    // The places tried in turn when a write at the recovery path fails (its folder is a file,
+    // a folder or a link stands at its name): the first that takes the write is the recovery
+    // path from then on, and `moved` tells.
+    void setAlternatives(const QStringList &paths) { m_alternatives = paths; }
 
     // Something unsaved changed: the recovery file is written `delay` after the last change.
     void changed();
@@ -48,13 +53,26 @@ public:
     void waitForWrites();
 
 signals:
-    // After each write, on the writer's thread.
+    // After each write, on the writer's thread; `error` is the last place's reason.
     void written(bool ok, const QString &error);
+    // The recovery file is written at `path` from now on, since `reason` kept it from its place.
+    void moved(const QString &path, const QString &reason);
 
 private:
+    struct Written
+    {
+        notes::SaveResult result;
+        QString path; // where it was written, when it was
+        QString firstError; // why the first place did not take it
+    };
+    // Writes at the first of `places` that takes the write.
+    Written write(
+        const QStringList &places, const QDateTime &now, const CalendarState &state) const;
+    void wrote(const Written &w, const QString &tried);
     void startWrite();
 
     QString m_recoveryPath;
+    QStringList m_alternatives;
     QString m_dataFile;
     Snapshot m_snapshot;
     QTimer m_timer;

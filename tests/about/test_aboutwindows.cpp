@@ -3,6 +3,7 @@
 #include "about/framedrect.h"
 #include "about/linewidget.h"
 #include "about/referencedialog.h"
+#include "app/translations.h"
 #include "platform/twips.h"
 #include "support/modaldriver.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,6 +54,31 @@ std::unique_ptr<QWidget> shownOwner()
     owner->setGeometry(40, 60, 700, 400);
     owner->show();
     return owner;
+}
+
+void everyLabelTextFits()
+{
+    about::AboutDialog aboutWindow;
+    about::ReferenceDialog reference;
+    int checked = 0;
+    for (QWidget *window :
+        {static_cast<QWidget *>(&aboutWindow), static_cast<QWidget *>(&reference)}) {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(
+                window->objectName().toStdString() + " " + label->objectName().toStdString());
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QFontMetrics metrics(label->font());
+            const QRect needed = metrics.boundingRect(label->rect(), flags, label->text());
+            EXPECT_GE(needed.left(), 0);
+            EXPECT_LE(needed.right(), label->width() - 1);
+            EXPECT_LE(needed.height() - metrics.descent(), label->height())
+                << "needs " << needed.height() << " pixels";
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 6 + 10);
 }
 
 TEST(AboutWindows, AboutOpensModallyCentredOnItsOwnerAndOkClosesAndDeletesIt)
@@ -155,30 +182,23 @@ TEST(AboutWindows, CaptionsAndTexts)
 }
 
 // Every text must show whole in its box with the font it is drawn in: no line is wider than
-// the box, and the baseline of the last line lies inside it (only the descent may be cut).
+// the box, and the baseline of the last line lies inside it (only the descent may be cut). In
+// English and in German, whose texts are longer.
 TEST(AboutWindows, EveryLabelTextFitsInsideItsLabel)
 {
-    about::AboutDialog aboutWindow;
-    about::ReferenceDialog reference;
-    int checked = 0;
-    for (QWidget *window :
-        {static_cast<QWidget *>(&aboutWindow), static_cast<QWidget *>(&reference)}) {
-        for (QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->text().isEmpty())
-                continue;
-            SCOPED_TRACE(
-                window->objectName().toStdString() + " " + label->objectName().toStdString());
-            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QFontMetrics metrics(label->font());
-            const QRect needed = metrics.boundingRect(label->rect(), flags, label->text());
-            EXPECT_GE(needed.left(), 0);
-            EXPECT_LE(needed.right(), label->width() - 1);
-            EXPECT_LE(needed.height() - metrics.descent(), label->height())
-                << "needs " << needed.height() << " pixels";
-            ++checked;
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german) {
+            ASSERT_TRUE(
+                app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
         }
+        everyLabelTextFits();
     }
-    EXPECT_EQ(checked, 6 + 10);
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(AboutWindows, LogoWordsInTheirColoursOnAPaleYellowBanner)

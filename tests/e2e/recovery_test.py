@@ -3,13 +3,15 @@
 a second copy of the program on the same file, a file changed on disk while the program
 holds unsaved changes, merged at Ctrl+S, also when it lands during the Save's own writing; a
 file emptied or replaced by a stub, which a Save does not take for a copy to merge; and the
-records of days outside the range, kept at every Save.
+records of days outside the range, kept at every Save. And the attacks on the program's own
+files: links planted at the recovery file's and a backup's names, a recovery file cut short, a
+state folder that is a file, and a data file name that is not UTF-8.
 
 Usage: recovery_test.py PROGRAM [TEST...]
 """
 
 import glob
-import re
+import hashlib
 import os
 import re
 import signal
@@ -29,6 +31,47 @@ ALSO_WRITTEN = "\u2014\u2014\u2014 also written in another copy \u2014\u2014\u20
 def recovery_files(workdir):
     return glob.glob(os.path.join(workdir, "home", ".local", "state", "dendra-calendar",
                                   "*.recovery"))
+
+
+def state_folder(workdir):
+    return os.path.join(workdir, "home", ".local", "state", "dendra-calendar")
+
+
+def backup_folder(workdir):
+    return os.path.join(workdir, "home", "dendra-calendar", "backups")
+
+
+def path_hash(path, digits):
+    """The hash of a data file's full path that the program's own file names carry."""
+    full = os.path.join(os.path.realpath(os.path.dirname(path)), os.path.basename(path))
+    return hashlib.sha1(os.fsencode(full)).hexdigest()[:digits]
+
+
+def recovery_name(path):
+    return os.path.basename(path)[:-len(".cal")] + "-" + path_hash(path, 16) + ".recovery"
+
+
+def backup_name(path, day=harness.TODAY):
+    return os.path.basename(path)[:-len(".cal")] + "-" + path_hash(path, 8) + f"-{day}.cal"
+
+
+def kill_after_recovery(app, workdir, pattern="*.recovery", folder=None):
+    """Waits for the recovery file, then ends the program with SIGKILL; the file's path."""
+    where = os.path.join(folder or state_folder(workdir), pattern)
+    found = harness.wait_until(lambda: glob.glob(where), 5, f"the recovery file {where}")
+    time.sleep(0.3)
+    os.kill(app.proc.pid, signal.SIGKILL)
+    app.wait_exit()
+    return found[0]
+
+
+def answer_message(app, main, title="Dendra Calendar", key="Return"):
+    """The program's message window other than the main one, answered."""
+    message = harness.wait_until(
+        lambda: next((w for w, n in app.windows() if w != main and n == title), None), 10,
+        f"the message {title!r}")
+    app.answer(message, key)
+    app.wait_gone(message)
 
 
 def type_unsaved(x, main, text):
@@ -327,6 +370,154 @@ def test_rename_during_the_save_is_merged(exe):
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
 
+def test_links_planted_at_the_programs_own_names(exe):
+    with session("planted-links", 120) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        other = os.path.join(workdir, "home", "other.cal")
+        outside = os.path.join(workdir, "home", "outside.cal")
+        os.makedirs(state_folder(workdir))
+        os.makedirs(backup_folder(workdir))
+        with open(other, "wb") as f:
+            f.write(b"the user's other diary\r\n")
+        planted = os.path.join(state_folder(workdir), recovery_name(path))
+        os.symlink(other, planted)
+        dangling = os.path.join(backup_folder(workdir), backup_name(path))
+        os.symlink(outside, dangling)
+
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        # The link at the recovery file's name is no recovery file: said, and left alone.
+        warning = app.wait_window("Recover Unsaved Changes", 30)
+        app.answer(warning, "Return")
+        main = app.wait_main()
+        type_unsaved(x, main, "typed past the links")
+        own = harness.wait_until(
+            lambda: glob.glob(os.path.join(state_folder(workdir), "diary-*-pid*.recovery")), 5,
+            "the recovery file under another name")
+        check(os.stat(own[0]).st_mode & 0o777 == 0o600, "the recovery file is not 0600")
+        check(read(other) == b"the user's other diary\r\n", "the recovery file was written "
+              "through the link")
+        check(os.path.islink(planted), "the planted link was replaced")
+
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = wait_saved(path, before)
+        # The backup's failure is told, the Save goes on.
+        answer_message(app, main)
+        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed past the links"],
+                               "Sep 23, 2002")
+        check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
+        check(not os.path.lexists(outside), "the backup was written through a dangling link")
+        check(os.path.islink(dangling), "the link at the backup's name was replaced")
+        check(read(other) == b"the user's other diary\r\n", "the other diary changed")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+def test_cut_recovery_file_is_merged_into_the_file_read(exe):
+    with session("cut-recovery", 120) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        type_unsaved(x, main, "typed before the crash")
+        recovery = kill_after_recovery(app, workdir)
+        data = read(recovery)
+        # Cut inside the last record, as a crash in the middle of the write would leave it.
+        cut = data.index(b"Last day") + len(b"Las")
+        with open(recovery, "wb") as f:
+            f.write(data[:cut])
+
+        # The cut file's days come in; the day it lost keeps the data file's text.
+        recover_and_save(exe, x, programs, workdir, path, "typed before the crash")
+
+
+def test_copy_opened_anyway_has_its_recovery_offered(exe):
+    with session("opened-anyway", 120) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        first = Program(x, exe, [path], workdir)
+        programs.append(first)
+        first_main = first.wait_main()
+        harness.wait_until(lambda: os.path.exists(path + ".lock"), 5, "the first copy's lock")
+        second = Program(x, exe, [path], workdir)
+        programs.append(second)
+        question = second.wait_window("Dendra Calendar", 30)
+        second.answer(question, "alt+y")
+        second_main = second.wait_main()
+        type_unsaved(x, second_main, "typed in the second copy")
+        kill_after_recovery(second, workdir, "diary-*-pid*.recovery")
+        check(first.exit_and_answer(first_main, "alt+n") == 0, "the first copy did not end")
+        recover_and_save(exe, x, programs, workdir, path, "typed in the second copy")
+
+
+def test_state_folder_that_is_a_file(exe):
+    with session("state-is-a-file", 120) as (workdir, x, programs):
+        path = copy_fixture(workdir)
+        os.makedirs(os.path.dirname(state_folder(workdir)))
+        with open(state_folder(workdir), "wb") as f:
+            f.write(b"not a folder")
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        type_unsaved(x, main, "typed with no state folder")
+        # Said once, in the window; the recovery file goes beside the data file.
+        answer_message(app, main)
+        kill_after_recovery(app, workdir, ".diary-*.recovery", workdir)
+
+        # The next start finds it there; taken in, it is written there again, and said so.
+        again = Program(x, exe, [path], workdir)
+        programs.append(again)
+        question = again.wait_window("Recover Unsaved Changes", 30)
+        again.answer(question, "alt+y")
+        answer_message(again, None)
+        main = again.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
+        check(read(path) == fixture_bytes(), "the recovery changed the data file before a Save")
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = wait_saved(path, before)
+        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed with no state folder"],
+                               "Sep 23, 2002")
+        check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
+        check(not glob.glob(os.path.join(workdir, ".diary-*.recovery")),
+              "the Save left the recovery file beside the data file")
+        check(again.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+
+
+def test_name_that_is_not_utf8(exe):
+    with session("not-utf8", 120) as (workdir, x, programs):
+        path = os.path.join(os.fsencode(workdir), b"caf\xe9.cal")
+        with open(path, "wb") as f:
+            f.write(fixture_bytes())
+        app = Program(x, exe, [path], workdir)
+        programs.append(app)
+        main = app.wait_main()
+        harness.wait_until(lambda: os.path.exists(path + b".lock"), 5, "the lock beside the file")
+        check(sorted(n for n in os.listdir(os.fsencode(workdir)) if n.startswith(b"caf"))
+              == [b"caf\xe9.cal", b"caf\xe9.cal.lock"], "the lock is not beside its file")
+        type_unsaved(x, main, "typed in caf\xe9")
+        state = os.fsencode(state_folder(workdir))
+        harness.wait_until(
+            lambda: [n for n in os.listdir(state) if n.startswith(b"caf\xe9-")] if
+            os.path.isdir(state) else [], 5, "the recovery file under the name's own bytes")
+        before = os.stat(path)
+        x.focus(main)
+        x.key("ctrl+s")
+        saved = wait_saved(path, before)
+        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed in caf\xe9"],
+                               "Sep 23, 2002")
+        check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
+        backups = os.listdir(os.fsencode(backup_folder(workdir)))
+        check(backups == [os.fsencode(backup_name(os.fsdecode(path)))],
+              f"the backups are {backups!r}")
+        check(read(os.path.join(os.fsencode(backup_folder(workdir)), backups[0]))
+              == fixture_bytes(), "the backup is not the file as it was")
+        check(not [n for n in os.listdir(state) if n.endswith(b".recovery")],
+              "the Save left the recovery file behind")
+        check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
+        check(not os.path.exists(path + b".lock"), "the lock file outlived the program")
+
+
 TESTS = {
     "kill": test_sigkill_then_recover,
     "term": test_sigterm_then_recover,
@@ -336,6 +527,11 @@ TESTS = {
     "stub": test_stub_in_the_files_place_saved_elsewhere,
     "outside": test_days_outside_the_range_are_kept,
     "race": test_rename_during_the_save_is_merged,
+    "links": test_links_planted_at_the_programs_own_names,
+    "cut": test_cut_recovery_file_is_merged_into_the_file_read,
+    "anyway": test_copy_opened_anyway_has_its_recovery_offered,
+    "statefile": test_state_folder_that_is_a_file,
+    "notutf8": test_name_that_is_not_utf8,
 }
 
 if __name__ == "__main__":

@@ -133,6 +133,33 @@ TEST_F(AnnualEventDialogTest, FixedLayoutCentredOnTheMainWindow)
     open(AnnualEventCommand::AddOnNthLastWeekday, QDate(1998, 9, 23));
 }
 
+// The heading stands on the dialog's background: black on a light theme, the theme's light text
+// colour on a dark one; the day on the pale yellow banner stays dark red on both.
+TEST_F(AnnualEventDialogTest, HeadingShowsOnADarkTheme)
+{
+    const QPalette original = QApplication::palette();
+    const struct
+    {
+        QColor window;
+        bool lightText;
+    } themes[] = {{QColor(239, 239, 239), false}, {QColor(49, 54, 59), true}};
+    for (const auto &theme : themes) {
+        QApplication::setPalette(QPalette(theme.window));
+        whenModal([&](AnnualEventDialog *d) {
+            const QColor heading
+                = child<QLabel>(d, "headingLabel")->palette().color(QPalette::WindowText);
+            EXPECT_EQ(heading,
+                theme.lightText ? d->palette().color(QPalette::WindowText) : QColor(Qt::black));
+            EXPECT_EQ(heading.lightness() > 128, theme.lightText) << heading.name().toStdString();
+            EXPECT_EQ(child<QLabel>(d, "eventDayLabel")->palette().color(QPalette::WindowText),
+                QColor(128, 0, 0));
+            d->reject();
+        });
+        open(AnnualEventCommand::AddOnSameDate, QDate(2002, 9, 22));
+    }
+    QApplication::setPalette(original);
+}
+
 TEST_F(AnnualEventDialogTest, AddAsksForTheChangeOnceAndCloses)
 {
     table.setCell(10, 9, 2000, s("Dentist"));

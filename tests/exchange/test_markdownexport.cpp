@@ -10,6 +10,7 @@ TEST(MarkdownExport, FixtureTableAsTheExpectedDocument)
     fixture::fill(table);
     table.setNote(QDate(2038, 12, 31), QString()); // the long note is the iCalendar tests' own
     table.setNote(QDate(2003, 2, 14), QStringLiteral("Valentine's\r\n  roses, indented  \r\n \t"));
+    table.setNote(QDate(2003, 2, 15), QStringLiteral(" \r\n\t")); // blanks only: no heading
     exchange::MarkdownOptions o;
     const QString expected = QStringLiteral("# Dendra Calendar\n"
                                             "\n"
@@ -65,6 +66,8 @@ TEST(MarkdownExport, MarksThatWouldChangeTheTextAreEscaped)
         {"    - four blanks, then a dash", "\u00a0\u00a0\u00a0\u00a0\\- four blanks, then a dash"},
         {"\ttab", "\u00a0\u00a0\u00a0\u00a0tab"},
         {"\u00a0 kept", "\u00a0\u00a0kept"},
+        // Control characters are left out wherever they stand; a tab inside stays.
+        {"\x0c bell\x07 esc\x1b[31m del\x7f\ttab", "\u00a0bell esc\\[31m del\ttab"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(exchange::markdownItemText(QString::fromUtf8(c.paragraph)).toStdString(), c.item);

@@ -62,6 +62,11 @@ TEST(TypedDate, TheLanguagesOwnForms)
         {u"1. Okt 2003", QDate(2003, 10, 1)},
         {u"22.09.02", QDate(2002, 9, 22)},
         {u"22.09.2002", QDate(2002, 9, 22)},
+        // The short form as people type it, with a day and a month of one digit.
+        {u"1.5.2003", QDate(2003, 5, 1)},
+        {u"1.5.03", QDate(2003, 5, 1)},
+        {u"01.5.2003", QDate(2003, 5, 1)},
+        {u"1.13.2003", {}, "is not a date"},
         {u"2002-09-22", QDate(2002, 9, 22)},
         {u"Sep 22, 2002", QDate(2002, 9, 22)},
         {u"September 22, 2002", QDate(2002, 9, 22)},

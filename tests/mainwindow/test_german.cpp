@@ -1,6 +1,7 @@
 // The program in German: the menus, the title and the closing question, with Qt's own buttons,
 // follow the translation, and the data file that it writes is the one written in English.
 #include "app/translations.h"
+#include "events/eventpreview.h"
 #include "find/gotodatedialog.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
@@ -142,4 +143,20 @@ TEST_F(German, GoToDateSpeaksAndReadsTheLanguagesDates)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.chosenDate(), QDate(2003, 5, 1));
+}
+
+TEST_F(German, AnnualEventPreviewSpeaksGerman)
+{
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    const struct
+    {
+        std::vector<QDate> days;
+        const char *summary;
+    } cases[] = {
+        {{QDate(2002, 11, 24)}, "Kommt vor die Notiz von 1 Tag:"},
+        {events::addedEventDays(events::EventKind::FourthWeekday, QDate(2002, 11, 24)),
+            "Kommt vor die Notizen von 51 Tagen:"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(events::addPreviewText(c.days).summary, QString::fromUtf8(c.summary));
 }

@@ -2,6 +2,7 @@
 // change and removed by Save and by No at closing, the recovery question at start-up, the
 // daily backups on the program's clock and their failure told first, a second window on the same
 // file, and a file changed on disk read again or merged at Save.
+#include "calendar/datafilesave.h"
 #include "editor/bulletedtextedit.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
@@ -278,7 +279,7 @@ TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManagerOrNa
 
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
 {
-    ASSERT_TRUE(notes::saveDataFile(path, bytes).ok);
+    ASSERT_TRUE(calendar::saveDataFile(path, bytes).ok);
 }
 
 TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)

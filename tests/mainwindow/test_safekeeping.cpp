@@ -1,6 +1,7 @@
 // SafeKeeping over a bare window: the start-up questions, the reload or the line under the
 // menu bar for a file changed elsewhere, the merge and backup messages at Save, and the end by
 // a signal.
+#include "calendar/datafilesave.h"
 #include "mainwindow/safekeeping.h"
 #include "recovery/recoveryfile.h"
 #include "support/modaldriver.h"
@@ -39,7 +40,7 @@ struct Fixture
         notes::NoteTable read;
         read.setCell(9, 22, 2002, QStringLiteral("as read"));
         fileBytes = notes::writeDataFile(read, QStringLiteral("milk"), std::nullopt);
-        notes::saveDataFile(dataFile, fileBytes);
+        calendar::saveDataFile(dataFile, fileBytes);
         calendar.reload(read, QStringLiteral("milk"), false);
         QObject::connect(&calendar, &calendar::Calendar::geometryRestored,
             [this] { appliedLeft = calendar.restoredGeometry()[0]; });
@@ -160,13 +161,46 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be read"))) << seen.text.toStdString();
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
+    // Typing after it goes into a recovery file of another name: the kept one stays kept.
+    f.type("typed after");
+    ASSERT_TRUE(keeping->guard().writeRecoveryNow().ok);
+    EXPECT_NE(keeping->guard().recoveryPath(), path);
+    EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
+    EXPECT_TRUE(readFile(keeping->guard().recoveryPath()).contains("typed after"));
+}
+
+TEST(SafeKeeping, ACutRecoveryFileIsOfferedAsPartlyWrittenAndMergedIntoTheFileRead)
+{
+    Fixture f;
+    notes::NoteTable read = f.notes();
+    read.setCell(1, 1, 1988, QStringLiteral("first day"));
+    read.setCell(12, 31, 2038, QStringLiteral("last day as read"));
+    f.calendar.reload(read, QStringLiteral("milk"), false);
+    writeRecovery(f, "typed before the crash");
+    const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
+    const QByteArray whole = readFile(path);
+    // Cut in the last record's text.
+    ASSERT_TRUE(whole.contains("last day as read"));
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.first(whole.indexOf("last day as read") + 4));
+    cut.close();
+    auto keeping = f.start();
+    ModalSeen seen;
+    answerNextMessageBox(QMessageBox::Yes, &seen);
+    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    EXPECT_TRUE(seen.text.endsWith(QStringLiteral("partly written: recover the 2 days it holds?")))
+        << seen.text.toStdString();
+    EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("typed before the crash"));
+    EXPECT_EQ(f.notes().text(12, 31, 2038), QStringLiteral("last day as read"));
+    EXPECT_TRUE(keeping->hasUnsavedChanges());
 }
 
 void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)
 {
     notes::NoteTable other = f.notes();
     other.setCell(9, 22, 2002, QString::fromUtf8(note));
-    ASSERT_TRUE(notes::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
 }
 
 TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)

@@ -1,6 +1,8 @@
-// Daily backups: their names, one copy before the first Save of a day, the 30 newest kept,
-// and a folder that cannot be written.
+// Daily backups: their names, one copy before the first Save of a day, the 30 newest kept and
+// nothing else deleted, private copies, what stands at a backup's name, and a folder that
+// cannot be written.
 #include "files.h"
+#include "notes/datafile.h"
 #include "recovery/backups.h"
 #include "recovery/folders.h"
 
@@ -8,7 +10,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,3 +144,101 @@ TEST(BackUpBeforeSave, AFolderThatCannotBeWrittenSaysWhy)
 }
 
 } // namespace
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st = {};
+    EXPECT_EQ(::lstat(notes::encodeFileName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(BackUpBeforeSave, PrivateWhateverTheUmaskAndNamedInTheDataFilesOwnBytes)
+{
+    QTemporaryDir dir;
+    const QString folder = notes::decodeFileName(QFile::encodeName(dir.path()));
+    const QString dataFile = folder + notes::decodeFileName("/caf\xE9.cal");
+    {
+        const int fd
+            = ::open(notes::encodeFileName(dataFile).constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "diary", 5), 5);
+        ::close(fd);
+    }
+    const QString backups = folder + QStringLiteral("/data/backups");
+    const mode_t mask = ::umask(022);
+    bool made = false;
+    const platform::Outcome r
+        = recovery::backUpBeforeSave(dataFile, backups, kDay, dataFile, &made);
+    ::umask(mask);
+    ASSERT_TRUE(made) << r.reason().toStdString();
+    const QStringList names = recovery::entryNames(backups);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(notes::encodeFileName(names[0]), QByteArray("caf\xE9-2026-12-22.cal"));
+    const QString copy = backups + u'/' + names[0];
+    EXPECT_EQ(notes::loadDataFile(copy).bytes, "diary");
+    EXPECT_EQ(modeOf(copy), 0600u);
+    EXPECT_EQ(modeOf(backups), 0700u);
+    EXPECT_EQ(modeOf(folder + QStringLiteral("/data")), 0700u);
+}
+
+TEST(BackUpBeforeSave, WhatStandsAtTheDaysNameIsLeftAloneAndReported)
+{
+    BackupFixture f;
+    ASSERT_TRUE(writeFile(f.dataFile, "diary"));
+    ASSERT_TRUE(QDir().mkpath(f.backups));
+    const QString other = f.dir.filePath(QStringLiteral("other.cal"));
+    ASSERT_TRUE(writeFile(other, "another file"));
+    const QString outside = f.dir.filePath(QStringLiteral("outside.cal"));
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &)> plant;
+    } cases[] = {
+        {"a link to a file", [&](const QString &at) { ASSERT_TRUE(QFile::link(other, at)); }},
+        {"a link to nothing", [&](const QString &at) { ASSERT_TRUE(QFile::link(outside, at)); }},
+        {"a folder", [](const QString &at) { ASSERT_TRUE(QDir().mkdir(at)); }},
+    };
+    QDate day = kDay;
+    for (const auto &c : cases) {
+        day = day.addDays(1);
+        const QString at = f.backups + u'/' + recovery::backupFileName(f.dataFile, day, f.dataFile);
+        c.plant(at);
+        bool made = true;
+        const platform::Outcome r
+            = recovery::backUpBeforeSave(f.dataFile, f.backups, day, f.dataFile, &made);
+        EXPECT_FALSE(r.ok()) << c.what;
+        EXPECT_FALSE(made) << c.what;
+        EXPECT_TRUE(r.reason().contains(QFileInfo(at).fileName())) << r.reason().toStdString();
+    }
+    EXPECT_EQ(readFile(other), "another file");
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_EQ(readFile(f.dataFile), "diary");
+}
+
+TEST(BackUpBeforeSave, ThePruningDeletesOnlyNamesWithRealDatesOfItsOwnFiles)
+{
+    BackupFixture f;
+    ASSERT_TRUE(writeFile(f.dataFile, "diary"));
+    ASSERT_TRUE(QDir().mkpath(f.backups));
+    // The user's files that look like backups but that the program could not have written,
+    // and a link named like an old backup.
+    const QStringList theUsers = {QStringLiteral("DendraCal2-1999-99-99.cal"),
+        QStringLiteral("DendraCal2-2001-02-29.cal"), QStringLiteral("DendraCal2-2999-01-01.cal"),
+        QStringLiteral("DendraCal2-1990-1-01.cal")};
+    for (const QString &name : theUsers)
+        ASSERT_TRUE(writeFile(f.backups + u'/' + name, "the user's"));
+    const QString link = f.backups + QStringLiteral("/DendraCal2-1990-01-01.cal");
+    ASSERT_TRUE(QFile::link(f.dataFile, link));
+    for (int i = 0; i < 31; ++i)
+        ASSERT_TRUE(f.save(kDay.addDays(i), "day").made);
+
+    for (const QString &name : theUsers)
+        EXPECT_EQ(readFile(f.backups + u'/' + name), "the user's") << name.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(f.copies().size(), 30 + theUsers.size() + 1);
+    EXPECT_FALSE(QFileInfo::exists(f.backups + QStringLiteral("/DendraCal2-2026-12-22.cal")));
+}

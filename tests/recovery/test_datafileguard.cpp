@@ -1,5 +1,6 @@
 // The data file's guard: Save with its backup and its merge of a file changed elsewhere, the
 // recovery file of unsaved changes, and the watch of the file.
+#include "calendar/datafilesave.h"
 #include "files.h"
 #include "guardfixture.h"
 
@@ -50,7 +51,7 @@ TEST(DataFileGuard, AFileChangedElsewhereIsMergedAtSave)
     other.notes.setCell(9, 23, 2002, QStringLiteral("theirs only"));
     other.notes.setCell(9, 24, 2002, QStringLiteral("new there"));
     other.toDo = QStringLiteral("milk\r\neggs");
-    ASSERT_TRUE(notes::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
 
     QSignalSpy seen(f.guard.get(), &recovery::DataFileGuard::changedOnDisk);
     f.guard->checkNow();
@@ -85,11 +86,11 @@ TEST(DataFileGuard, AFileChangedAgainAfterItWasSeenIsMergedAsItIsAtSave)
     f.type(9, 22, 2002, "mine");
     recovery::CalendarState other = f.state;
     other.notes.setCell(9, 23, 2002, QStringLiteral("first change there"));
-    ASSERT_TRUE(notes::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
     f.guard->checkNow(); // seen, and read in the background
     ASSERT_TRUE(f.guard->changedElsewhere());
     other.notes.setCell(9, 24, 2002, QStringLiteral("second change there"));
-    ASSERT_TRUE(notes::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
 
     const recovery::GuardedSave saved = f.save();
     ASSERT_TRUE(saved.result.ok) << saved.result.error.toStdString();
@@ -137,7 +138,7 @@ TEST(DataFileGuard, TheWatchSeesAFileReplacedElsewhereTimeAfterTime)
     for (const char *text : {"first elsewhere", "second elsewhere"}) {
         other.notes.setCell(9, 22, 2002, QString::fromUtf8(text));
         const QByteArray bytes = GuardFixture::fileOf(other);
-        ASSERT_TRUE(notes::saveDataFile(f.dataFile, bytes).ok); // renamed over the old file
+        ASSERT_TRUE(calendar::saveDataFile(f.dataFile, bytes).ok); // renamed over the old file
         ASSERT_TRUE(seen.wait(3000)) << text;
         const auto check = seen.takeFirst().at(0).value<recovery::ChangeCheck>();
         EXPECT_EQ(check.bytes, bytes);
@@ -192,11 +193,14 @@ TEST(DataFileGuard, RecoveryWrittenAtOnceOfferedAtTheNextStartAndSetAside)
     recovery::DataFileGuard next(
         f.dataFile, [] { return recovery::CalendarState(); }, f.folders);
     const QDateTime now = QDateTime::currentDateTime();
-    const recovery::RecoveredFile r = next.readRecovery(now);
+    const QList<recovery::RecoveredFile> files = next.readRecovery(now);
+    ASSERT_EQ(files.size(), 1);
+    const recovery::RecoveredFile &r = files[0];
     ASSERT_EQ(r.status, recovery::RecoveryStatus::Read) << r.error.toStdString();
+    EXPECT_TRUE(r.complete);
     EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("before the signal"));
-    EXPECT_TRUE(next.declineRecovery(now));
-    EXPECT_EQ(next.readRecovery(now).status, recovery::RecoveryStatus::None);
+    EXPECT_TRUE(next.declineRecovery(r, now));
+    EXPECT_TRUE(next.readRecovery(now).isEmpty());
     EXPECT_EQ(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).size(), 1);
 
     // No at closing gives the changes up: the file and a write still waiting.

@@ -1,6 +1,7 @@
 // What a Save does with a file in the data file's place that it did not expect: one that is no
 // copy of the calendar (emptied, a stub) is neither merged nor replaced unasked; one replaced
 // during the Save's own writing is merged; the records that name no cell come through.
+#include "calendar/datafilesave.h"
 #include "files.h"
 #include "guardfixture.h"
 
@@ -106,7 +107,7 @@ TEST(GuardedSave, RecordsThatNameNoCellComeThroughSaveMergeAndBackup)
     other.notes.setCell(9, 25, 2002, QStringLiteral("theirs"));
     other.notes.setKeptRecords(
         kept + QList<notes::KeptRecord>{{QStringLiteral("Jan 1, 2040"), {}}});
-    ASSERT_TRUE(notes::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
 
     const recovery::GuardedSave saved = f.save();
     ASSERT_TRUE(saved.result.ok);

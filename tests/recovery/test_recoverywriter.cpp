@@ -100,4 +100,30 @@ TEST(RecoveryWriter, WriteNowTakesTheStateAsItIsAndDropsTheWaitingWrite)
     EXPECT_EQ(f.storedNote(), QStringLiteral("before the signal"));
 }
 
+TEST(RecoveryWriter, AWriteThatFindsNoPlaceGoesToTheNextAndSaysSoOnce)
+{
+    WriterFixture f(50ms);
+    // The state folder is a file: no recovery file can be written in it.
+    ASSERT_TRUE(recoverytest::writeFile(f.dir.filePath(QStringLiteral("state")), "x"));
+    const QString beside = f.dir.filePath(QStringLiteral(".diary.recovery"));
+    f.writer.setAlternatives({f.dir.filePath(QStringLiteral("state/other.recovery")), beside});
+    QSignalSpy moved(&f.writer, &recovery::RecoveryWriter::moved);
+    QSignalSpy written(&f.writer, &recovery::RecoveryWriter::written);
+    f.state.notes.setCell(9, 22, 2002, QStringLiteral("typed"));
+    f.writer.changed();
+    ASSERT_TRUE(written.wait(2000));
+    EXPECT_TRUE(written.first().at(0).toBool());
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.first().at(0).toString(), beside);
+    EXPECT_FALSE(moved.first().at(1).toString().isEmpty());
+    EXPECT_EQ(f.writer.recoveryPath(), beside);
+    EXPECT_EQ(f.storedNote(), QStringLiteral("typed"));
+
+    f.state.notes.setCell(9, 22, 2002, QStringLiteral("typed more"));
+    f.writer.changed();
+    ASSERT_TRUE(written.wait(2000));
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(f.storedNote(), QStringLiteral("typed more"));
+}
+
 } // namespace

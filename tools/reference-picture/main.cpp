@@ -4,6 +4,7 @@
 //   dendra-reference-picture OUTPUT.png               the client area in the Reference window
 //   dendra-reference-picture --screenshot OUTPUT.png  the whole window, menu bar included
 //   dendra-reference-picture --check PICTURE.png      fails when PICTURE differs from a new one
+#include "calendar/datafilesave.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "notes/notetable.h"
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
     // The window reads its notes and To Do list from a data file, as it does for a person.
     QTemporaryDir dir;
     const QString dataFile = dir.filePath(QStringLiteral("sample.cal"));
-    if (!notes::saveDataFile(
+    if (!calendar::saveDataFile(
             dataFile, notes::writeDataFile(sampleNotes(), QString::fromUtf8(kToDo), std::nullopt))
              .ok) {
         fail("cannot write the sample data file");

@@ -1,6 +1,7 @@
 // The save's replacement seen from outside it: the last look at the old file before the
 // rename, and the new files of saves that were killed before their rename.
-#include "notes/datafile.h"
+#include "calendar/atomicfile.h"
+#include "calendar/datafilesave.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ TEST(SaveDataFile, TheLastLookBeforeTheRenameCanStopIt)
     const QString path = dir.filePath(QStringLiteral("diary.cal"));
     writeFile(path, "old\r\n");
     int asked = 0;
-    const notes::SaveResult stopped = notes::saveDataFile(path, "new\r\n", [&] {
+    const notes::SaveResult stopped = calendar::saveDataFile(path, "new\r\n", [&] {
         ++asked;
         // The new file is complete beside the old one when the question comes.
         EXPECT_EQ(entries(dir.path()).size(), 2);
@@ -50,7 +51,7 @@ TEST(SaveDataFile, TheLastLookBeforeTheRenameCanStopIt)
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("diary.cal")));
 
-    const notes::SaveResult done = notes::saveDataFile(path, "new\r\n", [] { return true; });
+    const notes::SaveResult done = calendar::saveDataFile(path, "new\r\n", [] { return true; });
     EXPECT_TRUE(done.ok);
     EXPECT_FALSE(done.replacedMeanwhile);
     EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
@@ -63,7 +64,7 @@ QStringList namesOfNewFiles(const QString &path, int count)
     const QString folder = QFileInfo(path).absolutePath();
     QStringList names;
     for (int i = 0; i < count; ++i) {
-        notes::saveDataFile(path, "new\r\n", [&] {
+        calendar::saveDataFile(path, "new\r\n", [&] {
             for (const QString &name : entries(folder))
                 if (name.startsWith(QStringLiteral("diary.cal.")) && !names.contains(name))
                     names << name;
@@ -73,7 +74,7 @@ QStringList namesOfNewFiles(const QString &path, int count)
     return names;
 }
 
-TEST(RemoveUnfinishedSaves, DeletesOnlyTheUsersOwnNewFilesOfThisDataFile)
+TEST(RemoveUnfinishedWrites, DeletesOnlyTheUsersOwnNewFilesOfThisDataFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("diary.cal"));
@@ -94,7 +95,7 @@ TEST(RemoveUnfinishedSaves, DeletesOnlyTheUsersOwnNewFilesOfThisDataFile)
     ASSERT_TRUE(QFile::remove(dir.filePath(stale[2])));
     ASSERT_TRUE(QFile::link(path, dir.filePath(stale[2])));
 
-    EXPECT_EQ(notes::removeUnfinishedSaves(path), 1);
+    EXPECT_EQ(calendar::removeUnfinishedWrites(path), 1);
     QStringList left = others;
     left << QStringLiteral("diary.cal") << stale[1] << stale[2];
     left.sort();
@@ -102,7 +103,7 @@ TEST(RemoveUnfinishedSaves, DeletesOnlyTheUsersOwnNewFilesOfThisDataFile)
     EXPECT_EQ(readFile(path), QByteArray("the diary\r\n"));
 }
 
-TEST(RemoveUnfinishedSaves, AnotherUsersFileIsLeftAlone)
+TEST(RemoveUnfinishedWrites, AnotherUsersFileIsLeftAlone)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give a file to another user";
@@ -112,7 +113,7 @@ TEST(RemoveUnfinishedSaves, AnotherUsersFileIsLeftAlone)
     const QString theirs = dir.filePath(namesOfNewFiles(path, 1).value(0));
     writeFile(theirs, "x");
     ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
-    EXPECT_EQ(notes::removeUnfinishedSaves(path), 0);
+    EXPECT_EQ(calendar::removeUnfinishedWrites(path), 0);
     EXPECT_TRUE(QFile::exists(theirs));
 }
 

@@ -1,0 +1,65 @@
+// Saving the data file through the atomic writer, and what the user should know after it.
+#include "datafilesave.h"
+
+#include <QCoreApplication>
+
+#ifdef Q_OS_UNIX
+#include "notes/datafilesystem.h"
+#endif
+
+namespace calendar {
+
+namespace {
+
+notes::SaveResult save(
+    const QString &path, const FileProducer &produce, const StillExpected &stillExpected)
+{
+#ifdef Q_OS_UNIX
+    // The replace is atomic only as a new file in the old one's place: other names of the old
+    // file go on naming it.
+    struct stat old = {};
+    const bool hardLinked = ::stat(notes::nativePath(path).constData(), &old) == 0
+        && S_ISREG(old.st_mode) && old.st_nlink > 1;
+#else
+    const bool hardLinked = false;
+#endif
+    // Writing takes a while; a file another program put in the old one's place meanwhile is
+    // not to be replaced unseen.
+    bool replacedMeanwhile = false;
+    WriteOptions options;
+    if (stillExpected) {
+        options.beforeReplace = [&] {
+            replacedMeanwhile = !stillExpected();
+            return replacedMeanwhile ? platform::Outcome::failed(QCoreApplication::translate(
+                       "calendar", "the file was changed elsewhere while it was being saved"))
+                                     : platform::Outcome::done();
+        };
+    }
+    const platform::Outcome written = writeFileAtomically(path, produce, options);
+    notes::SaveResult result{written.ok(), written.reason(), {}, replacedMeanwhile};
+    if (written && hardLinked)
+        result.notice = QCoreApplication::translate("calendar",
+            "The data file had other names (hard links). They keep the text it had before this "
+            "save: the save puts a new file in the old one's place.");
+    return result;
+}
+
+} // namespace
+
+notes::SaveResult saveDataFile(
+    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected)
+{
+    return save(
+        path, [&bytes](const FileSink &sink) { sink(bytes); }, stillExpected);
+}
+
+notes::SaveResult saveDataFile(const QString &path, const notes::NoteTable &notes,
+    const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
+    const StillExpected &stillExpected)
+{
+    return save(
+        path, [&](const FileSink &sink) { notes::writeDataFile(notes, toDo, geometry, sink); },
+        stillExpected);
+}
+
+} // namespace calendar
