@@ -1230,7 +1230,7 @@ Sie wird stattdessen nach „%2“ geschrieben.</translation>
     </message>
     <message>
         <source>Print Calendar with Notes</source>
-        <translation>Kalender mit Notizen drucken</translation>
+        <translation>Mit Notizen drucken</translation>
     </message>
     <message>
         <source>Print Blank Calendar</source>

@@ -62,7 +62,7 @@ void DateNavigator::goToToday()
 
 void DateNavigator::goToDate()
 {
-    GoToDateDialog dialog(m_grid.selectedDate(), &m_window);
+    GoToDateDialog dialog(m_grid.selectedDate(), &m_window, m_grid.firstDayOfWeek());
     if (dialog.exec() == QDialog::Accepted)
         select(dialog.chosenDate());
 }

@@ -16,7 +16,7 @@
 
 namespace find {
 
-GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
+GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent, Qt::DayOfWeek firstDayOfWeek)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("goToDateDialog"));
@@ -45,6 +45,7 @@ GoToDateDialog::GoToDateDialog(QDate selected, QWidget *parent)
     m_calendar->setObjectName(QStringLiteral("goToDateCalendar"));
     m_calendar->setDateRange(notes::firstDay(), notes::lastDay());
     m_calendar->setSelectedDate(selected);
+    m_calendar->setFirstDayOfWeek(firstDayOfWeek);
     auto *menu = new QMenu(this);
     auto *holder = new QWidgetAction(menu);
     holder->setDefaultWidget(m_calendar);

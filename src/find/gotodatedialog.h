@@ -15,8 +15,10 @@ class GoToDateDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The field starts with `selected`, its text selected, so typing replaces it.
-    explicit GoToDateDialog(QDate selected, QWidget *parent = nullptr);
+    // The field starts with `selected`, its text selected, so typing replaces it; the calendar
+    // pop-up's weeks start on `firstDayOfWeek`, as the month grid's do.
+    explicit GoToDateDialog(
+        QDate selected, QWidget *parent = nullptr, Qt::DayOfWeek firstDayOfWeek = Qt::Sunday);
 
     // The day typed or picked, once the dialog was accepted.
     QDate chosenDate() const { return m_chosen; }

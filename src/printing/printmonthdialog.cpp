@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
@@ -31,6 +32,19 @@ void place(QWidget *w, const char *name, int left, int top, int width, int heigh
 QFont arial(double points, bool boldItalic = false)
 {
     return platform::arialFont(points, boldItalic, boldItalic);
+}
+
+// The label's text a little smaller where a translation is wider than the label's fixed box,
+// which has no room to grow: the dialog's edge is on one side, the printer list on the other.
+void fitWidth(QLabel *label)
+{
+    constexpr double kSmallestPoints = 6;
+    constexpr double kStep = 0.25;
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width()
+        && font.pointSizeF() - kStep >= kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    label->setFont(font);
 }
 
 // The month on the current printer's queue; the first step that fails ends it.
@@ -115,6 +129,7 @@ void PrintMonthDialog::createControls()
     place(m_printerLabel, "printerLabel", 30, 675, 585, 240);
     m_printerLabel->setFont(arial(8.25));
     m_printerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitWidth(m_printerLabel);
 
     m_printerCombo = new QComboBox(this);
     place(m_printerCombo, "printerCombo", 660, 630, 2910, 330);

@@ -11,7 +11,9 @@
 #include "support/windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,4 +161,20 @@ TEST_F(German, AnnualEventPreviewSpeaksGerman)
     };
     for (const auto &c : cases)
         EXPECT_EQ(events::addPreviewText(c.days).summary, QString::fromUtf8(c.summary));
+}
+
+// The Go to Date calendar's weeks start on Monday, as the German grid's do.
+TEST_F(German, GoToDateCalendarStartsTheWeekOnMonday)
+{
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    MainWindow window(
+        {writeFixture(dir, "DendraCal2.cal")}, app::firstDayOfWeekOnScreen(QLocale()));
+    Qt::DayOfWeek first = Qt::Sunday;
+    onNextModal([&](QWidget *dialog) {
+        first = dialog->findChild<QCalendarWidget *>(QStringLiteral("goToDateCalendar"))
+                    ->firstDayOfWeek();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    window.findChild<QAction *>(QStringLiteral("goDateAction"))->trigger();
+    EXPECT_EQ(first, Qt::Monday);
 }

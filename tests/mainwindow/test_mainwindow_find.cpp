@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
@@ -100,6 +101,10 @@ TEST_F(MainWindowFindTest, GoToDateTakesAGoodDateAndExplainsABadOne)
     QString error;
     onNextModal([&](QWidget *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Go to Date"));
+        // Its calendar's weeks start where the grid's do (Sunday), not on the locale's Monday.
+        EXPECT_EQ(dialog->findChild<QCalendarWidget *>(QStringLiteral("goToDateCalendar"))
+                      ->firstDayOfWeek(),
+            Qt::Sunday);
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("goToDateField"));
         QTest::keyClicks(field, QStringLiteral("2039-01-01"));
         QTest::keyClick(field, Qt::Key_Return);

@@ -1,6 +1,7 @@
 // The print dialog under the offscreen platform: its controls, the pre-selection of the current
 // printer, Cancel, the failure message when there is no printer to print on, and why opening
 // the printer fails.
+#include "app/translations.h"
 #include "printing/printcommands.h"
 #include "printing/printerchoice.h"
 #include "printing/printmonthdialog.h"
@@ -14,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using printing::PrintMonthDialog;
@@ -197,4 +200,33 @@ TEST(PrinterChoice, OpeningFailsWithItsReasonAndLeavesThePrinterAsItWas)
         EXPECT_EQ(opened.reason(), c.reason);
         EXPECT_EQ(printer.printerName(), before);
     }
+}
+
+// The fixed layout holds its texts whole in English and in German, whose are longer: the
+// printer's label inside its box, each choice's text short of the buttons beside it.
+TEST_F(PrintDialog, EveryTextFitsItsControlInEnglishAndGerman)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german) {
+            ASSERT_TRUE(
+                app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+        }
+        PrintMonthDialog dialog(QDate(2002, 9, 22), m_notes, printers());
+        auto *label = child<QLabel>(&dialog, "printerLabel");
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+        for (const char *name : {"withNotesRadio", "blankRadio"}) {
+            auto *choice = child<QRadioButton>(&dialog, name);
+            const int needed = choice->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                + choice->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                + choice->fontMetrics().horizontalAdvance(choice->text());
+            EXPECT_LE(needed, choice->width()) << choice->text().toStdString();
+        }
+    }
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(QLocale::c());
 }
