@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace exchange {
@@ -178,14 +180,15 @@ struct Planner
         Exclusions out;
         for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY))
-            out.add(timeOfProperty(p, c, icalproperty_get_exdate(p), start), times);
+            out.add(timeOfProperty(p, c, icalproperty_get_exdate(p), start, times), times);
         const auto moved = overrides.find(uidOf(c));
         if (moved != overrides.end())
             for (icalcomponent *instance : *moved) {
                 icalproperty *id
                     = icalcomponent_get_first_property(instance, ICAL_RECURRENCEID_PROPERTY);
                 out.add(
-                    timeOfProperty(id, instance, icalproperty_get_recurrenceid(id), start), times);
+                    timeOfProperty(id, instance, icalproperty_get_recurrenceid(id), start, times),
+                    times);
             }
         return out;
     }
@@ -200,7 +203,7 @@ struct Planner
             ++plan.outsideRange;
             return true;
         }
-        const icaltimetype start = icalcomponent_get_dtstart(c);
+        const icaltimetype start = times.inNamedZone(dtstart, icalcomponent_get_dtstart(c));
         if (!isValidTime(start)) {
             unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart));
             return false;
@@ -208,7 +211,10 @@ struct Planner
         // How long each occurrence lasts: whole days for a date, seconds for a time.
         qint64 length = 0;
         if (isEvent) {
-            const icaltimetype end = icalcomponent_get_dtend(c);
+            icalproperty *dtend = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY);
+            icaltimetype end = times.inNamedZone(dtend, icalcomponent_get_dtend(c));
+            if (!dtend && !icaltime_is_null_time(end) && !end.zone && !icaltime_is_utc(end))
+                end.zone = start.zone; // DTSTART plus the DURATION
             if (!icaltime_is_null_time(end) && isValidTime(end))
                 length = start.is_date ? dateOf(start).daysTo(dateOf(end))
                                        : times.utcSeconds(end) - times.utcSeconds(start);
@@ -318,6 +324,8 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         result.stopped = true;
         return result;
     }
+    for (const IcalComponentPtr &calendar : file.calendars)
+        tameZoneRules(calendar.get());
     if (!file.calendars.empty())
         result.diaryId = diaryIdOf(file.calendars.front().get());
     const qint64 n = qint64(file.entries.size());
@@ -351,9 +359,12 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
         usable += read && isEntry(entry.component);
     }
     result.plan = std::move(planner.plan);
-    // The file's own problems and the entries' in the order of the file.
+    // The file's own problems and the entries' in the order of the file. A value the library
+    // cannot read in the VCALENDAR itself leaves out nothing the import reads (calendars write
+    // an empty X-WR-CALDESC), and one in a component outside a calendar is named with it.
     std::vector<ParseProblem> &unreadable = result.plan.unreadable;
-    unreadable.insert(unreadable.end(), file.problems.begin(), file.problems.end());
+    std::copy_if(file.problems.begin(), file.problems.end(), std::back_inserter(unreadable),
+        [](const ParseProblem &p) { return p.kind != ParseProblem::Kind::UnreadableValue; });
     std::stable_sort(unreadable.begin(), unreadable.end(),
         [](const ParseProblem &a, const ParseProblem &b) { return a.line < b.line; });
     result.noCalendar

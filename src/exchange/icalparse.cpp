@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <optional>
 
 namespace exchange {
@@ -105,6 +107,22 @@ struct OpenComponent
     int line = 0;
 };
 
+// The lines of a component directly inside a VCALENDAR, and its kind by the name its BEGIN
+// gives.
+struct Span
+{
+    icalcomponent_kind kind = ICAL_NO_COMPONENT;
+    int first = 0;
+    int last = 0;
+};
+
+// A name the library does not know makes a component of its own kind for such.
+icalcomponent_kind kindOf(const QString &name)
+{
+    const icalcomponent_kind kind = icalcomponent_string_to_kind(name.toLatin1().constData());
+    return kind == ICAL_NO_COMPONENT ? ICAL_X_COMPONENT : kind;
+}
+
 } // namespace
 
 ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progress)
@@ -125,7 +143,7 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
     icalparser_set_gen_data(parser, &src);
     std::vector<ParseProblem> problems;
     std::vector<OpenComponent> open; // from the top-level one inward
-    std::vector<std::pair<int, int>> pendingSpans; // of the open calendar's entries
+    std::vector<Span> pendingSpans; // of the open calendar's entries, in the file's order
     int lastLine = 0;
 
     const auto takeCalendar = [&](icalcomponent *c) {
@@ -134,12 +152,25 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
             pendingSpans.clear();
             return;
         }
-        std::size_t i = 0;
+        // The library does not keep every component where the file has it (a VTIMEZONE among
+        // the entries moves): each takes the next span of its kind, and the entries are put
+        // back in the file's order.
+        std::map<icalcomponent_kind, std::deque<Span>> byKind;
+        for (const Span &span : pendingSpans)
+            byKind[span.kind].push_back(span);
+        const auto firstNew = file.entries.size();
         for (icalcomponent *inner = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT); inner;
-             inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT), ++i) {
-            const auto span = i < pendingSpans.size() ? pendingSpans[i] : std::pair{0, 0};
-            file.entries.push_back({inner, span.first, span.second, {}});
+             inner = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT)) {
+            std::deque<Span> &spans = byKind[icalcomponent_isa(inner)];
+            Span span;
+            if (!spans.empty()) {
+                span = spans.front();
+                spans.pop_front();
+            }
+            file.entries.push_back({inner, span.first, span.last, {}});
         }
+        std::stable_sort(file.entries.begin() + std::ptrdiff_t(firstNew), file.entries.end(),
+            [](const ParsedEntry &a, const ParsedEntry &b) { return a.firstLine < b.firstLine; });
         pendingSpans.clear();
     };
 
@@ -152,6 +183,19 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
         lastLine = src.ended ? src.linesStarted : src.linesStarted - 1;
         const bool begins = startsWith(line, "BEGIN:");
         const bool ends = startsWith(line, "END:");
+        // An END of a component that is not open (its BEGIN line was damaged) would close
+        // the ones that are, and the rest of the file would stand outside its calendar.
+        if (ends) {
+            const QString name = QString::fromUtf8(line + 4).trimmed().toUpper();
+            if (std::none_of(open.begin(), open.end(),
+                    [&](const OpenComponent &c) { return c.name == name; })) {
+                problems.push_back({ParseProblem::Kind::NotALine, firstLine, int(open.size()),
+                    open.empty() ? QString() : open.back().name, {},
+                    QString::fromUtf8(line).trimmed()});
+                icalmemory_free_buffer(line);
+                continue;
+            }
+        }
         if (begins) {
             const QString name = QString::fromUtf8(line + 6).trimmed().toUpper();
             if (open.empty() && name != QLatin1String("VCALENDAR"))
@@ -159,10 +203,10 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
                     {ParseProblem::Kind::OutsideCalendar, firstLine, 1, name, {}, {}});
             open.push_back({name, firstLine});
             if (open.size() == 2)
-                pendingSpans.emplace_back(firstLine, firstLine);
+                pendingSpans.push_back({kindOf(name), firstLine, firstLine});
         } else if (ends && !open.empty()) {
             if (open.size() == 2 && !pendingSpans.empty())
-                pendingSpans.back().second = lastLine;
+                pendingSpans.back().last = lastLine;
             open.pop_back();
         }
         icalcomponent *done = icalparser_add_line(parser, line);
@@ -179,7 +223,7 @@ ParsedFile parseICalendar(const QByteArray &text, const ProgressFunction &progre
         }
     }
     if (open.size() >= 2 && !pendingSpans.empty())
-        pendingSpans.back().second = lastLine; // an entry cut off runs to the end
+        pendingSpans.back().last = lastLine; // an entry cut off runs to the end
     for (std::size_t i = 0; i < open.size(); ++i)
         problems.push_back(
             {ParseProblem::Kind::NoEnd, open[i].line, int(i) + 1, open[i].name, {}, {}});

@@ -199,12 +199,58 @@ bool Exclusions::excludes(const icaltimetype &t, qint64 utc) const
     return days.count(dateOf(t).toJulianDay()) || times.count(utc);
 }
 
-icaltimetype timeOfProperty(
-    icalproperty *p, icalcomponent *entry, icaltimetype value, const icaltimetype &start)
+void tameZoneRules(icalcomponent *calendar)
+{
+    for (icalcomponent *zone
+         = icalcomponent_get_first_component(calendar, ICAL_VTIMEZONE_COMPONENT);
+         zone; zone = icalcomponent_get_next_component(calendar, ICAL_VTIMEZONE_COMPONENT))
+        for (icalcomponent *o = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); o;
+             o = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT)) {
+            std::vector<icalproperty *> dense;
+            for (icalproperty *p = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(o, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                if (rule.freq != ICAL_YEARLY_RECURRENCE
+                    || partCount(rule.by_hour, ICAL_BY_HOUR_SIZE) > 1
+                    || partCount(rule.by_minute, ICAL_BY_MINUTE_SIZE) > 1
+                    || partCount(rule.by_second, ICAL_BY_SECOND_SIZE) > 1)
+                    dense.push_back(p);
+            }
+            for (icalproperty *p : dense) {
+                icalcomponent_remove_property(o, p);
+                icalproperty_free(p);
+            }
+        }
+}
+
+icaltimetype IcalTimes::inNamedZone(icalproperty *p, icaltimetype t)
+{
+    if (!p || t.is_date || t.zone || icaltime_is_utc(t))
+        return t;
+    icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    if (!name)
+        return t;
+    auto known = m_named.find(name);
+    if (known == m_named.end()) {
+        icaltimezone *zone = nullptr;
+        // Each end that starts after a slash or a blank ("(UTC-05:00) America/New_York").
+        for (const char *tail = name; *tail && !zone; ++tail)
+            if (tail == name || tail[-1] == '/' || tail[-1] == ' ')
+                zone = icaltimezone_get_builtin_timezone(tail);
+        known = m_named.emplace(name, zone).first;
+    }
+    t.zone = known->second;
+    return t;
+}
+
+icaltimetype timeOfProperty(icalproperty *p, icalcomponent *entry, icaltimetype value,
+    const icaltimetype &start, IcalTimes &times)
 {
     if (value.is_date || icaltime_is_utc(value))
         return value;
-    const icaltimetype resolved = icalproperty_get_datetime_with_component(p, entry);
+    const icaltimetype resolved
+        = times.inNamedZone(p, icalproperty_get_datetime_with_component(p, entry));
     if (resolved.zone || icaltime_is_utc(resolved))
         return resolved;
     value.zone = start.zone;
@@ -330,7 +376,7 @@ Walk walkStarts(icalcomponent *entry, const icaltimetype &start, const Exclusion
          p = icalcomponent_get_next_property(entry, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
         const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
-        add(timeOfProperty(p, entry, t, start));
+        add(timeOfProperty(p, entry, t, start, times));
     }
     return walk;
 }

@@ -9,6 +9,8 @@
 #include <libical/ical.h>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +41,11 @@ public:
     Local local(const icaltimetype &t, const QTimeZone &zone);
     // The moment `seconds` after t: on the wall clock for a floating time.
     Local localAfter(const icaltimetype &t, qint64 seconds, const QTimeZone &zone);
+    // The property's time in the zone its TZID names where the file holds no VTIMEZONE of that
+    // name: a zone of the library's own, found by the whole name or by its end ("Europe/Berlin"),
+    // as calendars put their own prefix before it ("/mozilla.org/20050126_1/Europe/Berlin",
+    // "(UTC+01:00) Europe/Berlin"); otherwise the time as it is. Each name is looked up once.
+    icaltimetype inNamedZone(icalproperty *p, icaltimetype t);
 
 private:
     struct FirstOnset
@@ -47,6 +54,7 @@ private:
         int offsetBefore = 0; // its TZOFFSETFROM, seconds east of UTC
     };
     std::map<const icaltimezone *, std::optional<FirstOnset>> m_onsets;
+    std::unordered_map<std::string, icaltimezone *> m_named; // by TZID, null for none
 };
 
 // A time's date and time of day counted in seconds, as a clock on the wall shows it.
@@ -74,10 +82,16 @@ struct Walk
 // True asks the walk to stop; asked between windows of the walk.
 using StopFunction = std::function<bool()>;
 
+// Takes every zone rule of the calendar's VTIMEZONEs that changes the time more often than
+// a zone does (yearly, at one time of day) as one change at its start: the library works out
+// every change of a zone from its first onset to the year asked, which for FREQ=SECONDLY is
+// one for each second since then.
+void tameZoneRules(icalcomponent *calendar);
+
 // The time of an RDATE, EXDATE or RECURRENCE-ID: in its own TZID, else in that of DTSTART, as
 // calendars leave the TZID off when it is the start's.
-icaltimetype timeOfProperty(
-    icalproperty *p, icalcomponent *entry, icaltimetype value, const icaltimetype &start);
+icaltimetype timeOfProperty(icalproperty *p, icalcomponent *entry, icaltimetype value,
+    const icaltimetype &start, IcalTimes &times);
 
 // The entry's starts that lie within 1988-2038 (a day's margin either side for the zones).
 Walk walkStarts(icalcomponent *entry, const icaltimetype &start, const Exclusions &excluded,

@@ -83,6 +83,11 @@ TEST(IcalImport, TimedEventsInLocalTimeWithTheirZoneAndExdates)
         // 18:00 in New York is midnight in Berlin; the EXDATE without a TZID is in the start's.
         {QDate(2010, 1, 6), {QStringLiteral("00:00 Yoga")}},
         {QDate(2010, 1, 8), {QStringLiteral("00:00 Yoga")}},
+        // A zone named with an older calendar's prefix and no VTIMEZONE: 10:00 in Auckland's
+        // summer time, for an hour, in that zone and not on the wall clock.
+        {QDate(2010, 3, 9), {QStringLiteral("22:00 Flight from Auckland")}},
+        // Before the zone's name, its offset in words: 07:00 in New York's winter time.
+        {QDate(2010, 3, 10), {QStringLiteral("13:00 Breakfast in New York")}},
     };
     EXPECT_EQ(r.plan.additions, expected);
 }
@@ -375,20 +380,25 @@ TEST(IcalImport, ARuleCutAtItsLimitIsNamedInTheQuestion)
 TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
 {
     // A byte order mark, empty text values, properties the library does not know, a bad value
-    // in an alarm and in a VTODO's DTSTART that the import does not read: the entries stay.
-    // A bad DTEND, which says which days an event covers, leaves out that event only.
+    // in an alarm and in a VTODO's DTSTART that the import does not read, an empty value of
+    // the calendar's own that the library refuses: the entries stay and nothing is named.
+    // A bad DTEND, which says which days an event covers, leaves out that event only. An END
+    // whose BEGIN line is damaged is passed over: the entries after it are still in the
+    // calendar.
     notes::NoteTable table;
     const ImportResult r = exchange::planImport(fixtureFile("tolerant.ics"), table, {});
     ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected
-        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}}};
+        = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}},
+            {QDate(2002, 10, 6), {QStringLiteral("After the damaged zone")}}};
     EXPECT_EQ(r.plan.additions, expected);
     EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("Call the bank")});
-    ASSERT_EQ(r.plan.unreadable.size(), 1u);
+    ASSERT_EQ(r.plan.unreadable.size(), 2u);
     EXPECT_EQ(r.plan.unreadable[0].line, 23);
     EXPECT_EQ(exchange::importQuestion(r.plan),
-        QStringLiteral("Import 1 entry into 1 day, 1 To Do item?\n\nLeft out as it cannot be "
-                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”)."));
+        QStringLiteral("Import 2 entries into 2 days, 1 To Do item?\n\nLeft out as it cannot be "
+                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”).\n"
+                       "Line 45: “END:DAYLIGHT” is not an iCalendar line."));
 }
 
 TEST(IcalImport, AMovedOccurrenceMovesAndACancelledOneGoes)

@@ -1,6 +1,7 @@
 // The walk over a rule's starts: in windows it finds what one walk of libical's iterator finds,
 // a rule that never matches or counts from 1900 ends within its steps and says so, the
-// progress is asked within one entry, and many EXDATEs or texts on one day stay fast.
+// progress is asked within one entry, many EXDATEs or texts on one day stay fast, and a zone
+// whose rule changes it every second is not followed each second.
 #include "exchange/icalimport.h"
 #include "exchange/icalrecurrence.h"
 #include "exchange/importquestion.h"
@@ -150,4 +151,29 @@ TEST(IcalRecurrence, ManyExdatesAndManyTextsOnOneDayStayFast)
     EXPECT_EQ(r.plan.entryCount, 100000 + 731);
     // 11 seconds before on the machine where this was written, half a second now.
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST(IcalRecurrence, AZoneThatChangesEverySecondEndsAndKeepsItsYearlyChange)
+{
+    // Its standard time begins each second since 1970: the library would work out each of
+    // them. Taken as one change in 1970, the yearly change to +01:00 in June stays.
+    const QByteArray zone = "BEGIN:VTIMEZONE\r\nTZID:Restless\r\n"
+                            "BEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\n"
+                            "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n"
+                            "BEGIN:DAYLIGHT\r\nDTSTART:19700601T000000\r\nRRULE:FREQ=YEARLY\r\n"
+                            "TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\n"
+                            "END:VTIMEZONE\r\n";
+    const QByteArray noon = "BEGIN:VEVENT\r\nUID:n\r\nDTSTART;TZID=Restless:20250101T120000\r\n"
+                            "SUMMARY:Noon\r\nEND:VEVENT\r\n";
+    QElapsedTimer clock;
+    clock.start();
+    notes::NoteTable table;
+    exchange::ImportOptions utc;
+    utc.localZone = QTimeZone::utc();
+    const exchange::ImportResult r = exchange::planImport(calendar(zone + noon), table, {}, utc);
+    ASSERT_TRUE(r.ok());
+    const std::map<QDate, QStringList> expected
+        = {{QDate(2025, 1, 1), {QStringLiteral("11:00 Noon")}}};
+    EXPECT_EQ(r.plan.additions, expected);
+    EXPECT_LT(clock.elapsed(), 2000);
 }
