@@ -5,6 +5,7 @@
 #include "filefixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -207,6 +208,71 @@ TEST(CalendarFile, RecoveryWrittenAtOnceOfferedAtTheNextStartAndSetAside)
     f.file->waitForWrites();
     EXPECT_FALSE(f.file->hasUnsavedChanges());
     EXPECT_FALSE(QFileInfo::exists(f.file->recoveryPath()));
+}
+
+// Start-up as the window has it: the file read into the calendar, then taken in; a change
+// before that counts as none. A file that cannot be read is not replaced until the user says.
+TEST(CalendarFile, LoadFillsTheCalendarAndAnUnreadableFileIsNotReplacedUnasked)
+{
+    QTemporaryDir dir;
+    const calendar::FileFolders folders{dir.filePath(QStringLiteral("state")),
+        dir.filePath(QStringLiteral("backups")), dir.filePath(QStringLiteral("DendraCal2.cal"))};
+    const QString path = dir.filePath(QStringLiteral("diary.cal"));
+    recovery::CalendarState onDisk;
+    onDisk.notes.setCell(9, 22, 2002, QStringLiteral("as read"));
+    onDisk.toDo = QStringLiteral("milk");
+    onDisk.geometry = calendartest::kGeometry;
+    const QByteArray unreadable("1\r\n\0\r\n", 6);
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> bytes; // none: no file
+    } cases[] = {
+        {"a data file", FileFixture::fileOf(onDisk)},
+        {"no file", std::nullopt},
+        {"a file that is no text", unreadable},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        if (c.bytes) {
+            ASSERT_TRUE(writeFile(path, *c.bytes));
+        }
+        calendar::Calendar document;
+        calendar::CalendarFile file(path, document, folders);
+        QSignalSpy restored(&document, &calendar::Calendar::geometryRestored);
+        const platform::Outcome loaded = file.load();
+        document.setNote(QDate(2002, 9, 24), QStringLiteral("before it is taken in"));
+        file.rememberAsRead();
+        EXPECT_FALSE(file.hasUnsavedChanges());
+        document.setNote(QDate(2002, 9, 23), QStringLiteral("typed"));
+        EXPECT_TRUE(file.hasUnsavedChanges());
+        if (c.bytes == unreadable) {
+            EXPECT_FALSE(loaded.ok());
+            EXPECT_FALSE(loaded.reason().isEmpty());
+            EXPECT_EQ(document.note(QDate(2002, 9, 22)), QString());
+            EXPECT_EQ(file.unreadableReason(), loaded.reason());
+            ASSERT_TRUE(file.needsConsentToReplace());
+            EXPECT_FALSE(file.save().outcome.ok());
+            EXPECT_EQ(readFile(path), unreadable);
+            file.consentToReplace();
+        } else {
+            EXPECT_TRUE(loaded.ok()) << loaded.reason().toStdString();
+            EXPECT_FALSE(file.needsConsentToReplace());
+            EXPECT_EQ(
+                document.note(QDate(2002, 9, 22)), c.bytes ? QStringLiteral("as read") : QString());
+            EXPECT_EQ(document.toDo(), c.bytes ? QStringLiteral("milk") : QString());
+            EXPECT_EQ(restored.count(), c.bytes ? 1 : 0);
+            if (c.bytes) {
+                EXPECT_EQ(document.restoredGeometry()[0], calendartest::kGeometry.left);
+            }
+        }
+        const calendar::SaveOutcome saved = file.save();
+        ASSERT_TRUE(saved.outcome.ok()) << saved.outcome.reason().toStdString();
+        EXPECT_FALSE(document.isModified());
+        EXPECT_FALSE(file.hasUnsavedChanges());
+        EXPECT_TRUE(readFile(path).contains("typed"));
+    }
 }
 
 } // namespace
