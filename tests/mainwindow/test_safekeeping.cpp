@@ -1,10 +1,7 @@
 // SafeKeeping over a bare window: the start-up questions, the reload or the line under the
 // menu bar for a file changed elsewhere, the merge and backup messages at Save, and the end by
-// a signal.
-#include "calendar/datafilesave.h"
-#include "mainwindow/safekeeping.h"
-#include "recovery/recoveryfile.h"
-#include "support/modaldriver.h"
+// a signal (test_safekeepingsignals.cpp).
+#include "safekeepingfixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,83 +16,9 @@
 
 namespace {
 
+using namespace safekeepingtest;
 using testing_support::answerNextMessageBox;
 using testing_support::ModalSeen;
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-// The file service, made before its questions and gone after them, as the main window has it.
-struct FileService
-{
-    FileService(
-        calendar::Calendar &calendar, const QString &dataFile, const calendar::FileFolders &folders)
-        : service(dataFile, calendar, folders)
-    { }
-    calendar::CalendarFile service;
-};
-
-// The file service and its questions.
-struct Opened : FileService, mainwindow::SafeKeeping
-{
-    Opened(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
-        const calendar::FileFolders &folders)
-        : FileService(calendar, dataFile, folders)
-        , SafeKeeping(window, service)
-    { }
-};
-
-// A window and its calendar document, as the main window has them, and a data file with one
-// note.
-struct Fixture
-{
-    Fixture()
-        : dataFile(dir.filePath(QStringLiteral("diary.cal")))
-        , folders{dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")),
-              dir.filePath(QStringLiteral("DendraCal2.cal"))}
-    {
-        notes::NoteTable read;
-        read.setCell(9, 22, 2002, QStringLiteral("as read"));
-        fileBytes = notes::writeDataFile(read, QStringLiteral("milk"), std::nullopt);
-        (void)calendar::saveDataFile(dataFile, fileBytes);
-        calendar.reload(read, QStringLiteral("milk"), false);
-        QObject::connect(&calendar, &calendar::Calendar::geometryRestored,
-            [this] { appliedLeft = calendar.restoredGeometry()[0]; });
-        QObject::connect(&calendar, &calendar::Calendar::reloaded, [this] { ++reloads; });
-    }
-
-    std::unique_ptr<Opened> start()
-    {
-        return std::make_unique<Opened>(window, calendar, dataFile, folders);
-    }
-    // The start-up's reading of the file, as the window does it; the reloads counted after it.
-    void read(Opened &opened)
-    {
-        opened.load();
-        reloads = 0;
-        opened.fileRead();
-    }
-    const notes::NoteTable &notes() const { return calendar.notes(); }
-    // Typing into the day editor, as the window passes it on.
-    void type(const char *note) { calendar.setNote(QDate(2002, 9, 22), QString::fromUtf8(note)); }
-
-    QToolBar *changedElsewhereBar() const
-    {
-        return window.findChild<QToolBar *>(QStringLiteral("changedElsewhereBar"));
-    }
-
-    QTemporaryDir dir;
-    QString dataFile;
-    calendar::FileFolders folders;
-    QMainWindow window;
-    calendar::Calendar calendar;
-    QByteArray fileBytes;
-    std::optional<double> appliedLeft;
-    int reloads = 0;
-};
 
 TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
 {
@@ -123,17 +46,6 @@ TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
     answerNextMessageBox(QMessageBox::Yes);
     EXPECT_TRUE(third->lockOrAsk());
     EXPECT_NE(third->file().recoveryPath(), first->file().recoveryPath());
-}
-
-void writeRecovery(Fixture &f, const char *note)
-{
-    notes::NoteTable unsaved = f.notes();
-    unsaved.setCell(9, 22, 2002, QString::fromUtf8(note));
-    const recovery::CalendarState s{
-        unsaved, QStringLiteral("milk\r\nbread"), notes::WindowGeometry{1440, 720, 12000, 7000}};
-    ASSERT_TRUE(recovery::writeRecoveryFile(recovery::recoveryFilePath(f.dataFile, f.folders.state),
-        f.dataFile, QDateTime(QDate(2026, 12, 21), QTime(18, 5)), s.notes, s.toDo, s.geometry)
-                    .ok);
 }
 
 TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
@@ -223,13 +135,6 @@ TEST(SafeKeeping, ACutRecoveryFileIsOfferedAsPartlyWrittenAndMergedIntoTheFileRe
     EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("typed before the crash"));
     EXPECT_EQ(f.notes().text(12, 31, 2038), QStringLiteral("last day as read"));
     EXPECT_TRUE(keeping->hasUnsavedChanges());
-}
-
-void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)
-{
-    notes::NoteTable other = f.notes();
-    other.setCell(9, 22, 2002, QString::fromUtf8(note));
-    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok());
 }
 
 TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
@@ -370,51 +275,6 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     ASSERT_TRUE(keeping->save());
     EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
-}
-
-// After QCoreApplication::exit() no new event loop runs until the application's own loop has
-// run and ended, as the program's does; so the tests after one go on as usual.
-void endExit()
-{
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
-
-TEST(SafeKeepingSignals, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
-{
-    Fixture f;
-    auto keeping = f.start();
-    f.read(*keeping);
-    f.type("unsaved at the signal");
-    // A question open when the signal comes: its No must not give the changes up.
-    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-    const auto answer = QMessageBox::question(&f.window, QStringLiteral("Save Changes"),
-        QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
-    EXPECT_NE(answer, QMessageBox::Yes);
-    EXPECT_TRUE(keeping->closesWithoutAsking());
-    keeping->discardChanges();
-    keeping->file().waitForWrites();
-    const recovery::RecoveredFile r
-        = recovery::readRecoveryFile(keeping->file().recoveryPath(), f.dataFile);
-    ASSERT_EQ(r.status, recovery::RecoveryStatus::Read);
-    EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("unsaved at the signal"));
-    endExit();
-}
-
-TEST(SafeKeepingSignals, ASignalDuringTheRecoveryQuestionKeepsTheRecoveryFile)
-{
-    Fixture f;
-    writeRecovery(f, "typed before the crash");
-    const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
-    const QByteArray before = readFile(path);
-    auto keeping = f.start();
-    QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-    f.read(*keeping);
-    EXPECT_TRUE(keeping->closesWithoutAsking());
-    EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("as read"));
-    EXPECT_EQ(readFile(path), before);
-    EXPECT_TRUE(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).isEmpty());
-    endExit();
 }
 
 } // namespace
