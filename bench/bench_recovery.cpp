@@ -70,7 +70,7 @@ void BM_WriteRecoveryFile(benchmark::State &state)
     const QString path = recovery::recoveryFilePath(dataFile, dir.path());
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state)
-        if (!recovery::writeRecoveryFile(path, dataFile, now, fullStore(), kToDo, kGeometry).ok)
+        if (!recovery::writeRecoveryFile(path, dataFile, now, fullStore(), kToDo, kGeometry).ok())
             state.SkipWithError("the recovery file could not be written");
     fileCounters(state, QFile(path).size());
 }

@@ -112,7 +112,7 @@ bool CalendarFile::declineRecovery(const RecoveredFile &file, const QDateTime &n
 void CalendarFile::tookInRecovery(const QStringList &paths, const QDateTime &now)
 {
     m_unsaved = true;
-    if (!m_writer.writeNow().ok)
+    if (!m_writer.writeNow().ok())
         return; // kept where they are, to be offered again
     for (const QString &path : paths)
         if (path != recoveryPath())
@@ -169,8 +169,7 @@ platform::Outcome CalendarFile::writeRecoveryNow()
 {
     if (!m_unsaved)
         return platform::Outcome::done();
-    const notes::SaveResult written = m_writer.writeNow();
-    return written.ok ? platform::Outcome::done() : platform::Outcome::failed(written.error);
+    return m_writer.writeNow();
 }
 
 platform::Outcome CalendarFile::saveCopyTo(const QString &path) const

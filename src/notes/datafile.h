@@ -92,17 +92,6 @@ struct LoadResult
 // bytes (no text file) are Unreadable.
 LoadResult loadDataFile(const QString &path);
 
-// What became of a save of the data file (calendar::saveDataFile).
-struct SaveResult
-{
-    bool ok = false;
-    QString error; // the reason, when !ok: a phrase without a closing full stop
-    QString notice; // after a save that worked, what the user should know about it, if anything
-    // The check before the rename found another file in the old one's place: nothing was
-    // replaced, and the caller may look at that file and save again.
-    bool replacedMeanwhile = false;
-};
-
 // The data file path: the argument text when not empty, else the default place.
 // The argument text is the arguments after the program's name joined by single blanks,
 // with surrounding double quotes removed.

@@ -87,11 +87,11 @@ QByteArray recoveryHeaderLine(const QString &dataFile, const QDateTime &written)
         + notes::encodeFileName(fullPath(dataFile)) + "\r\n";
 }
 
-notes::SaveResult writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
+platform::Outcome writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
     const QDateTime &written, const notes::NoteTable &notes, const QString &toDo,
     const std::optional<notes::WindowGeometry> &geometry)
 {
-    const platform::Outcome r = calendar::writeFileAtomically(recoveryPath,
+    return calendar::writeFileAtomically(recoveryPath,
         [&](const calendar::FileSink &sink) {
             QCryptographicHash sha1(QCryptographicHash::Sha1);
             const auto hashed = [&](QByteArrayView piece) {
@@ -103,7 +103,6 @@ notes::SaveResult writeRecoveryFile(const QString &recoveryPath, const QString &
             sink(endLine(daysWithNotes(notes), sha1.result()));
         },
         {calendar::FileAccess::OwnerOnly, {}});
-    return {r.ok(), r.reason(), {}};
 }
 
 RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataFile)

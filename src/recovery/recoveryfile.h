@@ -6,6 +6,7 @@
 #include "merge.h"
 #include "notes/datafile.h"
 #include "notes/notetable.h"
+#include "platform/outcome.h"
 
 #include <QDateTime>
 #include <QList>
@@ -40,7 +41,7 @@ QByteArray recoveryHeaderLine(const QString &dataFile, const QDateTime &written)
 // Writes the state atomically (a new file renamed over the old one), creating the folder; the
 // file and the folders made for it are the owner's only, and what is at the name and no file
 // of the program's is left alone (the write fails and says so).
-notes::SaveResult writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
+platform::Outcome writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
     const QDateTime &written, const notes::NoteTable &notes, const QString &toDo,
     const std::optional<notes::WindowGeometry> &geometry);
 

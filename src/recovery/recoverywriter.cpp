@@ -38,23 +38,23 @@ RecoveryWriter::Written RecoveryWriter::write(
     for (const QString &place : places) {
         w.result
             = writeRecoveryFile(place, m_dataFile, now, state.notes, state.toDo, state.geometry);
-        if (w.result.ok) {
+        if (w.result.ok()) {
             w.path = place;
             break;
         }
         if (w.firstError.isEmpty())
-            w.firstError = w.result.error;
+            w.firstError = w.result.reason();
     }
     return w;
 }
 
 void RecoveryWriter::wrote(const Written &w, const QString &tried)
 {
-    if (w.result.ok && w.path != tried && tried == m_recoveryPath) {
+    if (w.result.ok() && w.path != tried && tried == m_recoveryPath) {
         m_recoveryPath = w.path;
         emit moved(w.path, w.firstError);
     }
-    emit written(w.result.ok, w.result.error);
+    emit written(w.result.ok(), w.result.reason());
 }
 
 void RecoveryWriter::startWrite()
@@ -72,13 +72,13 @@ void RecoveryWriter::startWrite()
     });
 }
 
-notes::SaveResult RecoveryWriter::writeNow()
+platform::Outcome RecoveryWriter::writeNow()
 {
     m_timer.stop();
     m_pool.waitForDone();
     const Written w = write(
         QStringList(m_recoveryPath) + m_alternatives, QDateTime::currentDateTime(), m_snapshot());
-    if (w.result.ok && w.path != m_recoveryPath) {
+    if (w.result.ok() && w.path != m_recoveryPath) {
         m_recoveryPath = w.path;
         emit moved(w.path, w.firstError);
     }

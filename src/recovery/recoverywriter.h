@@ -44,7 +44,7 @@ public:
     bool isPending() const { return m_timer.isActive(); }
 
     // Writes at once on the calling thread, after any write in progress: for ending the program.
-    notes::SaveResult writeNow();
+    platform::Outcome writeNow();
 
     // The changes are saved or given up: a waiting write is dropped and the file removed.
     void discard();
@@ -61,7 +61,7 @@ signals:
 private:
     struct Written
     {
-        notes::SaveResult result;
+        platform::Outcome result = platform::Outcome::done();
         QString path; // where it was written, when it was
         QString firstError; // why the first place did not take it
     };

@@ -102,7 +102,7 @@ inline void writeRecovery(Fixture &f, const char *note)
         unsaved, QStringLiteral("milk\r\nbread"), notes::WindowGeometry{1440, 720, 12000, 7000}};
     ASSERT_TRUE(recovery::writeRecoveryFile(recovery::recoveryFilePath(f.dataFile, f.folders.state),
         f.dataFile, QDateTime(QDate(2026, 12, 21), QTime(18, 5)), s.notes, s.toDo, s.geometry)
-                    .ok);
+                    .ok());
 }
 
 inline void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)

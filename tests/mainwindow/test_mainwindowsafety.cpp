@@ -114,7 +114,7 @@ TEST_F(MainWindowSafetyTest, StartUpWithARecoveryFileAsksAndYesShowsItUnsaved)
     unsaved.setCell(9, 22, 2002, QStringLiteral("typed before the crash"));
     ASSERT_TRUE(recovery::writeRecoveryFile(recoveryPath(), path, QDateTime::currentDateTime(),
         unsaved, QStringLiteral("milk\r\nbread"), std::nullopt)
-                    .ok);
+                    .ok());
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Yes, &seen);
     start();
@@ -137,7 +137,7 @@ TEST_F(MainWindowSafetyTest, StartUpWithARecoveryFileNoKeepsTheFileAsItWas)
     unsaved.setCell(9, 22, 2002, QStringLiteral("declined"));
     ASSERT_TRUE(recovery::writeRecoveryFile(
         recoveryPath(), path, QDateTime::currentDateTime(), unsaved, QString(), std::nullopt)
-                    .ok);
+                    .ok());
     answerNextMessageBox(QMessageBox::No);
     start();
     EXPECT_TRUE(dayEditor()->storedText().isEmpty());

@@ -61,9 +61,9 @@ TEST(RecoveryFile, ReadsBackWhatWasWritten)
     const QDateTime written(QDate(2026, 12, 22), QTime(6, 40, 1, 250));
     const recovery::CalendarState s = sampleState();
 
-    const notes::SaveResult saved
+    const platform::Outcome saved
         = recovery::writeRecoveryFile(path, dataFile, written, s.notes, s.toDo, s.geometry);
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
 
     // After the first line, the file is the data file as Save would write it, then the end
     // line with the days and the checksum of all before it.
@@ -133,11 +133,11 @@ TEST(RecoveryFile, AWriteThatFailsSaysWhyAndKeepsTheLastFile)
     const recovery::CalendarState s = sampleState();
     // The state folder is a file.
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("state")), "x"));
-    const notes::SaveResult r
+    const platform::Outcome r
         = recovery::writeRecoveryFile(dir.filePath(QStringLiteral("state/diary.recovery")),
             dataFile, {}, s.notes, s.toDo, s.geometry);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.reason().isEmpty());
 }
 
 TEST(RecoveryFile, SetAsideForSevenDaysThenDeleted)
@@ -176,7 +176,7 @@ struct WrittenRecovery
         const recovery::CalendarState s = sampleState();
         EXPECT_TRUE(recovery::writeRecoveryFile(
             path, dataFile, QDateTime::currentDateTime(), s.notes, s.toDo, s.geometry)
-                        .ok);
+                        .ok());
         bytes = readFile(path);
     }
 
@@ -285,7 +285,7 @@ TEST(RecoveryFilesOf, EveryCopysFileNewestFirstButNotALiveOnesNorAnotherDiarys)
         ASSERT_TRUE(recovery::writeRecoveryFile(path,
             path == other ? dir.filePath(QStringLiteral("b.cal")) : dataFile,
             t.addSecs(60 * minutes), s.notes, s.toDo, s.geometry)
-                        .ok);
+                        .ok());
     EXPECT_EQ(QFileInfo(beside).path(), dir.path());
 
     const auto paths = [](const QList<recovery::RecoveredFile> &found) {
@@ -312,7 +312,7 @@ TEST(RecoveryFile, NameThatIsNotUtf8KeepsItsBytesAndItsOwnFile)
     for (const QString &dataFile : {e9, e8})
         ASSERT_TRUE(recovery::writeRecoveryFile(recovery::recoveryFilePath(dataFile, state),
             dataFile, QDateTime::currentDateTime(), s.notes, s.toDo, s.geometry)
-                        .ok);
+                        .ok());
     QStringList names = recovery::entryNames(state);
     names.sort();
     ASSERT_EQ(names.size(), 2);
@@ -333,10 +333,10 @@ TEST(RecoveryFile, PrivateAndNeverWrittenThroughALinkAtItsName)
     const QString path = recovery::recoveryFilePath(dataFile, state);
     const recovery::CalendarState s = sampleState();
     const mode_t mask = ::umask(022);
-    const notes::SaveResult made = recovery::writeRecoveryFile(
+    const platform::Outcome made = recovery::writeRecoveryFile(
         path, dataFile, QDateTime::currentDateTime(), s.notes, s.toDo, s.geometry);
     ::umask(mask);
-    ASSERT_TRUE(made.ok) << made.error.toStdString();
+    ASSERT_TRUE(made.ok()) << made.reason().toStdString();
     const auto mode = [](const QString &at) {
         struct stat st = {};
         EXPECT_EQ(::stat(QFile::encodeName(at).constData(), &st), 0);
@@ -351,12 +351,12 @@ TEST(RecoveryFile, PrivateAndNeverWrittenThroughALinkAtItsName)
     ASSERT_TRUE(writeFile(other, "another diary"));
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::link(other, path));
-    const notes::SaveResult r = recovery::writeRecoveryFile(
+    const platform::Outcome r = recovery::writeRecoveryFile(
         path, dataFile, QDateTime::currentDateTime(), s.notes, s.toDo, s.geometry);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(readFile(other), "another diary");
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     const recovery::RecoveredFile read = recovery::readRecoveryFile(path, dataFile);
     EXPECT_EQ(read.status, recovery::RecoveryStatus::Unreadable);
-    EXPECT_EQ(read.error, r.error);
+    EXPECT_EQ(read.error, r.reason());
 }

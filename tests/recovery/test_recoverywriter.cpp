@@ -76,7 +76,7 @@ TEST(RecoveryWriter, DiscardDropsTheWaitingWriteAndRemovesTheFile)
 {
     WriterFixture f;
     f.state.notes.setCell(9, 22, 2002, QStringLiteral("typed"));
-    ASSERT_TRUE(f.writer.writeNow().ok);
+    ASSERT_TRUE(f.writer.writeNow().ok());
     ASSERT_TRUE(QFileInfo::exists(f.writer.recoveryPath()));
 
     f.writer.changed();
@@ -94,8 +94,8 @@ TEST(RecoveryWriter, WriteNowTakesTheStateAsItIsAndDropsTheWaitingWrite)
     WriterFixture f(10s);
     f.state.notes.setCell(9, 22, 2002, QStringLiteral("before the signal"));
     f.writer.changed();
-    const notes::SaveResult r = f.writer.writeNow();
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const platform::Outcome r = f.writer.writeNow();
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
     EXPECT_FALSE(f.writer.isPending());
     EXPECT_EQ(f.storedNote(), QStringLiteral("before the signal"));
 }
