@@ -1068,16 +1068,12 @@ Your notes are still here; the file is as it was.</source>
 Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
     <message>
-        <source>They are kept in the file as they are, and every Save writes them back.</source>
-        <translation>Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
+        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date. It is kept in the file as it is, and every Save writes it back.</source>
+        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist. Er bleibt unverändert in der Datei, und jedes Speichern schreibt ihn wieder hinein.</translation>
     </message>
     <message>
-        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date.</source>
-        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist.</translation>
-    </message>
-    <message>
-        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date.</source>
-        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind.</translation>
+        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date. They are kept in the file as they are, and every Save writes them back.</source>
+        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind. Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
     </message>
 </context>
 <context>

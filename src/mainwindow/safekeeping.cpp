@@ -151,15 +151,14 @@ void SafeKeeping::load()
         return;
     }
     if (const qsizetype days = m_calendar.notes().keptDayCount(); days > 0) {
-        const QString kept = tr("They are kept in the file as they are, and every Save writes "
-                                "them back.");
         platform::plainTextBox(QMessageBox::Information, &m_window, programName(),
-            (days == 1 ? tr("The data file holds one day that the calendar cannot show: a date "
-                            "before 1988 or after 2038, or a date line that is no date.")
-                       : tr("The data file holds %1 days that the calendar cannot show: dates "
-                            "before 1988 or after 2038, or date lines that are no date.")
-                             .arg(QLocale().toString(days)))
-                + u' ' + kept);
+            days == 1 ? tr("The data file holds one day that the calendar cannot show: a date "
+                           "before 1988 or after 2038, or a date line that is no date. It is "
+                           "kept in the file as it is, and every Save writes it back.")
+                      : tr("The data file holds %1 days that the calendar cannot show: dates "
+                           "before 1988 or after 2038, or date lines that are no date. They are "
+                           "kept in the file as they are, and every Save writes them back.")
+                            .arg(QLocale().toString(days)));
     }
 }
 
