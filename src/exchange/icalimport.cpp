@@ -21,13 +21,21 @@ constexpr qint64 kReadShare = 800;
 
 const QString kParagraph = QStringLiteral("\r\n");
 
-QString propertyTexts(icalcomponent *c, icalproperty_kind kind)
+// The texts of the entry's properties of `kind` (SUMMARY or DESCRIPTION) as a note's text;
+// `droppedControls` is told whether control characters were left out of them.
+QString propertyTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls = nullptr)
 {
     QStringList texts;
+    if (droppedControls)
+        *droppedControls = false;
     for (icalproperty *p = icalcomponent_get_first_property(c, kind); p;
          p = icalcomponent_get_next_property(c, kind)) {
+        bool dropped = false;
         texts.append(textOfValue(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
-                                                                   : icalproperty_get_summary(p)));
+                                                                   : icalproperty_get_summary(p),
+            &dropped));
+        if (droppedControls)
+            *droppedControls = *droppedControls || dropped;
     }
     texts.removeAll(QString());
     return texts.join(kParagraph);
@@ -64,6 +72,17 @@ QString uidOf(icalcomponent *c)
     return uid ? QString::fromUtf8(uid) : QString();
 }
 
+// The values an entry is imported without when they cannot be read, as a calendar program
+// shows it: an event on its start day (no DTEND or DURATION), an entry once (no RRULE).
+bool isDoneWithout(icalcomponent_kind kind, const ParseProblem &problem)
+{
+    if (problem.kind != ParseProblem::Kind::UnreadableValue || problem.depth != 2)
+        return false;
+    const QString &name = problem.property;
+    return name == u"RRULE"
+        || (kind == ICAL_VEVENT_COMPONENT && (name == u"DTEND" || name == u"DURATION"));
+}
+
 // The properties whose values the import reads from each kind of entry; a value of another
 // that cannot be read does not keep the entry out. An empty text is a text, not a problem.
 bool spoils(icalcomponent_kind kind, const ParseProblem &problem)
@@ -77,8 +96,7 @@ bool spoils(icalcomponent_kind kind, const ParseProblem &problem)
     const QString &name = problem.property;
     if ((name == u"SUMMARY" || name == u"DESCRIPTION") && problem.value.trimmed().isEmpty())
         return false;
-    static const QSet<QString> dated = {QStringLiteral("DTSTART"), QStringLiteral("DTEND"),
-        QStringLiteral("DURATION"), QStringLiteral("RRULE"), QStringLiteral("RDATE"),
+    static const QSet<QString> dated = {QStringLiteral("DTSTART"), QStringLiteral("RDATE"),
         QStringLiteral("EXDATE"), QStringLiteral("RECURRENCE-ID"), QStringLiteral("SUMMARY"),
         QStringLiteral("DESCRIPTION"), QStringLiteral("STATUS"), QStringLiteral("UID")};
     static const QSet<QString> toDo = {QStringLiteral("SUMMARY"), QStringLiteral("STATUS"),
@@ -130,6 +148,11 @@ struct Planner
     // The RECURRENCE-ID entries of each UID: the starts of its series they move or cancel.
     QHash<QString, std::vector<icalcomponent *>> overrides;
     bool stopped = false;
+    // Of the entry being placed: the texts added, whether control characters were left out
+    // of them, and the values it is placed without.
+    std::size_t entryAdded = 0;
+    bool entryDroppedControls = false;
+    std::vector<ParseProblem> entryWithout;
 
     void addText(QDate day, const QString &text)
     {
@@ -152,6 +175,7 @@ struct Planner
         texts.insert(text);
         plan.additions[day].append(text);
         ++plan.entryCount;
+        ++entryAdded;
     }
 
     // The list may hold a text more than once, as the export writes it (one entry each): the
@@ -165,13 +189,16 @@ struct Planner
             return;
         }
         plan.toDoAdditions.append(item);
+        ++entryAdded;
     }
 
-    void unreadable(const ParsedEntry &entry, const char *property, const char *value)
+    // A value that the library read but that names no time, at the entry's first line.
+    static ParseProblem unreadable(
+        const ParsedEntry &entry, const char *property, const char *value)
     {
-        plan.unreadable.push_back({ParseProblem::Kind::UnreadableValue, entry.firstLine, 2,
+        return {ParseProblem::Kind::UnreadableValue, entry.firstLine, 2,
             QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(entry.component))),
-            QString::fromLatin1(property), QString::fromUtf8(value)});
+            QString::fromLatin1(property), QString::fromUtf8(value)};
     }
 
     // The starts of the series that its RECURRENCE-ID entries take over.
@@ -205,7 +232,8 @@ struct Planner
         }
         const icaltimetype start = times.inNamedZone(dtstart, icalcomponent_get_dtstart(c));
         if (!isValidTime(start)) {
-            unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart));
+            plan.unreadable.push_back(
+                unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart)));
             return false;
         }
         // How long each occurrence lasts: whole days for a date, seconds for a time.
@@ -218,6 +246,9 @@ struct Planner
             if (!icaltime_is_null_time(end) && isValidTime(end))
                 length = start.is_date ? dateOf(start).daysTo(dateOf(end))
                                        : times.utcSeconds(end) - times.utcSeconds(start);
+            else if (dtend)
+                entryWithout.push_back(
+                    unreadable(entry, "DTEND", icalproperty_get_value_as_string(dtend)));
         }
         const bool repeats = !icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
         const Walk walk = repeats
@@ -254,42 +285,75 @@ struct Planner
         return true;
     }
 
+    // The texts of `kind`, with the exact text the program's own export carries along, which
+    // keeps its control characters.
+    QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls)
+    {
+        const QString text = exactText(c, kind, propertyTexts(c, kind, droppedControls));
+        *droppedControls = *droppedControls && !holdsControlCharacters(text);
+        return text;
+    }
+
     QString journalText(icalcomponent *c)
     {
-        const QString description
-            = exactText(c, ICAL_DESCRIPTION_PROPERTY, propertyTexts(c, ICAL_DESCRIPTION_PROPERTY));
-        const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
+        bool descriptionDropped = false;
+        bool summaryDropped = false;
+        const QString description = exactTexts(c, ICAL_DESCRIPTION_PROPERTY, &descriptionDropped);
+        const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY, &summaryDropped);
         // The program's own export repeats a note's first line as its summary.
-        if (description.isEmpty())
+        if (description.isEmpty()) {
+            entryDroppedControls = summaryDropped;
             return summary;
+        }
+        entryDroppedControls = descriptionDropped;
         if (summary.isEmpty() || firstFilledLine(description) == summary.trimmed()
             || uidOf(c).endsWith(QLatin1String("@dendra-calendar")))
             return description;
+        entryDroppedControls = descriptionDropped || summaryDropped;
         return summary + kParagraph + description;
     }
 
     // False when the entry is left out as it cannot be read.
     bool add(const ParsedEntry &entry)
     {
-        icalcomponent *c = entry.component;
-        const icalcomponent_kind kind = icalcomponent_isa(c);
+        entryAdded = 0;
+        entryDroppedControls = false;
+        entryWithout.clear();
+        const icalcomponent_kind kind = icalcomponent_isa(entry.component);
         for (const ParseProblem &problem : entry.problems)
             if (spoils(kind, problem)) {
                 plan.unreadable.push_back(problem);
                 return false;
+            } else if (isDoneWithout(kind, problem)) {
+                entryWithout.push_back(problem);
             }
+        const bool read = place(entry, kind);
+        // Only what is imported is told of.
+        if (read && entryAdded > 0) {
+            std::stable_sort(entryWithout.begin(), entryWithout.end(),
+                [](const ParseProblem &a, const ParseProblem &b) { return a.line < b.line; });
+            plan.importedWithout.insert(
+                plan.importedWithout.end(), entryWithout.begin(), entryWithout.end());
+            plan.controlCharacterEntries += entryDroppedControls;
+        }
+        return read;
+    }
+
+    bool place(const ParsedEntry &entry, icalcomponent_kind kind)
+    {
+        icalcomponent *c = entry.component;
         switch (kind) {
         case ICAL_VJOURNAL_COMPONENT:
         case ICAL_VEVENT_COMPONENT:
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
                 return true;
             return addDated(entry,
-                kind == ICAL_VEVENT_COMPONENT ? propertyTexts(c, ICAL_SUMMARY_PROPERTY)
-                                              : journalText(c),
+                kind == ICAL_VEVENT_COMPONENT
+                    ? propertyTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls)
+                    : journalText(c),
                 kind == ICAL_VEVENT_COMPONENT);
         case ICAL_VTODO_COMPONENT: {
-            const QString summary
-                = exactText(c, ICAL_SUMMARY_PROPERTY, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
+            const QString summary = exactTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls);
             if (!isDone(c))
                 for (const QString &item : toDoItems(summary))
                     addToDo(item);
@@ -336,7 +400,7 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
                 kReadShare + current * (kProgressTotal - kReadShare) / std::max<qint64>(n, 1),
                 kProgressTotal);
     };
-    Planner planner{notes, options, stop, {}, {}, {}, {}, {}, {}, {}, false};
+    Planner planner{notes, options, stop, {}, {}, {}, {}, {}, {}, {}, false, 0, false, {}};
     for (const QString &item : toDoItems(toDo))
         ++planner.presentToDo[carriedText(item)];
     for (const ParsedEntry &entry : file.entries)
