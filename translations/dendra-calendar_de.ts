@@ -605,6 +605,17 @@
         <source>%1 repeats by a rule too costly to follow to its end; it is imported up to %2.</source>
         <translation>%1 wiederholt sich nach einer Regel, die zu aufwendig ist, um ihr bis zum Ende zu folgen; importiert wird bis %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>Control characters, which iCalendar does not allow, are left out of %1 entries.</source>
+        <translation>
+            <numerusform>Steuerzeichen, die iCalendar nicht erlaubt, werden in %1 Eintrag ausgelassen.</numerusform>
+            <numerusform>Steuerzeichen, die iCalendar nicht erlaubt, werden in %1 Einträgen ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported without the end or repeating rule that cannot be read:</source>
+        <translation>Ohne das nicht lesbare Ende oder die nicht lesbare Wiederholungsregel importiert:</translation>
+    </message>
     <message>
         <source>Left out as it cannot be read:</source>
         <translation>Ausgelassen, da nicht lesbar:</translation>

@@ -2,6 +2,7 @@
 #include "exchange/icalimport.h"
 
 #include "exchange/diaryidentity.h"
+#include "exchange/icalentry.h"
 #include "exchange/icalexport.h"
 #include "exchange/icaltext.h"
 
@@ -20,71 +21,6 @@ constexpr qint64 kProgressTotal = 1000;
 constexpr qint64 kReadShare = 800;
 
 const QString kParagraph = QStringLiteral("\r\n");
-
-QString propertyTexts(icalcomponent *c, icalproperty_kind kind)
-{
-    QStringList texts;
-    for (icalproperty *p = icalcomponent_get_first_property(c, kind); p;
-         p = icalcomponent_get_next_property(c, kind)) {
-        texts.append(textOfValue(kind == ICAL_DESCRIPTION_PROPERTY ? icalproperty_get_description(p)
-                                                                   : icalproperty_get_summary(p)));
-    }
-    texts.removeAll(QString());
-    return texts.join(kParagraph);
-}
-
-QString firstFilledLine(const QString &text)
-{
-    for (const QString &line : text.split(kParagraph))
-        if (!line.trimmed().isEmpty())
-            return line.trimmed();
-    return {};
-}
-
-bool isDone(icalcomponent *c)
-{
-    const icalproperty_status status = icalcomponent_get_status(c);
-    if (status == ICAL_STATUS_COMPLETED || status == ICAL_STATUS_CANCELLED)
-        return true;
-    if (icalcomponent_get_first_property(c, ICAL_COMPLETED_PROPERTY))
-        return true;
-    icalproperty *percent = icalcomponent_get_first_property(c, ICAL_PERCENTCOMPLETE_PROPERTY);
-    return percent && icalproperty_get_percentcomplete(percent) >= 100;
-}
-
-bool isValidTime(const icaltimetype &t)
-{
-    return dateOf(t).isValid()
-        && (t.is_date || QTime::isValid(t.hour, t.minute, std::min(t.second, 59)));
-}
-
-QString uidOf(icalcomponent *c)
-{
-    const char *uid = icalcomponent_get_uid(c);
-    return uid ? QString::fromUtf8(uid) : QString();
-}
-
-// The properties whose values the import reads from each kind of entry; a value of another
-// that cannot be read does not keep the entry out. An empty text is a text, not a problem.
-bool spoils(icalcomponent_kind kind, const ParseProblem &problem)
-{
-    if (problem.kind == ParseProblem::Kind::NoEnd)
-        return true;
-    if (problem.depth != 2)
-        return false; // inside a part of the entry, such as an alarm
-    if (problem.kind != ParseProblem::Kind::UnreadableValue)
-        return true;
-    const QString &name = problem.property;
-    if ((name == u"SUMMARY" || name == u"DESCRIPTION") && problem.value.trimmed().isEmpty())
-        return false;
-    static const QSet<QString> dated = {QStringLiteral("DTSTART"), QStringLiteral("DTEND"),
-        QStringLiteral("DURATION"), QStringLiteral("RRULE"), QStringLiteral("RDATE"),
-        QStringLiteral("EXDATE"), QStringLiteral("RECURRENCE-ID"), QStringLiteral("SUMMARY"),
-        QStringLiteral("DESCRIPTION"), QStringLiteral("STATUS"), QStringLiteral("UID")};
-    static const QSet<QString> toDo = {QStringLiteral("SUMMARY"), QStringLiteral("STATUS"),
-        QStringLiteral("COMPLETED"), QStringLiteral("PERCENT-COMPLETE")};
-    return kind == ICAL_VTODO_COMPONENT ? toDo.contains(name) : dated.contains(name);
-}
 
 // The paragraphs of a day's note, found by their text in constant time.
 struct NoteParagraphs
@@ -130,6 +66,11 @@ struct Planner
     // The RECURRENCE-ID entries of each UID: the starts of its series they move or cancel.
     QHash<QString, std::vector<icalcomponent *>> overrides;
     bool stopped = false;
+    // Of the entry being placed: the texts added, whether control characters were left out
+    // of them, and the values it is placed without.
+    std::size_t entryAdded = 0;
+    bool entryDroppedControls = false;
+    std::vector<ParseProblem> entryWithout;
 
     void addText(QDate day, const QString &text)
     {
@@ -152,6 +93,7 @@ struct Planner
         texts.insert(text);
         plan.additions[day].append(text);
         ++plan.entryCount;
+        ++entryAdded;
     }
 
     // The list may hold a text more than once, as the export writes it (one entry each): the
@@ -165,13 +107,16 @@ struct Planner
             return;
         }
         plan.toDoAdditions.append(item);
+        ++entryAdded;
     }
 
-    void unreadable(const ParsedEntry &entry, const char *property, const char *value)
+    // A value that the library read but that names no time, at the entry's first line.
+    static ParseProblem unreadable(
+        const ParsedEntry &entry, const char *property, const char *value)
     {
-        plan.unreadable.push_back({ParseProblem::Kind::UnreadableValue, entry.firstLine, 2,
+        return {ParseProblem::Kind::UnreadableValue, entry.firstLine, 2,
             QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(entry.component))),
-            QString::fromLatin1(property), QString::fromUtf8(value)});
+            QString::fromLatin1(property), QString::fromUtf8(value)};
     }
 
     // The starts of the series that its RECURRENCE-ID entries take over.
@@ -205,7 +150,8 @@ struct Planner
         }
         const icaltimetype start = times.inNamedZone(dtstart, icalcomponent_get_dtstart(c));
         if (!isValidTime(start)) {
-            unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart));
+            plan.unreadable.push_back(
+                unreadable(entry, "DTSTART", icalproperty_get_value_as_string(dtstart)));
             return false;
         }
         // How long each occurrence lasts: whole days for a date, seconds for a time.
@@ -218,6 +164,9 @@ struct Planner
             if (!icaltime_is_null_time(end) && isValidTime(end))
                 length = start.is_date ? dateOf(start).daysTo(dateOf(end))
                                        : times.utcSeconds(end) - times.utcSeconds(start);
+            else if (dtend)
+                entryWithout.push_back(
+                    unreadable(entry, "DTEND", icalproperty_get_value_as_string(dtend)));
         }
         const bool repeats = !icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
         const Walk walk = repeats
@@ -254,42 +203,75 @@ struct Planner
         return true;
     }
 
+    // The texts of `kind`, with the exact text the program's own export carries along, which
+    // keeps its control characters.
+    QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls)
+    {
+        const QString text = exactText(c, kind, propertyTexts(c, kind, droppedControls));
+        *droppedControls = *droppedControls && !holdsControlCharacters(text);
+        return text;
+    }
+
     QString journalText(icalcomponent *c)
     {
-        const QString description
-            = exactText(c, ICAL_DESCRIPTION_PROPERTY, propertyTexts(c, ICAL_DESCRIPTION_PROPERTY));
-        const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY);
+        bool descriptionDropped = false;
+        bool summaryDropped = false;
+        const QString description = exactTexts(c, ICAL_DESCRIPTION_PROPERTY, &descriptionDropped);
+        const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY, &summaryDropped);
         // The program's own export repeats a note's first line as its summary.
-        if (description.isEmpty())
+        if (description.isEmpty()) {
+            entryDroppedControls = summaryDropped;
             return summary;
+        }
+        entryDroppedControls = descriptionDropped;
         if (summary.isEmpty() || firstFilledLine(description) == summary.trimmed()
             || uidOf(c).endsWith(QLatin1String("@dendra-calendar")))
             return description;
+        entryDroppedControls = descriptionDropped || summaryDropped;
         return summary + kParagraph + description;
     }
 
     // False when the entry is left out as it cannot be read.
     bool add(const ParsedEntry &entry)
     {
-        icalcomponent *c = entry.component;
-        const icalcomponent_kind kind = icalcomponent_isa(c);
+        entryAdded = 0;
+        entryDroppedControls = false;
+        entryWithout.clear();
+        const icalcomponent_kind kind = icalcomponent_isa(entry.component);
         for (const ParseProblem &problem : entry.problems)
             if (spoils(kind, problem)) {
                 plan.unreadable.push_back(problem);
                 return false;
+            } else if (isDoneWithout(kind, problem)) {
+                entryWithout.push_back(problem);
             }
+        const bool read = place(entry, kind);
+        // Only what is imported is told of.
+        if (read && entryAdded > 0) {
+            std::stable_sort(entryWithout.begin(), entryWithout.end(),
+                [](const ParseProblem &a, const ParseProblem &b) { return a.line < b.line; });
+            plan.importedWithout.insert(
+                plan.importedWithout.end(), entryWithout.begin(), entryWithout.end());
+            plan.controlCharacterEntries += entryDroppedControls;
+        }
+        return read;
+    }
+
+    bool place(const ParsedEntry &entry, icalcomponent_kind kind)
+    {
+        icalcomponent *c = entry.component;
         switch (kind) {
         case ICAL_VJOURNAL_COMPONENT:
         case ICAL_VEVENT_COMPONENT:
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
                 return true;
             return addDated(entry,
-                kind == ICAL_VEVENT_COMPONENT ? propertyTexts(c, ICAL_SUMMARY_PROPERTY)
-                                              : journalText(c),
+                kind == ICAL_VEVENT_COMPONENT
+                    ? propertyTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls)
+                    : journalText(c),
                 kind == ICAL_VEVENT_COMPONENT);
         case ICAL_VTODO_COMPONENT: {
-            const QString summary
-                = exactText(c, ICAL_SUMMARY_PROPERTY, propertyTexts(c, ICAL_SUMMARY_PROPERTY));
+            const QString summary = exactTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls);
             if (!isDone(c))
                 for (const QString &item : toDoItems(summary))
                     addToDo(item);
@@ -336,7 +318,7 @@ ImportResult planImport(const QByteArray &text, const notes::NoteTable &notes, c
                 kReadShare + current * (kProgressTotal - kReadShare) / std::max<qint64>(n, 1),
                 kProgressTotal);
     };
-    Planner planner{notes, options, stop, {}, {}, {}, {}, {}, {}, {}, false};
+    Planner planner{notes, options, stop, {}, {}, {}, {}, {}, {}, {}, false, 0, false, {}};
     for (const QString &item : toDoItems(toDo))
         ++planner.presentToDo[carriedText(item)];
     for (const ParsedEntry &entry : file.entries)

@@ -50,7 +50,14 @@ struct ImportPlan
     // What is left out because it cannot be read, in the order of the file: a component with
     // a value the import needs that cannot be read, or cut off; lines that are none.
     std::vector<ParseProblem> unreadable;
+    // The values that cannot be read of entries imported without them, in the order of the
+    // file: an event without its DTEND or DURATION lasts its start day, an entry without its
+    // RRULE comes once.
+    std::vector<ParseProblem> importedWithout;
     std::vector<CutRule> cutRules;
+    // Entries imported without the control characters of their texts (iCalendar allows none;
+    // the program's own export carries them where other programs do not look).
+    int controlCharacterEntries = 0;
 
     int dayCount() const { return int(additions.size()); }
     bool isEmpty() const { return additions.empty() && toDoAdditions.isEmpty(); }

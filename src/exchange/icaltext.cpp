@@ -128,7 +128,7 @@ QString carriedText(const QString &text)
     return normalized(text, QLatin1StringView("\r\n"));
 }
 
-QString textOfValue(const char *value)
+QString textOfValue(const char *value, bool *droppedControls)
 {
     // Looked at in its UTF-8 bytes, before any is turned into a character: a value of every
     // file passes here, and nearly all are plain text.
@@ -137,9 +137,20 @@ QString textOfValue(const char *value)
         = (bytes.isEmpty() || (!isBlank(QChar(bytes.front())) && !isBlank(QChar(bytes.back()))))
         && std::all_of(bytes.begin(), bytes.end(),
             [](char c) { return (uchar(c) >= 0x20 && c != 0x7f) || c == '\t' || c == '\n'; });
+    if (droppedControls)
+        *droppedControls = false;
     if (plain)
         return QString::fromUtf8(bytes).replace(u'\n', QLatin1StringView("\r\n"));
-    return normalized(QString::fromUtf8(bytes), QLatin1StringView("\r\n"));
+    const QString text = QString::fromUtf8(bytes);
+    if (droppedControls)
+        *droppedControls = holdsControlCharacters(text);
+    return normalized(text, QLatin1StringView("\r\n"));
+}
+
+bool holdsControlCharacters(QStringView text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return isDropped(c) && c != u'\r' && c != u'\n'; });
 }
 
 void addText(icalcomponent *entry, icalproperty_kind kind, const QString &text, bool keepExact)

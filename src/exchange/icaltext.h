@@ -17,8 +17,13 @@ QString carriedText(const QString &text);
 // The text as a TEXT value holds it: carriedText's, with LF between paragraphs.
 QString valueText(const QString &text);
 
-// A TEXT value as read by libical, as a note's text (see carriedText).
-QString textOfValue(const char *value);
+// A TEXT value as read by libical, as a note's text (see carriedText). `droppedControls`, when
+// given, is told whether the value held control characters that the text leaves out.
+QString textOfValue(const char *value, bool *droppedControls = nullptr);
+
+// Whether the text holds a control character that carriedText leaves out (any but the tab and
+// the paragraph breaks).
+bool holdsControlCharacters(QStringView text);
 
 // Adds a property of `kind` (SUMMARY or DESCRIPTION) with the text as its value holds it;
 // none when that is empty, since libical refuses an empty value. With keepExact, what the

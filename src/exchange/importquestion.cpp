@@ -90,6 +90,17 @@ QString leftOut(const ImportPlan &plan)
                       .arg(quoted(cut.title),
                           shownLocale().toString(cut.followedTo, QLocale::LongFormat));
     }
+    if (plan.controlCharacterEntries > 0)
+        text += u' '
+            + counted(plan.controlCharacterEntries,
+                QT_TRANSLATE_N_NOOP("exchange",
+                    "Control characters, which iCalendar does not allow, are left out of %1 "
+                    "entries."),
+                "Control characters, which iCalendar does not allow, are left out of %1 entry.");
+    if (!plan.importedWithout.empty())
+        text += QLatin1String("\n\n")
+            + Words::tr("Imported without the end or repeating rule that cannot be read:") + u'\n'
+            + problemList(plan.importedWithout);
     if (!plan.unreadable.empty())
         text += QLatin1String("\n\n") + Words::tr("Left out as it cannot be read:") + u'\n'
             + problemList(plan.unreadable);

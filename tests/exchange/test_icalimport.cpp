@@ -242,6 +242,8 @@ TEST(IcalImport, ExportThenImportIntoAnEmptyCalendarGivesTheNotesBack)
     QString fresh;
     const ImportResult r = exchange::planImport(ics, table, fresh);
     ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    EXPECT_FALSE(exchange::importQuestion(r.plan).contains(u"Control characters"))
+        << exchange::importQuestion(r.plan).toStdString();
     exchange::applyImport(r.plan, table, fresh);
     for (QDate d(notes::kFirstYear, 1, 1); d.year() <= notes::kLastYear; d = d.addDays(1))
         ASSERT_EQ(table.note(d), original.note(d)) << d.toString(Qt::ISODate).toStdString();
@@ -298,12 +300,22 @@ TEST(IcalImport, ControlCharactersAndEdgeBlanksOfOtherProgramsAreReadAsTheExport
         {QDate(2002, 9, 26), {QStringLiteral(" no x at the end")}}, // blanks only
     };
     EXPECT_EQ(r.plan.additions, expected);
+    EXPECT_EQ(exchange::importQuestion(r.plan),
+        QStringLiteral("Import 5 entries into 5 days, 1 To Do item? Control characters, which "
+                       "iCalendar does not allow, are left out of 2 entries."));
 
     table.setNote(QDate(2002, 9, 22), QStringLiteral("mine\r\nesc\x1b bell\x07 del\x7f end"));
     const ImportResult again = exchange::planImport(ics, table, QStringLiteral("bell\x07"));
     EXPECT_EQ(again.plan.additions.count(QDate(2002, 9, 22)), 0u)
         << "the note with the control characters holds the entry";
     EXPECT_TRUE(again.plan.toDoAdditions.isEmpty());
+    EXPECT_EQ(
+        exchange::importQuestion(again.plan), QStringLiteral("Import 4 entries into 4 days?"));
+    const ImportResult oneLeft = exchange::planImport(ics, table, {});
+    EXPECT_TRUE(exchange::importQuestion(oneLeft.plan)
+                    .endsWith(u" Control characters, which iCalendar does not allow, are left "
+                              u"out of 1 entry."))
+        << exchange::importQuestion(oneLeft.plan).toStdString();
 }
 
 TEST(IcalImport, ProgressIsToldAndCanStopTheImport)
@@ -382,7 +394,7 @@ TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
     // A byte order mark, empty text values, properties the library does not know, a bad value
     // in an alarm and in a VTODO's DTSTART that the import does not read, an empty value of
     // the calendar's own that the library refuses: the entries stay and nothing is named.
-    // A bad DTEND, which says which days an event covers, leaves out that event only. An END
+    // An event whose DTEND cannot be read is on its start day, and the DTEND is named. An END
     // whose BEGIN line is damaged is passed over: the entries after it are still in the
     // calendar.
     notes::NoteTable table;
@@ -390,14 +402,16 @@ TEST(IcalImport, WhatCannotBeReadIsSkippedAndNamedTheRestImported)
     ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
     const std::map<QDate, QStringList> expected
         = {{QDate(2002, 10, 3), {QStringLiteral("Day of Unity")}},
+            {QDate(2002, 10, 4), {QStringLiteral("Broken end")}},
             {QDate(2002, 10, 6), {QStringLiteral("After the damaged zone")}}};
     EXPECT_EQ(r.plan.additions, expected);
     EXPECT_EQ(r.plan.toDoAdditions, QStringList{QStringLiteral("Call the bank")});
-    ASSERT_EQ(r.plan.unreadable.size(), 2u);
-    EXPECT_EQ(r.plan.unreadable[0].line, 23);
+    ASSERT_EQ(r.plan.unreadable.size(), 1u);
+    EXPECT_EQ(r.plan.unreadable[0].line, 45);
     EXPECT_EQ(exchange::importQuestion(r.plan),
-        QStringLiteral("Import 2 entries into 2 days, 1 To Do item?\n\nLeft out as it cannot be "
-                       "read:\nLine 23: the DTEND of a VEVENT cannot be read (“2002x005”).\n"
+        QStringLiteral("Import 3 entries into 3 days, 1 To Do item?\n\nImported without the end or "
+                       "repeating rule that cannot be read:\nLine 23: the DTEND of a VEVENT "
+                       "cannot be read (“2002x005”).\n\nLeft out as it cannot be read:\n"
                        "Line 45: “END:DAYLIGHT” is not an iCalendar line."));
 }
 
@@ -440,4 +454,45 @@ TEST(IcalImport, EventsCoverTheirDaysAndJournalsKeepTheirTitles)
         {QDate(2002, 10, 12), {QStringLiteral("Holiday\r\nWe walked\r\nto the lake")}},
     };
     EXPECT_EQ(r.plan.additions, expected);
+}
+
+TEST(IcalImport, AnEntryWithoutItsEndOrRuleIsOnItsStartDayOnceAndTheValueIsNamed)
+{
+    // Every entry of the file has a value that cannot be read: a seven-digit date, an hour 25,
+    // a duration, a rule, a month 13. A journal's DTEND is not read, so not named.
+    notes::NoteTable table;
+    ImportOptions utc;
+    utc.localZone = QTimeZone::utc();
+    const ImportResult r = exchange::planImport(fixtureFile("partly.ics"), table, {}, utc);
+    ASSERT_TRUE(r.ok()) << exchange::refusalText(r).toStdString();
+    const QStringList workshop{QStringLiteral("Workshop")};
+    const std::map<QDate, QStringList> expected = {
+        {QDate(2002, 10, 4), {QStringLiteral("Harvest fair")}},
+        {QDate(2002, 10, 5), {QStringLiteral("22:00 Night train")}},
+        {QDate(2002, 10, 7), {QStringLiteral("Course")}},
+        {QDate(2002, 10, 8), workshop},
+        {QDate(2002, 10, 9), workshop},
+        {QDate(2002, 10, 11), {QStringLiteral("Weekly review")}},
+        {QDate(2002, 10, 12), {QStringLiteral("Open day")}},
+    };
+    EXPECT_EQ(r.plan.additions, expected);
+    EXPECT_TRUE(r.plan.unreadable.empty());
+    EXPECT_EQ(exchange::importQuestion(r.plan),
+        QStringLiteral("Import 7 entries into 7 days?\n\nImported without the end or repeating "
+                       "rule that cannot be read:\n"
+                       "Line 7: the DTEND of a VEVENT cannot be read (“2002100”).\n"
+                       "Line 13: the DTEND of a VEVENT cannot be read (“20021006T25”).\n"
+                       "Line 19: the DURATION of a VEVENT cannot be read (“P3X”).\n"
+                       "Line 26: the RRULE of a VEVENT cannot be read (“FREQ=FORTNIGHTLY”).\n"
+                       "Line 32: the RRULE of a VJOURNAL cannot be read "
+                       "(“FREQ=WEEKLY;BYDAY=XX”).\n"
+                       "Line 36: the DTEND of a VEVENT cannot be read (“20021341”)."));
+
+    // Imported again, it adds nothing and names nothing it would be imported without.
+    QString toDo;
+    exchange::applyImport(r.plan, table, toDo);
+    const ImportResult again = exchange::planImport(fixtureFile("partly.ics"), table, {}, utc);
+    EXPECT_EQ(exchange::importQuestion(again.plan),
+        QStringLiteral("The file holds nothing new for this calendar. 7 entries are already in "
+                       "it."));
 }
