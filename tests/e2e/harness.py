@@ -22,6 +22,11 @@ import time
 TODAY = "2002-09-22"  # a Sunday; September 2002 starts on a Sunday and has 5 week rows
 CAPTION_TODAY = "Sunday, September 22, 2002"
 TWIPS_PER_PIXEL = 15  # Xvfb reports 96 DPI
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
+
+# The panes a person types into, and their accessible names (the note's names its day).
+NOTE, TODO = "note", "todo"
+PANE_NAMES = {NOTE: r"Note for .*", TODO: r"To Do"}
 
 
 class Failure(Exception):
@@ -260,8 +265,9 @@ class Program:
     """One run of the built program on a data file, on an X server."""
 
     def __init__(self, xserver, exe, arguments, workdir, today=TODAY, as_user=None,
-                 extra_env=None):
+                 extra_env=None, accessible=False):
         self.x = xserver
+        self.accessible = accessible
         self.workdir = workdir
         home = os.path.join(workdir, "home")
         runtime = os.path.join(workdir, "runtime")
@@ -273,6 +279,8 @@ class Program:
         env.update(QT_QPA_PLATFORM="xcb", DENDRA_CALENDAR_TODAY=today, HOME=home,
                    XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home,
                    XDG_DATA_HOME=home, LC_ALL="C.UTF-8")
+        if accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra_env or {})
         command = [exe, *arguments]
         if as_user:
@@ -347,15 +355,100 @@ class Program:
         self.x.focus(window)
         self.x.key(key)
 
-    def exit_and_answer(self, main, key):
-        """Calendar > Exit, then the closing question answered with key."""
-        self.menu(main, "c", "x")
-        question = self.wait_window("Save Changes", 10)
+    def focus_pane(self, main, pane):
+        """Gives the keyboard to the day's note (NOTE) or the To Do list (TODO).
+
+        By the widget's accessible name where the program is on an AT-SPI bus (started with
+        accessible=True); otherwise with F6, which goes from pane to pane: grid, note, To Do. So
+        without the bus the grid must have the keyboard, as it has at the start, after a click on
+        a day and when a window over the main one closes.
+        """
+        self.x.focus(main)
+        if self.accessible:
+            import atspi  # only where the bus is: python3-gi is not in every interpreter
+            atspi.grab_focus(wait_until(lambda: atspi.find_name(PANE_NAMES[pane]), 10,
+                                        f"the pane named {PANE_NAMES[pane]!r}"))
+        else:
+            self.x.key(*["F6"] * (1 if pane == NOTE else 2))
+
+    def type_in(self, main, pane, text):
+        """The text typed at the cursor of the pane (NOTE or TODO); lines apart with key()."""
+        self.focus_pane(main, pane)
+        self.x.type(text)
+
+    def save(self, main, path, timeout=10):
+        """Ctrl+S; the bytes of the file once the save has put a new one at path."""
+        before = os.stat(path) if os.path.exists(path) else None
+        self.x.focus(main)
+        self.x.key("ctrl+s")
+        return wait_saved(path, before, timeout)
+
+    def exit_and_answer(self, main, key, menu=("c", "x"), question="Save Changes"):
+        """Calendar > Exit (or the menu keys given), then the closing question (whose window
+        name matches the pattern given) answered with key; the program's exit code."""
+        self.menu(main, *menu)
+        question = self.wait_window(question, 10)
         self.answer(question, key)
         return self.wait_exit()
 
 
+def start(xserver, exe, workdir, programs, path=None, caption=re.escape(CAPTION_TODAY),
+          timeout=15, **options):
+    """The program on path (a copy of the fixture in workdir when None), its main window up:
+    (program, main window). options go to Program."""
+    if path is None:
+        path = copy_fixture(workdir)
+    app = Program(xserver, exe, [path], workdir, **options)
+    programs.append(app)
+    return app, app.wait_main(caption, timeout)
+
+
 # Data files as the program writes them.
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def fixture_bytes():
+    return read(FIXTURE)
+
+
+def copy_fixture(workdir, name="diary.cal"):
+    path = os.path.join(workdir, name)
+    shutil.copyfile(FIXTURE, path)
+    return path
+
+
+def with_record(data, date, note_lines, before):
+    """data with a record inserted before the record dated `before` (None: at the end)."""
+    record = crlf_lines(["<b>>", date, *note_lines])
+    if before is None:
+        return data + record
+    at = data.index(b"<b>>\r\n" + before.encode() + b"\r\n")
+    return data[:at] + record + data[at:]
+
+
+def with_today_note(note_lines, data=None):
+    """data (the fixture's bytes when None) with a note on today, which the fixture lacks."""
+    return with_record(fixture_bytes() if data is None else data, "Sep 22, 2002", note_lines,
+                       "Sep 23, 2002")
+
+
+def wait_saved(path, old_stat, timeout=10):
+    """The bytes at path once a save has replaced the file of old_stat (renamed a new file over
+    it), or has written one where old_stat is None."""
+    def replaced():
+        try:
+            st = os.stat(path)
+        except FileNotFoundError:
+            return False
+        return old_stat is None or (st.st_ino, st.st_mtime_ns) != (old_stat.st_ino,
+                                                                   old_stat.st_mtime_ns)
+    wait_until(replaced, timeout, f"{path} to be saved")
+    time.sleep(0.1)
+    return read(path)
+
 
 def crlf_lines(lines):
     return b"".join(line.encode() + b"\r\n" for line in lines)
