@@ -35,8 +35,9 @@ def export_with_defaults(app, main):
     app.wait_gone(files)
 
 
-def import_file(x, app, main, path):
-    """Calendar > Import..., the file's path typed, the question answered with its default."""
+def import_file(x, app, main, path, answer=True):
+    """Calendar > Import..., the file's path typed, and the window that comes next (the
+    question, or the progress of a long import): answered with its default, or returned."""
     app.menu(main, "c", "i")
     files = app.wait_window("Import")
     x.focus(files)
@@ -44,8 +45,11 @@ def import_file(x, app, main, path):
     x.key("Return")
     app.wait_gone(files)
     question = app.wait_window("Import")
+    if not answer:
+        return question
     app.answer(question, "Return")
     app.wait_gone(question)
+    return None
 
 
 def wait_replaced(path, old_stat, what):
@@ -133,13 +137,7 @@ def test_a_long_import_keeps_recovery_and_signals(exe):
         app, main = start(x, exe, workdir, programs, diary)
         typed = "typed before the import"
         app.type_in(main, NOTE, typed)
-        app.menu(main, "c", "i")
-        files = app.wait_window("Import")
-        x.focus(files)
-        x.type(long_file)
-        x.key("Return")
-        app.wait_gone(files)
-        app.wait_window("Import")  # the progress, half a second in
+        import_file(x, app, main, long_file, answer=False)  # the progress, half a second in
         # The recovery file's wait after the last key runs out while the import plans.
         recovery = harness.wait_until(lambda: recovery_files(workdir), 10, "the recovery file")
         harness.wait_until(lambda: typed.encode() in read(recovery[0]), 5,

@@ -393,14 +393,17 @@ class Program:
 
 
 def start(xserver, exe, workdir, programs, path=None, caption=re.escape(CAPTION_TODAY),
-          timeout=15, **options):
+          timeout=15, answer=None, **options):
     """The program on path (a copy of the fixture in workdir when None), its main window up:
-    (program, main window). options go to Program."""
+    (program, main window). answer: (window name pattern, key) for a question the start asks
+    first; the main window is None where caption is. options go to Program."""
     if path is None:
         path = copy_fixture(workdir)
     app = Program(xserver, exe, [path], workdir, **options)
     programs.append(app)
-    return app, app.wait_main(caption, timeout)
+    if answer:
+        app.answer(app.wait_window(answer[0], timeout), answer[1])
+    return app, app.wait_main(caption, timeout) if caption else None
 
 
 # Data files as the program writes them.

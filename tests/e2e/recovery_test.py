@@ -20,7 +20,7 @@ import threading
 import time
 
 import harness
-from harness import (NOTE, Program, check, copy_fixture, fixture_bytes, read, session, start,
+from harness import (NOTE, check, copy_fixture, fixture_bytes, read, session, start,
                      with_today_note)
 
 FIXTURE_GEOMETRY_LINES = b"1500\r\n1200\r\n6870\r\n2280\r\n"
@@ -78,12 +78,9 @@ def recover_and_save(exe, x, programs, workdir, path, text):
     """Starts the program again, answers Yes to the recovery and saves: the text is in the
     file, and the data file was untouched until the Save."""
     untouched = read(path)
-    app = Program(x, exe, [path], workdir)
-    programs.append(app)
-    question = app.wait_window("Recover Unsaved Changes", 30)
-    app.answer(question, "alt+y")
     # The recovered changes are unsaved, and the caption says so.
-    main = app.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
+    app, main = start(x, exe, workdir, programs, path, re.escape(harness.CAPTION_TODAY) + r"\*",
+                      30, answer=("Recover Unsaved Changes", "alt+y"))
     check(read(path) == untouched, "the recovery changed the data file before a Save")
     saved = app.save(main, path)
     expected = with_today_note([text])
@@ -130,19 +127,14 @@ def test_two_copies_on_one_file(exe):
         first, first_main = start(x, exe, workdir, programs, path)
         harness.wait_until(lambda: os.path.exists(path + ".lock"), 5, "the first copy's lock")
 
-        second = Program(x, exe, [path], workdir)
-        programs.append(second)
-        question = second.wait_window("Dendra Calendar", 30)
-        second.answer(question, "alt+n")
+        second, _ = start(x, exe, workdir, programs, path, None, 30,
+                          answer=("Dendra Calendar", "alt+n"))
         check(second.wait_exit() == 0, "the second copy did not end with 0 on No")
         check(read(path) == fixture_bytes(), "the second copy touched the data file")
         check(first.alive(), "the first copy ended")
 
-        third = Program(x, exe, [path], workdir)
-        programs.append(third)
-        question = third.wait_window("Dendra Calendar", 30)
-        third.answer(question, "alt+y")
-        third_main = third.wait_main()
+        third, third_main = start(x, exe, workdir, programs, path, timeout=30,
+                                  answer=("Dendra Calendar", "alt+y"))
         check(third.exit_and_answer(third_main, "alt+n") == 0, "the third copy did not end")
         check(first.exit_and_answer(first_main, "alt+n") == 0, "the first copy did not end")
         check(not os.path.exists(path + ".lock"), "the lock file outlived the program")
@@ -276,11 +268,7 @@ def test_days_outside_the_range_are_kept(exe):
         at = original.index(b"<b>>\r\nSep 21, 2002")
         with open(path, "wb") as f:
             f.write(original[:at] + outside + original[at:])
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        told = app.wait_window("Dendra Calendar", 15)
-        app.answer(told, "Return")
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, path, answer=("Dendra Calendar", "Return"))
         app.type_in(main, NOTE, "typed")
         saved = app.save(main, path)
         expected = with_today_note(["typed"], original) + outside
@@ -357,12 +345,9 @@ def test_links_planted_at_the_programs_own_names(exe):
         dangling = os.path.join(backup_folder(workdir), backup_name(path))
         os.symlink(outside, dangling)
 
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
         # The link at the recovery file's name is no recovery file: said, and left alone.
-        warning = app.wait_window("Recover Unsaved Changes", 30)
-        app.answer(warning, "Return")
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, path, timeout=30,
+                          answer=("Recover Unsaved Changes", "Return"))
         app.type_in(main, NOTE, "typed past the links")
         own = harness.wait_until(
             lambda: glob.glob(os.path.join(state_folder(workdir), "diary-*-pid*.recovery")), 5,
@@ -404,11 +389,8 @@ def test_copy_opened_anyway_has_its_recovery_offered(exe):
         path = copy_fixture(workdir)
         first, first_main = start(x, exe, workdir, programs, path)
         harness.wait_until(lambda: os.path.exists(path + ".lock"), 5, "the first copy's lock")
-        second = Program(x, exe, [path], workdir)
-        programs.append(second)
-        question = second.wait_window("Dendra Calendar", 30)
-        second.answer(question, "alt+y")
-        second_main = second.wait_main()
+        second, second_main = start(x, exe, workdir, programs, path, timeout=30,
+                                    answer=("Dendra Calendar", "alt+y"))
         second.type_in(second_main, NOTE, "typed in the second copy")
         kill_after_recovery(second, workdir, "diary-*-pid*.recovery")
         check(first.exit_and_answer(first_main, "alt+n") == 0, "the first copy did not end")
@@ -421,19 +403,15 @@ def test_state_folder_that_is_a_file(exe):
         os.makedirs(os.path.dirname(state_folder(workdir)))
         with open(state_folder(workdir), "wb") as f:
             f.write(b"not a folder")
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, path)
         app.type_in(main, NOTE, "typed with no state folder")
         # Said once, in the window; the recovery file goes beside the data file.
         answer_message(app, main)
         kill_after_recovery(app, workdir, ".diary-*.recovery", workdir)
 
         # The next start finds it there; taken in, it is written there again, and said so.
-        again = Program(x, exe, [path], workdir)
-        programs.append(again)
-        question = again.wait_window("Recover Unsaved Changes", 30)
-        again.answer(question, "alt+y")
+        again, _ = start(x, exe, workdir, programs, path, None, 30,
+                         answer=("Recover Unsaved Changes", "alt+y"))
         answer_message(again, None)
         main = again.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
         check(read(path) == fixture_bytes(), "the recovery changed the data file before a Save")
