@@ -6,23 +6,26 @@ own process group and is killed when a test ends, passes or fails.
 
 import contextlib
 import ctypes
-import datetime
 import os
 import random
 import re
 import select
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
+# The data files and the pixels of a window, for the tests through this module as well.
+from datafile import (FIXTURE, copy_fixture, crlf_lines, data_file, date_line,  # noqa: F401
+                      every_day, fixture_bytes, read, read_records, with_record,
+                      with_today_note)
+from image import Image
+
 TODAY = "2002-09-22"  # a Sunday; September 2002 starts on a Sunday and has 5 week rows
 CAPTION_TODAY = "Sunday, September 22, 2002"
 TWIPS_PER_PIXEL = 15  # Xvfb reports 96 DPI
-FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
 
 # The panes a person types into, and their accessible names (the note's names its day).
 NOTE, TODO = "note", "todo"
@@ -217,50 +220,6 @@ class XServer:
         return Image.from_xwd(self.x("xwd", "-id", str(window), "-silent").stdout)
 
 
-class Image:
-    """The pixels of one window, as xwd dumps them from a 24-bit TrueColor screen."""
-
-    def __init__(self, width, height, rows):
-        self.width, self.height, self.rows = width, height, rows
-
-    @classmethod
-    def from_xwd(cls, data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, width, height = fields[0], fields[4], fields[5]
-        byte_order, bits_per_pixel, bytes_per_line, ncolors = (
-            fields[7], fields[11], fields[12], fields[19])
-        check(bits_per_pixel == 32, f"xwd gave {bits_per_pixel} bits per pixel, not 32")
-        start = header_size + 12 * ncolors
-        rows = []
-        for y in range(height):
-            line = data[start + y * bytes_per_line: start + y * bytes_per_line + 4 * width]
-            order = "<" if byte_order == 0 else ">"
-            rows.append(struct.unpack(f"{order}{width}I", line))
-        return cls(width, height, rows)
-
-    def rgb(self, x, y):
-        p = self.rows[y][x]
-        return (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF
-
-    def black_box(self, min_run=12):
-        """Bounding box (left, top, right, bottom) of the pixels in horizontal runs of pure black
-        at least min_run long: the selected day's cell, white on black. Text is never that wide.
-        """
-        box = None
-        for y, row in enumerate(self.rows):
-            run_start = None
-            for x in range(self.width + 1):
-                black = x < self.width and (row[x] & 0xFFFFFF) == 0
-                if black and run_start is None:
-                    run_start = x
-                elif not black and run_start is not None:
-                    if x - run_start >= min_run:
-                        l, t, r, b = box or (run_start, y, x - 1, y)
-                        box = (min(l, run_start), min(t, y), max(r, x - 1), max(b, y))
-                    run_start = None
-        return box
-
-
 class Program:
     """One run of the built program on a data file, on an X server."""
 
@@ -406,38 +365,6 @@ def start(xserver, exe, workdir, programs, path=None, caption=re.escape(CAPTION_
     return app, app.wait_main(caption, timeout) if caption else None
 
 
-# Data files as the program writes them.
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def fixture_bytes():
-    return read(FIXTURE)
-
-
-def copy_fixture(workdir, name="diary.cal"):
-    path = os.path.join(workdir, name)
-    shutil.copyfile(FIXTURE, path)
-    return path
-
-
-def with_record(data, date, note_lines, before):
-    """data with a record inserted before the record dated `before` (None: at the end)."""
-    record = crlf_lines(["<b>>", date, *note_lines])
-    if before is None:
-        return data + record
-    at = data.index(b"<b>>\r\n" + before.encode() + b"\r\n")
-    return data[:at] + record + data[at:]
-
-
-def with_today_note(note_lines, data=None):
-    """data (the fixture's bytes when None) with a note on today, which the fixture lacks."""
-    return with_record(fixture_bytes() if data is None else data, "Sep 22, 2002", note_lines,
-                       "Sep 23, 2002")
-
-
 def wait_saved(path, old_stat, timeout=10):
     """The bytes at path once a save has replaced the file of old_stat (renamed a new file over
     it), or has written one where old_stat is None."""
@@ -451,50 +378,6 @@ def wait_saved(path, old_stat, timeout=10):
     wait_until(replaced, timeout, f"{path} to be saved")
     time.sleep(0.1)
     return read(path)
-
-
-def crlf_lines(lines):
-    return b"".join(line.encode() + b"\r\n" for line in lines)
-
-
-def every_day():
-    """Every day from 1988 to 2038, in the order the program writes its records."""
-    for month in range(1, 13):
-        for day in range(1, 32):
-            for year in range(1988, 2039):
-                try:
-                    yield datetime.date(year, month, day)
-                except ValueError:
-                    continue
-
-
-def date_line(date):
-    return f"{date:%b} {date.day}, {date.year}"
-
-
-def data_file(geometry, todo_lines, records):
-    """geometry: four numbers (or None for four empty lines); records: [(date line, [lines])]."""
-    lines = [str(v) for v in geometry] if geometry else ["", "", "", ""]
-    lines += todo_lines if todo_lines else [""]
-    for date, note in records:
-        lines += ["<b>>", date, *note]
-    return crlf_lines(lines)
-
-
-def read_records(data):
-    """The records of a data file as [(date line, note bytes)], split as the program splits."""
-    lines = data.split(b"\r\n")
-    if lines and lines[-1] == b"":
-        lines.pop()
-    records = []
-    for line in lines:
-        if line == b"<b>>":
-            records.append([None, []])
-        elif records and records[-1][0] is None:
-            records[-1][0] = line
-        elif records:
-            records[-1][1].append(line)
-    return [(date, b"\r\n".join(note)) for date, note in records]
 
 
 @contextlib.contextmanager
