@@ -95,7 +95,7 @@ void BM_SaveDataFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     for (auto _ : state) {
-        if (!calendar::saveDataFile(path, t, kToDo, kGeometry).ok)
+        if (!calendar::saveDataFile(path, t, kToDo, kGeometry).ok())
             state.SkipWithError("save failed");
     }
     setBytes(state, notes::writeDataFile(t, kToDo, kGeometry).size());
@@ -121,7 +121,7 @@ void BM_LoadAndReadDataFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     const QByteArray bytes = fullFile(state.range(0));
-    if (!calendar::saveDataFile(path, bytes).ok)
+    if (!calendar::saveDataFile(path, bytes).ok())
         state.SkipWithError("the file could not be written");
     for (auto _ : state) {
         notes::NoteTable t;
@@ -139,7 +139,7 @@ void BM_BaselineReadAndSplitLines(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plain.cal"));
     const QByteArray bytes = fullFile(state.range(0));
-    if (!calendar::saveDataFile(path, bytes).ok)
+    if (!calendar::saveDataFile(path, bytes).ok())
         state.SkipWithError("the file could not be written");
     for (auto _ : state) {
         QFile f(path);

@@ -40,7 +40,7 @@ public:
         benchdata::fillFullStore(table, noteSize);
         if (!selectedDayNote.isEmpty())
             table.setNote(kToday, selectedDayNote);
-        calendar::saveDataFile(path,
+        (void)calendar::saveDataFile(path,
             notes::writeDataFile(
                 table, benchdata::sampleToDo(), notes::WindowGeometry{1335, 870, 12000, 7000}));
         platform::setToday(kToday);

@@ -2,12 +2,13 @@
 // 2038): writing the recovery file, split into what the GUI thread does (taking the state) and
 // what the writer's thread does; the merge of two copies that differ in 1% of the days, alone
 // and as a whole Save that finds the file changed, against a plain Save; the change check.
+#include "calendar/calendarfile.h"
 #include "calendar/datafilesave.h"
 #include "fullstore.h"
 #include "notes/datafile.h"
+#include "platform/clock.h"
 #include "recovery/backups.h"
 #include "recovery/changecheck.h"
-#include "recovery/datafileguard.h"
 #include "recovery/merge.h"
 #include "recovery/recoveryfile.h"
 
@@ -80,7 +81,7 @@ void BM_PlainSave(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     for (auto _ : state)
-        if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok)
+        if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok())
             state.SkipWithError("save failed");
     fileCounters(state, QFile(path).size());
 }
@@ -113,7 +114,7 @@ void BM_SaveWithMerge(benchmark::State &state)
         = notes::writeDataFile(changedStore(50, QStringLiteral(" (there)")), kToDo, kGeometry);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!calendar::saveDataFile(path, theirFile).ok)
+        if (!calendar::saveDataFile(path, theirFile).ok())
             state.SkipWithError("the other copy could not be written");
         const recovery::FileStamp remembered; // the file as read: other than it is now
         state.ResumeTiming();
@@ -122,7 +123,7 @@ void BM_SaveWithMerge(benchmark::State &state)
         const notes::DataFileHeader header = notes::readDataFile(check.bytes, theirs);
         const recovery::MergeResult r = recovery::mergeNotes(
             {fullStore(), kToDo}, {mine, kToDo}, {theirs, header.toDo.value_or(QString())});
-        if (!calendar::saveDataFile(path, r.notes, r.toDo, kGeometry).ok)
+        if (!calendar::saveDataFile(path, r.notes, r.toDo, kGeometry).ok())
             state.SkipWithError("save failed");
     }
     fileCounters(state, theirFile.size());
@@ -137,30 +138,33 @@ void BM_GuardedSaveOfAChangeSeen(benchmark::State &state)
     const notes::NoteTable mine = changedStore(0, QStringLiteral(" (here)"));
     const QByteArray theirFile
         = notes::writeDataFile(changedStore(50, QStringLiteral(" (there)")), kToDo, kGeometry);
-    recovery::DataFileGuard guard(path, [] { return recovery::CalendarState(); },
+    calendar::Calendar document;
+    calendar::CalendarFile file(path, document,
         {dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")), path});
     const QDate today(2026, 12, 22);
+    platform::setToday(today);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok
-            || !calendar::saveDataFile(dir.filePath(QStringLiteral("other.cal")), theirFile).ok)
+        if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok()
+            || !calendar::saveDataFile(dir.filePath(QStringLiteral("other.cal")), theirFile).ok())
             state.SkipWithError("the files could not be written");
         // Today's backup is made before the first iteration's Save; a Save's own cost here.
-        if (!recovery::backUpBeforeSave(path, guard.folders().backups, today, path))
+        if (!recovery::backUpBeforeSave(path, file.folders().backups, today, path))
             state.SkipWithError("the backup could not be made");
-        guard.remember(fullStore(), kToDo, recovery::stampOf(path));
-        guard.changed();
+        document.reload(mine, kToDo, true);
+        document.setGeometry(kGeometry);
+        file.remember(fullStore(), kToDo, recovery::stampOf(path));
+        document.changeCells([](notes::NoteTable &) {}); // the typing, unsaved
         QFile::remove(path);
         QFile::rename(dir.filePath(QStringLiteral("other.cal")), path);
-        guard.checkNow();
-        guard.waitForWrites();
-        notes::NoteTable notes = mine;
-        QString toDo = kToDo;
+        file.checkNow();
+        file.waitForWrites();
         state.ResumeTiming();
-        const recovery::GuardedSave saved = guard.save(notes, toDo, kGeometry, today);
-        if (!saved.result.ok || !saved.merged)
+        const calendar::SaveOutcome saved = file.save();
+        if (!saved.outcome.ok() || !saved.merged)
             state.SkipWithError("the Save did not merge");
     }
+    platform::setToday(QDate());
     fileCounters(state, theirFile.size());
 }
 
@@ -170,7 +174,7 @@ void BM_ChangeCheckUnchanged(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     const QByteArray bytes = notes::writeDataFile(fullStore(), kToDo, kGeometry);
-    if (!calendar::saveDataFile(path, bytes).ok)
+    if (!calendar::saveDataFile(path, bytes).ok())
         state.SkipWithError("the file could not be written");
     const recovery::FileStamp remembered = recovery::stampOf(path, bytes);
     for (auto _ : state) {
@@ -187,7 +191,7 @@ void BM_ChangeCheckTouched(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     const QByteArray bytes = notes::writeDataFile(fullStore(), kToDo, kGeometry);
-    if (!calendar::saveDataFile(path, bytes).ok)
+    if (!calendar::saveDataFile(path, bytes).ok())
         state.SkipWithError("the file could not be written");
     recovery::FileStamp remembered = recovery::stampOf(path, bytes);
     remembered.modified = remembered.modified.addSecs(-60);

@@ -320,6 +320,14 @@
         <source>the file was changed elsewhere while it was being saved</source>
         <translation>die Datei wurde anderswo geändert, während sie gespeichert wurde</translation>
     </message>
+    <message>
+        <source>the file could not be read at start-up and is not replaced without asking</source>
+        <translation>die Datei konnte beim Start nicht gelesen werden und wird nicht ohne Rückfrage ersetzt</translation>
+    </message>
+    <message>
+        <source>the file in its place is no copy of the calendar</source>
+        <translation>die Datei an ihrer Stelle ist keine Kopie des Kalenders</translation>
+    </message>
 </context>
 <context>
     <name>events</name>
@@ -873,57 +881,6 @@
     </message>
 </context>
 <context>
-    <name>mainwindow::OpenCalendar</name>
-    <message>
-        <source>Dendra Calendar</source>
-        <translation>Dendra Calendar</translation>
-    </message>
-    <message>
-        <source>Save Changes</source>
-        <translation>Änderungen speichern</translation>
-    </message>
-    <message>
-        <source>Do you want to SAVE the changes made to Dendra Calendar?</source>
-        <translation>Möchten Sie die Änderungen an Dendra Calendar SPEICHERN?</translation>
-    </message>
-    <message>
-        <source>The data file &quot;%1&quot; could not be read: %2.
-
-The calendar starts empty. Saving will ask before it replaces that file.</source>
-        <translation>Die Datendatei „%1“ konnte nicht gelesen werden: %2.
-
-Der Kalender beginnt leer. Beim Speichern wird gefragt, bevor diese Datei ersetzt wird.</translation>
-    </message>
-    <message>
-        <source>The data file &quot;%1&quot; could not be read at start-up: %2.
-
-Replace it with the calendar shown now?</source>
-        <translation>Die Datendatei „%1“ konnte beim Start nicht gelesen werden: %2.
-
-Soll sie durch den jetzt angezeigten Kalender ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>The calendar could not be saved to &quot;%1&quot;: %2.
-
-Your notes are still here; the file is as it was.</source>
-        <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.
-
-Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
-    </message>
-    <message>
-        <source>They are kept in the file as they are, and every Save writes them back.</source>
-        <translation>Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
-    </message>
-    <message>
-        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date.</source>
-        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist.</translation>
-    </message>
-    <message>
-        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date.</source>
-        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind.</translation>
-    </message>
-</context>
-<context>
     <name>mainwindow::SafeKeeping</name>
     <message>
         <source>Dendra Calendar</source>
@@ -1077,6 +1034,46 @@ Sie wird stattdessen nach „%2“ geschrieben.</translation>
     <message>
         <source>Dendra Calendar was not closed properly, and the recovery file of %1 is partly written: recover the one day it holds?</source>
         <translation>Dendra Calendar wurde nicht ordnungsgemäß beendet, und die Wiederherstellungsdatei vom %1 ist nur zum Teil geschrieben: den einen Tag wiederherstellen, den sie enthält?</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Do you want to SAVE the changes made to Dendra Calendar?</source>
+        <translation>Möchten Sie die Änderungen an Dendra Calendar SPEICHERN?</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be read: %2.
+
+The calendar starts empty. Saving will ask before it replaces that file.</source>
+        <translation>Die Datendatei „%1“ konnte nicht gelesen werden: %2.
+
+Der Kalender beginnt leer. Beim Speichern wird gefragt, bevor diese Datei ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; could not be read at start-up: %2.
+
+Replace it with the calendar shown now?</source>
+        <translation>Die Datendatei „%1“ konnte beim Start nicht gelesen werden: %2.
+
+Soll sie durch den jetzt angezeigten Kalender ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved to &quot;%1&quot;: %2.
+
+Your notes are still here; the file is as it was.</source>
+        <translation>Der Kalender konnte nicht in „%1“ gespeichert werden: %2.
+
+Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The data file holds one day that the calendar cannot show: a date before 1988 or after 2038, or a date line that is no date. It is kept in the file as it is, and every Save writes it back.</source>
+        <translation>Die Datendatei enthält einen Tag, den der Kalender nicht zeigen kann: ein Datum vor 1988 oder nach 2038 oder eine Datumszeile, die kein Datum ist. Er bleibt unverändert in der Datei, und jedes Speichern schreibt ihn wieder hinein.</translation>
+    </message>
+    <message>
+        <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date. They are kept in the file as they are, and every Save writes them back.</source>
+        <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind. Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@ namespace calendar {
 
 namespace {
 
-notes::SaveResult save(
-    const QString &path, const FileProducer &produce, const StillExpected &stillExpected)
+platform::Outcome save(const QString &path, const FileProducer &produce,
+    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhileOut)
 {
 #ifdef Q_OS_UNIX
     // The replace is atomic only as a new file in the old one's place: other names of the old
@@ -35,31 +35,35 @@ notes::SaveResult save(
                                      : platform::Outcome::done();
         };
     }
-    const platform::Outcome written = writeFileAtomically(path, produce, options);
-    notes::SaveResult result{written.ok(), written.reason(), {}, replacedMeanwhile};
-    if (written && hardLinked)
-        result.notice = QCoreApplication::translate("calendar",
-            "The data file had other names (hard links). They keep the text it had before this "
-            "save: the save puts a new file in the old one's place.");
-    return result;
+    platform::Outcome written = writeFileAtomically(path, produce, options);
+    if (replacedMeanwhileOut)
+        *replacedMeanwhileOut = replacedMeanwhile;
+    if (notice)
+        *notice = written && hardLinked
+            ? QCoreApplication::translate("calendar",
+                "The data file had other names (hard links). They keep the text it had before "
+                "this save: the save puts a new file in the old one's place.")
+            : QString();
+    return written;
 }
 
 } // namespace
 
-notes::SaveResult saveDataFile(
-    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected)
+platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
+    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
 {
     return save(
-        path, [&bytes](const FileSink &sink) { sink(bytes); }, stillExpected);
+        path, [&bytes](const FileSink &sink) { sink(bytes); }, stillExpected, notice,
+        replacedMeanwhile);
 }
 
-notes::SaveResult saveDataFile(const QString &path, const notes::NoteTable &notes,
+platform::Outcome saveDataFile(const QString &path, const notes::NoteTable &notes,
     const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
-    const StillExpected &stillExpected)
+    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
 {
     return save(
         path, [&](const FileSink &sink) { notes::writeDataFile(notes, toDo, geometry, sink); },
-        stillExpected);
+        stillExpected, notice, replacedMeanwhile);
 }
 
 } // namespace calendar

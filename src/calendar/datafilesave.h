@@ -15,11 +15,14 @@ using StillExpected = std::function<bool()>;
 // folders; the new file keeps the old one's owner, group, mode, ACL and extended attributes
 // where the process may set them, and a symbolic link at path stays a link to the new file.
 // On failure the old file stays as it was. When stillExpected says no, nothing is replaced and
-// the result's replacedMeanwhile is set, for the caller to look at that file and save again.
-notes::SaveResult saveDataFile(
-    const QString &path, const QByteArray &bytes, const StillExpected &stillExpected = {});
-notes::SaveResult saveDataFile(const QString &path, const notes::NoteTable &notes,
+// `replacedMeanwhile` (when given) is set, for the caller to look at that file and save again.
+// `notice` (when given) gets what the user should know after a save that worked, if anything.
+platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
+    const StillExpected &stillExpected = {}, QString *notice = nullptr,
+    bool *replacedMeanwhile = nullptr);
+platform::Outcome saveDataFile(const QString &path, const notes::NoteTable &notes,
     const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
-    const StillExpected &stillExpected = {});
+    const StillExpected &stillExpected = {}, QString *notice = nullptr,
+    bool *replacedMeanwhile = nullptr);
 
 } // namespace calendar

@@ -115,7 +115,7 @@ QToolButton *monthButton(
 
 MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWeek, QWidget *parent)
     : QMainWindow(parent)
-    , m_file(notes::dataFilePathFromArguments(arguments))
+    , m_file(notes::dataFilePathFromArguments(arguments), m_calendar)
     , m_undoStack(new QUndoStack(this))
 {
     m_undoStack->setUndoLimit(undo::kUndoLimit);
@@ -129,7 +129,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     createPanes();
     bindEditorsToCalendar();
     m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
-    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_calendar, dataFilePath());
+    m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();
@@ -157,15 +157,11 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         m_declinedToOpen = true;
         return;
     }
-    notes::NoteTable read;
-    if (const auto header = m_file.load(this, read)) {
-        m_calendar.reload(std::move(read), header->toDo.value_or(QString()), false);
-        m_calendar.restoreGeometry(header->geometry);
-    }
+    m_safeKeeping->load();
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
-    m_safeKeeping->fileRead(m_file.loadedStamp(), m_file.takeLoadedBytes());
+    m_safeKeeping->fileRead();
     mainwindow::reportFirstPaintIfAsked(this);
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "calendar/calendar.h"
+#include "calendar/calendarfile.h"
 #include "exchange/exchangecommands.h"
 #include "notes/datafile.h"
-#include "opencalendar.h"
 #include "printing/printcommands.h"
 
 #include <QDate>
@@ -61,7 +61,7 @@ public:
         QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    const QString &dataFilePath() const { return m_file.dataFilePath(); }
+    const QString &dataFilePath() const { return m_file.dataFile(); }
     const calendar::Calendar &calendar() const { return m_calendar; }
     const notes::NoteTable &notes() const { return m_calendar.notes(); }
     QDate selectedDate() const;
@@ -143,10 +143,11 @@ private:
     void exportNotes();
     void importNotes();
 
-    mainwindow::OpenCalendar m_file;
     // What the window shows and Save writes: the notes, the To Do list, the geometry and
     // whether anything is unsaved.
     calendar::Calendar m_calendar;
+    // The calendar's files: load, lock, recovery file, change watch, merge, backups, save.
+    calendar::CalendarFile m_file;
     // The annual events added and removed and the imports, to undo and redo; Save leaves it as it
     // is and marks the notes saved at its index.
     QUndoStack *m_undoStack = nullptr;
@@ -155,7 +156,7 @@ private:
     printing::PrintCommands m_printCommands;
     // The last export choice and folder, kept while the program runs.
     exchange::ExchangeSession m_exchangeSession;
-    // The lock, the recovery file, backups and the merge at Save, the ends by signal.
+    // The file service's questions and messages, the ends by signal.
     std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
     bool m_declinedToOpen = false;
 

@@ -90,30 +90,18 @@ void MainWindow::storeDayNote()
 bool MainWindow::save()
 {
     storeGeometry();
-    recovery::GuardedSave saved;
-    const bool ok = m_file.save(
-        this,
-        [&] {
-            saved = m_safeKeeping->save();
-            return saved.result;
-        },
-        [&] { return m_safeKeeping->tellBefore(saved); });
-    // The file on disk is no copy of the calendar: nothing was written, and the user decides.
-    if (saved.refused != recovery::CopyFault::None)
-        return m_safeKeeping->askAboutRefusedFile(saved) && save();
-    if (ok) {
+    // The file service marks the calendar saved; the undo stack's saved state is the window's.
+    const bool saved = m_safeKeeping->save();
+    if (saved)
         m_undoStack->setClean();
-        m_calendar.markSaved();
-    }
-    m_safeKeeping->tellAbout(saved);
-    return ok;
+    return saved;
 }
 
 bool MainWindow::maybeClose()
 {
     if (m_safeKeeping->closesWithoutAsking())
         return true;
-    if (mainwindow::OpenCalendar::askToSaveChanges(this))
+    if (m_safeKeeping->askToSaveChanges())
         return save(); // a failed save keeps the window open
     m_safeKeeping->discardChanges();
     return true;
@@ -122,7 +110,7 @@ bool MainWindow::maybeClose()
 void MainWindow::commitData(QSessionManager &manager)
 {
     if (!manager.allowsInteraction()) {
-        m_safeKeeping->guard().writeRecoveryNow();
+        (void)m_file.writeRecoveryNow();
         return;
     }
     if (maybeClose())

@@ -1,4 +1,5 @@
-// SafeKeeping: the questions, messages and signals around the data file's guard.
+// SafeKeeping: the start-up questions, the messages of the recovery file, the line for a file
+// changed elsewhere and the end by a signal.
 #include "safekeeping.h"
 
 #include "folderopener.h"
@@ -33,8 +34,6 @@ QString recoverTitle()
 {
     return SafeKeeping::tr("Recover Unsaved Changes");
 }
-// The longest list of days in the message after a merge; the rest are counted.
-constexpr int kDaysListed = 20;
 // When the lock is taken after start-up: once the window has been drawn.
 constexpr std::chrono::milliseconds kLockDelay{300};
 
@@ -44,50 +43,21 @@ QString timeText(const QDateTime &time)
     return QLocale().toString(time, SafeKeeping::tr("MMMM d, yyyy h:mm AP"));
 }
 
-// A day slot as text; a slot of a day that its month lacks is named all the same.
-QString dayText(const notes::CellIndex &day)
-{
-    //: A day slot: month %1, day %2, year %3: "February 30, 1989"
-    return SafeKeeping::tr("%1 %2, %3")
-        .arg(QLocale().monthName(day.month))
-        .arg(day.day)
-        .arg(day.year);
-}
-
-QString mergedMessage(const recovery::GuardedSave &saved)
-{
-    QString text = SafeKeeping::tr("The data file was changed elsewhere since it was read. "
-                                   "Both copies' changes are merged and saved.");
-    if (saved.keptBoth.isEmpty() && !saved.toDoKeptBoth)
-        return text;
-    text += SafeKeeping::tr("\n\nChanged in both copies, and so keeping both texts:");
-    if (saved.toDoKeptBoth)
-        text += SafeKeeping::tr("\nthe To Do list");
-    for (qsizetype i = 0; i < saved.keptBoth.size() && i < kDaysListed; ++i)
-        text += u'\n' + dayText(saved.keptBoth[i]);
-    if (saved.keptBoth.size() > kDaysListed)
-        text += SafeKeeping::tr("\nand %1 more days").arg(saved.keptBoth.size() - kDaysListed);
-    return text;
-}
-
 } // namespace
 
-SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
-    const recovery::GuardFolders &folders, QObject *parent)
+SafeKeeping::SafeKeeping(QMainWindow &window, calendar::CalendarFile &file, QObject *parent)
     : QObject(parent)
     , m_window(window)
-    , m_calendar(calendar)
-    , m_guard(std::make_unique<recovery::DataFileGuard>(
-          dataFile, [this] { return state(); }, folders))
+    , m_file(file)
+    , m_calendar(file.calendar())
     , m_signals(std::make_unique<recovery::TerminationSignals>())
 {
-    connect(m_guard.get(), &recovery::DataFileGuard::changedOnDisk, this,
-        &SafeKeeping::onChangedOnDisk);
-    connect(m_guard.get(), &recovery::DataFileGuard::refusedCopyOnDisk, this,
+    connect(&m_file, &calendar::CalendarFile::changedOnDisk, this, &SafeKeeping::onChangedOnDisk);
+    connect(&m_file, &calendar::CalendarFile::refusedCopyOnDisk, this,
         [this] { showChangedElsewhere(true); });
     // Said once in a run, in the window: typing goes on whatever the recovery file does.
-    connect(m_guard.get(), &recovery::DataFileGuard::recoveryWriteFailed, this,
-        [this](const QString &error) {
+    connect(
+        &m_file, &calendar::CalendarFile::recoveryWriteFailed, this, [this](const QString &error) {
             std::fprintf(stderr, "dendra-calendar: the recovery file could not be written: %s\n",
                 qPrintable(error));
             tellRecoveryTrouble(tr("The recovery file could not be written: %1\n\nUntil it can be, "
@@ -95,7 +65,7 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
                                    "properly.")
                                     .arg(error));
         });
-    connect(m_guard.get(), &recovery::DataFileGuard::recoveryMoved, this,
+    connect(&m_file, &calendar::CalendarFile::recoveryMoved, this,
         [this](const QString &path, const QString &reason) {
             tellRecoveryTrouble(
                 tr("The recovery file could not be written in its place: %1\n\nIt is "
@@ -104,7 +74,7 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
         });
     connect(
         m_signals.get(), &recovery::TerminationSignals::received, this, &SafeKeeping::endBySignal);
-    // A reload is no change: it emits none of these.
+    // A reload is no change: it emits none of these. (The file service follows them too.)
     connect(&m_calendar, &calendar::Calendar::noteChanged, this, &SafeKeeping::changed);
     connect(&m_calendar, &calendar::Calendar::notesChanged, this, &SafeKeeping::changed);
     connect(&m_calendar, &calendar::Calendar::toDoChanged, this, &SafeKeeping::changed);
@@ -130,17 +100,12 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, cons
 
 SafeKeeping::~SafeKeeping() = default;
 
-recovery::CalendarState SafeKeeping::state() const
-{
-    return {m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry()};
-}
-
 bool SafeKeeping::lockOrAsk()
 {
     // Taking the lock waits for the disk (the lock file is synced), some milliseconds or more:
     // when there is no lock file to ask about, it is taken once the window is up. Should a
     // copy started at the same moment have taken it first, the question comes then.
-    if (!recovery::DataFileLock::lockFileExists(m_guard->dataFile())) {
+    if (!recovery::DataFileLock::lockFileExists(m_file.dataFile())) {
         QTimer::singleShot(kLockDelay, this, [this] {
             if (!takeLock())
                 QCoreApplication::exit(0);
@@ -152,14 +117,14 @@ bool SafeKeeping::lockOrAsk()
 
 bool SafeKeeping::takeLock()
 {
-    const recovery::LockStatus status = m_guard->lock();
+    const recovery::LockStatus status = m_file.lock();
     // With the lock, no other copy is saving: a new file of a save beside the data file is
     // what a save killed before its end left.
     if (status == recovery::LockStatus::Locked)
-        m_guard->removeUnfinishedSaves();
+        m_file.removeUnfinishedSaves();
     if (status != recovery::LockStatus::HeldElsewhere)
         return true; // locked, or no lock can be made there: neither stops the program
-    const recovery::LockHolder holder = m_guard->lockHolder();
+    const recovery::LockHolder holder = m_file.lockHolder();
     const QString question = holder.known
         ? tr("This data file is already open in Dendra Calendar (process %1 on %2). "
              "Open it anyway?")
@@ -172,14 +137,34 @@ bool SafeKeeping::takeLock()
     if (answer != QMessageBox::Yes || m_ending)
         return false;
     // The recovery file by the data file's name is the other copy's: this one keeps its own.
-    m_guard->useRecoveryFileOfThisProcess();
+    m_file.useRecoveryFileOfThisProcess();
     return true;
 }
 
-void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
+void SafeKeeping::load()
 {
-    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), stamp, m_calendar.geometry());
-    m_guard->hashInBackground(std::move(bytes));
+    if (const platform::Outcome read = m_file.load(); !read) {
+        platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
+            tr("The data file \"%1\" could not be read: %2.\n\n"
+               "The calendar starts empty. Saving will ask before it replaces that file.")
+                .arg(m_file.dataFile(), read.reason()));
+        return;
+    }
+    if (const qsizetype days = m_calendar.notes().keptDayCount(); days > 0) {
+        platform::plainTextBox(QMessageBox::Information, &m_window, programName(),
+            days == 1 ? tr("The data file holds one day that the calendar cannot show: a date "
+                           "before 1988 or after 2038, or a date line that is no date. It is "
+                           "kept in the file as it is, and every Save writes it back.")
+                      : tr("The data file holds %1 days that the calendar cannot show: dates "
+                           "before 1988 or after 2038, or date lines that are no date. They are "
+                           "kept in the file as they are, and every Save writes them back.")
+                            .arg(QLocale().toString(days)));
+    }
+}
+
+void SafeKeeping::fileRead()
+{
+    m_file.rememberAsRead();
     m_fileRead = true;
     offerRecovery();
 }
@@ -187,7 +172,7 @@ void SafeKeeping::fileRead(const recovery::FileStamp &stamp, QByteArray bytes)
 void SafeKeeping::offerRecovery()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const QList<recovery::RecoveredFile> files = m_guard->readRecovery(now);
+    const QList<recovery::RecoveredFile> files = m_file.readRecovery(now);
     if (files.isEmpty())
         return;
     // Each file taken in is merged into what is shown, against the notes read: two copies'
@@ -205,7 +190,7 @@ void SafeKeeping::offerRecovery()
             platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
                 tr("The recovery file \"%1\" could not be read: %2\n\nIt is kept as it is.")
                     .arg(shownPath, file.error));
-            ownKept = ownKept || file.path == m_guard->recoveryPath();
+            ownKept = ownKept || file.path == m_file.recoveryPath();
             continue;
         }
         QString question;
@@ -225,7 +210,7 @@ void SafeKeeping::offerRecovery()
         if (m_ending)
             return; // a question cut short by a signal: the files are offered again next time
         if (answer != QMessageBox::Yes) {
-            if (!m_guard->declineRecovery(file, now)) {
+            if (!m_file.declineRecovery(file, now)) {
                 platform::plainTextBox(QMessageBox::Warning, &m_window, recoverTitle(),
                     tr("The recovery file \"%1\" could not be moved aside; it is offered "
                        "again at the next start.")
@@ -243,14 +228,14 @@ void SafeKeeping::offerRecovery()
     }
     // A file kept at the own name is not written over: the changes go under another name.
     if (ownKept)
-        m_guard->useRecoveryFileOfThisProcess();
+        m_file.useRecoveryFileOfThisProcess();
     if (taken.isEmpty())
         return;
     // Shown as unsaved changes: the data file stays as it is until the next Save.
     m_calendar.reload(std::move(shown), toDo, true);
     if (geometry)
         m_calendar.restoreGeometry(*geometry);
-    m_guard->tookInRecovery(taken, now);
+    m_file.tookInRecovery(taken, now);
 }
 
 void SafeKeeping::tellRecoveryTrouble(const QString &text)
@@ -265,46 +250,14 @@ void SafeKeeping::changed()
 {
     if (!m_fileRead)
         return;
-    m_guard->changed();
     m_sessionAnswered = false; // the session's end was called off: the next close asks again
-}
-
-recovery::GuardedSave SafeKeeping::save()
-{
-    // The guard merges into what it is given; the document takes the merge when there is one.
-    notes::NoteTable notes = m_calendar.notes();
-    QString toDo = m_calendar.toDo();
-    recovery::GuardedSave saved
-        = m_guard->save(notes, toDo, m_calendar.geometry(), platform::today());
-    if (saved.merged)
-        m_calendar.reload(std::move(notes), toDo, !saved.result.ok);
-    m_changedElsewhereBar->setVisible(m_guard->changedElsewhere());
-    return saved;
-}
-
-bool SafeKeeping::tellBefore(const recovery::GuardedSave &saved)
-{
-    if (!saved.backupError.isEmpty()) {
-        platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
-            tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
-               "The Save goes on without it.")
-                .arg(QDir::toNativeSeparators(m_guard->folders().backups), saved.backupError));
-    }
-    return saved.refused == recovery::CopyFault::None;
-}
-
-void SafeKeeping::tellAbout(const recovery::GuardedSave &saved)
-{
-    if (saved.merged && saved.result.ok)
-        platform::plainTextBox(
-            QMessageBox::Information, &m_window, programName(), mergedMessage(saved));
 }
 
 void SafeKeeping::discardChanges()
 {
     // A question cut short by a signal is no No: the recovery file just written stays.
     if (!m_ending)
-        m_guard->discardChanges();
+        m_file.discardChanges();
 }
 
 void SafeKeeping::showChangedElsewhere(bool refusedCopy)
@@ -317,44 +270,32 @@ void SafeKeeping::showChangedElsewhere(bool refusedCopy)
     m_changedElsewhereBar->show();
 }
 
-void SafeKeeping::onChangedOnDisk(const recovery::ChangeCheck &check)
+void SafeKeeping::onChangedOnDisk()
 {
-    if (m_guard->hasUnsavedChanges()) {
-        // The copy is read in the background; refusedCopyOnDisk follows if it is no calendar.
+    // Nothing unsaved: the file service read the file again (the grid keeps its selected
+    // day), or told refusedCopyOnDisk. Else the copy is read in the background, and
+    // refusedCopyOnDisk follows if it is no calendar.
+    if (m_file.hasUnsavedChanges())
         showChangedElsewhere(false);
-        return;
-    }
-    // Nothing unsaved: the file is read again; the grid keeps its selected day.
-    notes::NoteTable reread;
-    const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
-    if (recovery::copyFault(header) != recovery::CopyFault::None) {
-        // An emptied file or a stub is no calendar to show: the notes shown may be the only
-        // copy left. The next Save asks about it.
-        m_guard->keepShownOverDisk();
-        showChangedElsewhere(true);
-        return;
-    }
-    m_calendar.reload(std::move(reread), header.toDo.value_or(QString()), false);
-    m_guard->remember(m_calendar.notes(), m_calendar.toDo(), check.stamp, m_calendar.geometry());
 }
 
 bool SafeKeeping::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &m_window && event->type() == QEvent::ActivationChange
         && m_window.isActiveWindow())
-        m_guard->checkNow();
+        m_file.checkNow();
     return QObject::eventFilter(watched, event);
 }
 
 void SafeKeeping::endBySignal(int signalNumber)
 {
     m_ending = true;
-    const notes::SaveResult written = m_guard->writeRecoveryNow();
-    if (!written.ok) {
+    const platform::Outcome written = m_file.writeRecoveryNow();
+    if (!written) {
         std::fprintf(stderr,
             "dendra-calendar: signal %d: the recovery file could not be "
             "written: %s\n",
-            signalNumber, qPrintable(written.error));
+            signalNumber, qPrintable(written.reason()));
     }
     // Every event loop ends, a question's too, and with them the program; during start-up
     // the main loop is not running yet, and ends as soon as it is.
@@ -364,7 +305,7 @@ void SafeKeeping::endBySignal(int signalNumber)
 
 void SafeKeeping::openBackupsFolder()
 {
-    const QString folder = m_guard->folders().backups;
+    const QString folder = m_file.folders().backups;
     QDir().mkpath(folder);
     openFolder(&m_window, folder, programName(),
         tr("No program opened the backups folder. It is here:\n\n%1"));

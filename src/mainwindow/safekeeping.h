@@ -1,14 +1,13 @@
-// SafeKeeping: the window's side of keeping the data file safe. It asks the start-up
-// questions (the file open elsewhere, the recovery of unsaved changes), keeps the recovery
-// file up to date with the calendar document's changes, ends the program on SIGTERM, SIGHUP
-// and SIGINT, saves through the guard (backup, merge) with its messages, and shows the line
+// SafeKeeping: the window's side of the file service. It asks the questions and shows the
+// messages of the diary's files: the start-up questions (the file open elsewhere, an unreadable
+// file, the recovery of unsaved changes), Save's (merge, backup, a file that is no calendar)
+// and the closing question; ends the program on SIGTERM, SIGHUP and SIGINT, and shows the line
 // under the menu bar when the file changed elsewhere.
 #pragma once
 
-#include "calendar/calendar.h"
-#include "notes/datafile.h"
-#include "recovery/datafileguard.h"
+#include "calendar/calendarfile.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -28,44 +27,39 @@ class SafeKeeping : public QObject
 {
     Q_OBJECT
 public:
-    // `calendar` is the window's document: its changes are followed by the recovery file, and
-    // a recovery, a merge or a file read again go into it.
-    SafeKeeping(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
-        const recovery::GuardFolders &folders = recovery::GuardFolders::standard(),
-        QObject *parent = nullptr);
+    // `file` is the window's file service, over the window's calendar document, into which a
+    // recovery goes.
+    SafeKeeping(QMainWindow &window, calendar::CalendarFile &file, QObject *parent = nullptr);
     ~SafeKeeping() override;
 
     // Before the file is read: takes the lock, asking when another copy of the program holds
     // it. False when the answer is No: the program ends without touching anything. With no
     // lock file there, the lock is taken a moment later, when the window is up.
     bool lockOrAsk();
-    // After the file was read, with its stamp and bytes (empty when none were read):
-    // remembers it as the base of a merge, then offers the recovery of a run that did not end
-    // properly. Changes before count as none.
-    void fileRead(const recovery::FileStamp &stamp, QByteArray bytes);
+    // Reads the data file into the calendar. A file that exists but cannot be read is told,
+    // and the calendar starts empty; so are days kept in the file that the calendar cannot show.
+    void load();
+    // After the file was read and the window took its geometry: the calendar is the base of a
+    // merge, then the recovery of a run that did not end properly is offered. Changes before
+    // count as none.
+    void fileRead();
 
-    bool hasUnsavedChanges() const { return m_guard->hasUnsavedChanges(); }
+    bool hasUnsavedChanges() const { return m_file.hasUnsavedChanges(); }
 
-    // Writes the data file through the guard: the day's backup, the merge with a copy changed
-    // elsewhere (shown at once), then the file. The caller tells a failure as before, and then
-    // the rest with tellAbout().
-    recovery::GuardedSave save();
-    // What a Save has to tell before its own result: the backup that failed, which came
-    // first. False when the Save's result is not to be told: the file on disk was refused.
-    bool tellBefore(const recovery::GuardedSave &saved);
-    // The messages after a Save: the merge and its days that kept both texts.
-    void tellAbout(const recovery::GuardedSave &saved);
-    // The file on disk is no copy of the calendar (saved.refused): asks whether to save over
-    // it, save the calendar elsewhere or cancel. True for "over it": the next save replaces
-    // that file. Saving elsewhere writes a copy and keeps the changes unsaved here.
-    bool askAboutRefusedFile(const recovery::GuardedSave &saved);
+    // Save, while the window waits: asks first when the file was unreadable at start-up, then
+    // saves through the file service (the day's backup, the merge with a copy changed
+    // elsewhere, shown at once), and tells what came of it. A file in its place that is no
+    // calendar asks whether to save over it. False when nothing was written.
+    bool save();
+    // The closing question, "Save Changes"; true when the answer is Yes.
+    bool askToSaveChanges();
     // No at closing: the changes are given up and the recovery file removed.
     void discardChanges();
     // True when the window may close without its question: the program is ending by a signal,
     // or the session's end already had its answer.
     bool closesWithoutAsking() const { return m_ending || m_sessionAnswered; }
 
-    recovery::DataFileGuard &guard() { return *m_guard; }
+    calendar::CalendarFile &file() { return m_file; }
 
     // The end of the session had the window's closing question answered: the window closes
     // then without it. An unsaved change calls that off.
@@ -80,10 +74,15 @@ protected:
 
 private:
     bool takeLock();
-    recovery::CalendarState state() const;
     void offerRecovery();
+    // The file on disk is no copy of the calendar (saved.refused): asks whether to save over
+    // it, save the calendar elsewhere or cancel. True for "over it": the next save replaces
+    // that file. Saving elsewhere writes a copy and keeps the changes unsaved here.
+    bool askAboutRefusedFile(const calendar::SaveOutcome &saved);
+    // The messages of a Save: the backup that failed, which came first, then the result.
+    void tellAbout(const calendar::SaveOutcome &saved);
     void tellRecoveryTrouble(const QString &text);
-    void onChangedOnDisk(const recovery::ChangeCheck &check);
+    void onChangedOnDisk();
     // The line under the menu bar: a copy to merge at the next Save, or one that Save asks about.
     void showChangedElsewhere(bool refusedCopy);
     void endBySignal(int signalNumber);
@@ -92,8 +91,8 @@ private:
     void changed();
 
     QMainWindow &m_window;
+    calendar::CalendarFile &m_file;
     calendar::Calendar &m_calendar;
-    std::unique_ptr<recovery::DataFileGuard> m_guard;
     std::unique_ptr<recovery::TerminationSignals> m_signals;
     QToolBar *m_changedElsewhereBar = nullptr;
     QLabel *m_changedElsewhereLine = nullptr;

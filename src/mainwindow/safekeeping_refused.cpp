@@ -1,6 +1,5 @@
 // SafeKeeping's question when a Save finds in the data file's place a file that is no copy of
 // the calendar: save over it, save the calendar elsewhere, or cancel.
-#include "calendar/datafilesave.h"
 #include "platform/plaintextbox.h"
 #include "safekeeping.h"
 
@@ -14,9 +13,9 @@
 
 namespace mainwindow {
 
-bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
+bool SafeKeeping::askAboutRefusedFile(const calendar::SaveOutcome &saved)
 {
-    const QString path = QDir::toNativeSeparators(m_guard->dataFile());
+    const QString path = QDir::toNativeSeparators(m_file.dataFile());
     const QString text = saved.refused == recovery::CopyFault::NoRecord
         ? tr("The data file \"%1\" was changed elsewhere and now holds no notes: it may have "
              "been emptied or replaced by another program.\n\n"
@@ -39,14 +38,14 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
     if (m_ending)
         return false;
     if (box.clickedButton() == over) {
-        m_guard->replaceRefused(saved.refusedStamp);
+        m_file.replaceRefused(saved.refusedStamp);
         return true;
     }
     if (box.clickedButton() != elsewhere)
         return false;
 
     const QString title = tr("Save Elsewhere");
-    QFileDialog dialog(&m_window, title, QFileInfo(m_guard->dataFile()).absolutePath());
+    QFileDialog dialog(&m_window, title, QFileInfo(m_file.dataFile()).absolutePath());
     dialog.setObjectName(QStringLiteral("saveElsewhereFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -55,15 +54,14 @@ bool SafeKeeping::askAboutRefusedFile(const recovery::GuardedSave &saved)
         return false;
     const QString copy = dialog.selectedFiles().constFirst();
     // A copy only: this window stays with its data file, whose changes stay unsaved.
-    const notes::SaveResult written
-        = calendar::saveDataFile(copy, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
-    platform::plainTextBox(written.ok ? QMessageBox::Information : QMessageBox::Warning, &m_window,
+    const platform::Outcome written = m_file.saveCopyTo(copy);
+    platform::plainTextBox(written ? QMessageBox::Information : QMessageBox::Warning, &m_window,
         title,
-        written.ok ? tr("The calendar is saved to \"%1\". The data file \"%2\" is "
-                        "left as it is, and the changes count as unsaved there.")
-                         .arg(QDir::toNativeSeparators(copy), path)
-                   : tr("The calendar could not be saved to \"%1\": %2.")
-                         .arg(QDir::toNativeSeparators(copy), written.error));
+        written ? tr("The calendar is saved to \"%1\". The data file \"%2\" is "
+                     "left as it is, and the changes count as unsaved there.")
+                      .arg(QDir::toNativeSeparators(copy), path)
+                : tr("The calendar could not be saved to \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(copy), written.reason()));
     return false;
 }
 

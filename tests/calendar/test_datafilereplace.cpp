@@ -38,22 +38,27 @@ TEST(SaveDataFile, TheLastLookBeforeTheRenameCanStopIt)
     const QString path = dir.filePath(QStringLiteral("diary.cal"));
     writeFile(path, "old\r\n");
     int asked = 0;
-    const notes::SaveResult stopped = calendar::saveDataFile(path, "new\r\n", [&] {
-        ++asked;
-        // The new file is complete beside the old one when the question comes.
-        EXPECT_EQ(entries(dir.path()).size(), 2);
-        return false;
-    });
+    bool replacedMeanwhile = false;
+    const platform::Outcome stopped = calendar::saveDataFile(
+        path, "new\r\n",
+        [&] {
+            ++asked;
+            // The new file is complete beside the old one when the question comes.
+            EXPECT_EQ(entries(dir.path()).size(), 2);
+            return false;
+        },
+        nullptr, &replacedMeanwhile);
     EXPECT_EQ(asked, 1);
-    EXPECT_FALSE(stopped.ok);
-    EXPECT_TRUE(stopped.replacedMeanwhile);
-    EXPECT_FALSE(stopped.error.isEmpty());
+    EXPECT_FALSE(stopped.ok());
+    EXPECT_TRUE(replacedMeanwhile);
+    EXPECT_FALSE(stopped.reason().isEmpty());
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("diary.cal")));
 
-    const notes::SaveResult done = calendar::saveDataFile(path, "new\r\n", [] { return true; });
-    EXPECT_TRUE(done.ok);
-    EXPECT_FALSE(done.replacedMeanwhile);
+    const platform::Outcome done = calendar::saveDataFile(
+        path, "new\r\n", [] { return true; }, nullptr, &replacedMeanwhile);
+    EXPECT_TRUE(done.ok());
+    EXPECT_FALSE(replacedMeanwhile);
     EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
 }
 
@@ -64,7 +69,7 @@ QStringList namesOfNewFiles(const QString &path, int count)
     const QString folder = QFileInfo(path).absolutePath();
     QStringList names;
     for (int i = 0; i < count; ++i) {
-        calendar::saveDataFile(path, "new\r\n", [&] {
+        (void)calendar::saveDataFile(path, "new\r\n", [&] {
             for (const QString &name : entries(folder))
                 if (name.startsWith(QStringLiteral("diary.cal.")) && !names.contains(name))
                     names << name;

@@ -57,8 +57,8 @@ TEST(SaveDataFile, NameThatIsNotUtf8IsTheFileReadAndWritten)
     const notes::LoadResult loaded = notes::loadDataFile(path);
     EXPECT_EQ(loaded.status, notes::LoadStatus::Loaded);
     EXPECT_EQ(loaded.bytes, QByteArray("old\r\n"));
-    const notes::SaveResult saved = calendar::saveDataFile(path, "new\r\n");
-    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    const platform::Outcome saved = calendar::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
 
     QList<QByteArray> names; // as the system has them, not decoded by Qt
     DIR *folder = ::opendir(QFile::encodeName(dir.path()).constData());
@@ -76,12 +76,12 @@ TEST(SaveDataFile, CreatesMissingFoldersAndReplacesTheOldFile)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("a/b/DendraCal2.cal"));
-    notes::SaveResult r = calendar::saveDataFile(path, "first\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    platform::Outcome r = calendar::saveDataFile(path, "first\r\n");
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
     EXPECT_EQ(readFile(path), QByteArray("first\r\n"));
 
     r = calendar::saveDataFile(path, "second\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
     EXPECT_EQ(readFile(path), QByteArray("second\r\n"));
     EXPECT_EQ(entries(dir.filePath(QStringLiteral("a/b"))),
         QStringList(QStringLiteral("DendraCal2.cal")));
@@ -97,8 +97,8 @@ TEST(SaveDataFile, NamesUpToTheFolderLimitSaveAndLeaveNoTemporary)
              QString(251, u'n') + QStringLiteral(".cal"), QString(127, u'é')}) {
         const QString path = dir.filePath(name);
         writeFile(path, "old\r\n");
-        const notes::SaveResult r = calendar::saveDataFile(path, "new\r\n");
-        ASSERT_TRUE(r.ok) << name.toUtf8().size() << ": " << r.error.toStdString();
+        const platform::Outcome r = calendar::saveDataFile(path, "new\r\n");
+        ASSERT_TRUE(r.ok()) << name.toUtf8().size() << ": " << r.reason().toStdString();
         EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
         EXPECT_EQ(entries(dir.path()), QStringList(name));
         QFile::remove(path);
@@ -121,8 +121,8 @@ TEST(SaveDataFile, ThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
     ASSERT_EQ(::symlink("real/later.cal", QFile::encodeName(dangling).constData()), 0);
 
     for (const QString &link : {first, dangling}) {
-        const notes::SaveResult r = calendar::saveDataFile(link, "new\r\n");
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        const platform::Outcome r = calendar::saveDataFile(link, "new\r\n");
+        ASSERT_TRUE(r.ok()) << r.reason().toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << link.toStdString();
         EXPECT_EQ(readFile(link), QByteArray("new\r\n")) << link.toStdString();
     }
@@ -139,8 +139,8 @@ TEST(SaveDataFile, ReplacesAFifoOnceTheUserAgreed)
     ASSERT_TRUE(dir.isValid());
     const QString fifo = dir.filePath(QStringLiteral("fifo.cal"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const notes::SaveResult r = calendar::saveDataFile(fifo, "new\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const platform::Outcome r = calendar::saveDataFile(fifo, "new\r\n");
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
     EXPECT_TRUE(QFileInfo(fifo).isFile());
     EXPECT_EQ(readFile(fifo), QByteArray("new\r\n"));
 }
@@ -178,14 +178,15 @@ TEST(SaveDataFile, NewFileKeepsTheOwnerGroupAndMode)
         writeFile(path, "old\r\n");
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, group), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-        const notes::SaveResult r = calendar::saveDataFile(path, "new\r\n");
-        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        QString notice;
+        const platform::Outcome r = calendar::saveDataFile(path, "new\r\n", {}, &notice);
+        ASSERT_TRUE(r.ok()) << r.reason().toStdString();
         EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
         const struct stat st = statOf(path);
         EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(st.st_uid, owner) << std::oct << mode;
         EXPECT_EQ(st.st_gid, group) << std::oct << mode;
-        EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
+        EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
     }
 }
 
@@ -217,8 +218,8 @@ TEST(SaveDataFile, NewFileKeepsTheAclAndExtendedAttributes)
         GTEST_SKIP() << "the file system holds no ACL: " << qt_error_string(errno).toStdString();
     const mode_t mode = statOf(path).st_mode & 07777;
 
-    const notes::SaveResult r = calendar::saveDataFile(path, "new\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const platform::Outcome r = calendar::saveDataFile(path, "new\r\n");
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
     EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
     EXPECT_EQ(attribute(path, "user.tag"), QByteArray("blue"));
     EXPECT_EQ(attribute(path, "system.posix_acl_access").toHex(), acl.toHex());
@@ -234,15 +235,16 @@ TEST(SaveDataFile, HardLinkKeepsTheOldTextAndTheFirstSaveSaysSo)
     writeFile(path, "old\r\n");
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
 
-    notes::SaveResult r = calendar::saveDataFile(path, "new\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_FALSE(r.notice.isEmpty());
+    QString notice;
+    platform::Outcome r = calendar::saveDataFile(path, "new\r\n", {}, &notice);
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
+    EXPECT_FALSE(notice.isEmpty());
     EXPECT_EQ(readFile(path), QByteArray("new\r\n"));
     EXPECT_EQ(readFile(other), QByteArray("old\r\n"));
     // The data file is a file of its own now: nothing more to say.
-    r = calendar::saveDataFile(path, "newer\r\n");
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_TRUE(r.notice.isEmpty()) << r.notice.toStdString();
+    r = calendar::saveDataFile(path, "newer\r\n", {}, &notice);
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
 }
 
 TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
@@ -258,14 +260,15 @@ TEST(SaveDataFile, FailureGivesAReasonAndKeepsWhatWasThere)
     writeFile(folder + QStringLiteral("/inside"), "inside\r\n");
 
     for (const QString &path : {blocker + QStringLiteral("/DendraCal2.cal"), folder}) {
-        const notes::SaveResult r = calendar::saveDataFile(path, "new\r\n");
-        EXPECT_FALSE(r.ok) << path.toStdString();
-        EXPECT_FALSE(r.error.isEmpty()) << path.toStdString();
-        EXPECT_FALSE(r.error.endsWith(u'.')) << r.error.toStdString();
+        const platform::Outcome r = calendar::saveDataFile(path, "new\r\n");
+        EXPECT_FALSE(r.ok()) << path.toStdString();
+        EXPECT_FALSE(r.reason().isEmpty()) << path.toStdString();
+        EXPECT_FALSE(r.reason().endsWith(u'.')) << r.reason().toStdString();
     }
     // The system's own reason is named, not "Unknown error".
     EXPECT_TRUE(calendar::saveDataFile(blocker + QStringLiteral("/DendraCal2.cal"), "new\r\n")
-                    .error.contains(qt_error_string(ENOTDIR)));
+                    .reason()
+                    .contains(qt_error_string(ENOTDIR)));
     EXPECT_EQ(readFile(blocker), QByteArray("old contents\r\n"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(readFile(folder + QStringLiteral("/inside")), QByteArray("inside\r\n"));
@@ -286,12 +289,12 @@ TEST(SaveDataFile, ShortWriteFailsAndKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const notes::SaveResult r = calendar::saveDataFile(path, QByteArray(100000, 'x'));
+    const platform::Outcome r = calendar::saveDataFile(path, QByteArray(100000, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedSignal);
 
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.reason().isEmpty());
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }
@@ -318,8 +321,8 @@ TEST(SaveDataFile, NotesStreamIntoTheFileAsTheWriterWritesThem)
     writeFile(path, "old\r\n");
     const notes::NoteTable t = yearOfNotes();
     const notes::WindowGeometry geometry{1335, 870, 12000, 7000};
-    const notes::SaveResult r = calendar::saveDataFile(path, t, QStringLiteral("todo"), geometry);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const platform::Outcome r = calendar::saveDataFile(path, t, QStringLiteral("todo"), geometry);
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
     EXPECT_EQ(readFile(path), notes::writeDataFile(t, QStringLiteral("todo"), geometry));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }
@@ -339,14 +342,14 @@ TEST(SaveDataFile, StreamedShortWriteFailsWithTheByteCountsAndKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const notes::SaveResult r = calendar::saveDataFile(path, t, QString(), std::nullopt);
+    const platform::Outcome r = calendar::saveDataFile(path, t, QString(), std::nullopt);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedSignal);
 
-    EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.contains(QStringLiteral(" of %1 bytes").arg(total)))
-        << r.error.toStdString();
-    EXPECT_TRUE(r.error.contains(qt_error_string(EFBIG))) << r.error.toStdString();
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.reason().contains(QStringLiteral(" of %1 bytes").arg(total)))
+        << r.reason().toStdString();
+    EXPECT_TRUE(r.reason().contains(qt_error_string(EFBIG))) << r.reason().toStdString();
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList(QStringLiteral("DendraCal2.cal")));
 }
@@ -360,10 +363,10 @@ TEST(SaveDataFile, ReadOnlyFolderFailsAndKeepsTheOldFile)
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
     writeFile(path, "old\r\n");
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const notes::SaveResult r = calendar::saveDataFile(path, "new\r\n");
+    const platform::Outcome r = calendar::saveDataFile(path, "new\r\n");
     QFile::setPermissions(
         dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.reason().isEmpty());
     EXPECT_EQ(readFile(path), QByteArray("old\r\n"));
 }

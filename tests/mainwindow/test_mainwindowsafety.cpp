@@ -279,7 +279,7 @@ TEST_F(MainWindowSafetyTest, OpenBackupsFolderShowsTheFolderInTheFileManagerOrNa
 
 void replaceOnDisk(const QString &path, const QByteArray &bytes)
 {
-    ASSERT_TRUE(calendar::saveDataFile(path, bytes).ok);
+    ASSERT_TRUE(calendar::saveDataFile(path, bytes).ok());
 }
 
 TEST_F(MainWindowSafetyTest, AFileChangedOnDiskIsReadAgainOrMergedAtSave)

@@ -28,6 +28,26 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// The file service, made before its questions and gone after them, as the main window has it.
+struct FileService
+{
+    FileService(
+        calendar::Calendar &calendar, const QString &dataFile, const calendar::FileFolders &folders)
+        : service(dataFile, calendar, folders)
+    { }
+    calendar::CalendarFile service;
+};
+
+// The file service and its questions.
+struct Opened : FileService, mainwindow::SafeKeeping
+{
+    Opened(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
+        const calendar::FileFolders &folders)
+        : FileService(calendar, dataFile, folders)
+        , SafeKeeping(window, service)
+    { }
+};
+
 // A window and its calendar document, as the main window has them, and a data file with one
 // note.
 struct Fixture
@@ -40,16 +60,23 @@ struct Fixture
         notes::NoteTable read;
         read.setCell(9, 22, 2002, QStringLiteral("as read"));
         fileBytes = notes::writeDataFile(read, QStringLiteral("milk"), std::nullopt);
-        calendar::saveDataFile(dataFile, fileBytes);
+        (void)calendar::saveDataFile(dataFile, fileBytes);
         calendar.reload(read, QStringLiteral("milk"), false);
         QObject::connect(&calendar, &calendar::Calendar::geometryRestored,
             [this] { appliedLeft = calendar.restoredGeometry()[0]; });
         QObject::connect(&calendar, &calendar::Calendar::reloaded, [this] { ++reloads; });
     }
 
-    std::unique_ptr<mainwindow::SafeKeeping> start()
+    std::unique_ptr<Opened> start()
     {
-        return std::make_unique<mainwindow::SafeKeeping>(window, calendar, dataFile, folders);
+        return std::make_unique<Opened>(window, calendar, dataFile, folders);
+    }
+    // The start-up's reading of the file, as the window does it; the reloads counted after it.
+    void read(Opened &opened)
+    {
+        opened.load();
+        reloads = 0;
+        opened.fileRead();
     }
     const notes::NoteTable &notes() const { return calendar.notes(); }
     // Typing into the day editor, as the window passes it on.
@@ -62,7 +89,7 @@ struct Fixture
 
     QTemporaryDir dir;
     QString dataFile;
-    recovery::GuardFolders folders;
+    calendar::FileFolders folders;
     QMainWindow window;
     calendar::Calendar calendar;
     QByteArray fileBytes;
@@ -95,7 +122,7 @@ TEST(SafeKeeping, AFileOpenElsewhereAsksAndNoTouchesNothing)
     auto third = f.start();
     answerNextMessageBox(QMessageBox::Yes);
     EXPECT_TRUE(third->lockOrAsk());
-    EXPECT_NE(third->guard().recoveryPath(), first->guard().recoveryPath());
+    EXPECT_NE(third->file().recoveryPath(), first->file().recoveryPath());
 }
 
 void writeRecovery(Fixture &f, const char *note)
@@ -116,7 +143,7 @@ TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Yes, &seen);
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
 
     EXPECT_EQ(seen.title, QStringLiteral("Recover Unsaved Changes"));
     EXPECT_EQ(seen.text,
@@ -130,10 +157,10 @@ TEST(SafeKeeping, RecoveryAtStartUpYesShowsTheChangesUnsaved)
     EXPECT_TRUE(keeping->hasUnsavedChanges());
     EXPECT_EQ(readFile(f.dataFile), f.fileBytes); // untouched until the next Save
 
-    ASSERT_TRUE(keeping->save().result.ok);
+    ASSERT_TRUE(keeping->save());
     EXPECT_TRUE(readFile(f.dataFile).contains("typed before the crash"));
-    keeping->guard().waitForWrites();
-    EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
+    keeping->file().waitForWrites();
+    EXPECT_FALSE(QFileInfo::exists(keeping->file().recoveryPath()));
 }
 
 TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
@@ -143,10 +170,10 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     {
         auto keeping = f.start();
         answerNextMessageBox(QMessageBox::No);
-        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+        f.read(*keeping);
         EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("as read"));
         EXPECT_FALSE(keeping->hasUnsavedChanges());
-        EXPECT_FALSE(QFileInfo::exists(keeping->guard().recoveryPath()));
+        EXPECT_FALSE(QFileInfo::exists(keeping->file().recoveryPath()));
         EXPECT_EQ(QDir(f.folders.state).entryList({QStringLiteral("*.set-aside")}).size(), 1);
     }
     const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
@@ -157,16 +184,16 @@ TEST(SafeKeeping, RecoveryAtStartUpNoSetsTheFileAsideAndAnUnreadableOneIsKept)
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be read"))) << seen.text.toStdString();
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
     // Typing after it goes into a recovery file of another name: the kept one stays kept.
     f.type("typed after");
-    ASSERT_TRUE(keeping->guard().writeRecoveryNow().ok);
-    EXPECT_NE(keeping->guard().recoveryPath(), path);
+    ASSERT_TRUE(keeping->file().writeRecoveryNow().ok());
+    EXPECT_NE(keeping->file().recoveryPath(), path);
     EXPECT_EQ(readFile(path), QByteArray("no recovery file\r\n"));
-    EXPECT_TRUE(readFile(keeping->guard().recoveryPath()).contains("typed after"));
+    EXPECT_TRUE(readFile(keeping->file().recoveryPath()).contains("typed after"));
 }
 
 TEST(SafeKeeping, ACutRecoveryFileIsOfferedAsPartlyWrittenAndMergedIntoTheFileRead)
@@ -175,6 +202,8 @@ TEST(SafeKeeping, ACutRecoveryFileIsOfferedAsPartlyWrittenAndMergedIntoTheFileRe
     notes::NoteTable read = f.notes();
     read.setCell(1, 1, 1988, QStringLiteral("first day"));
     read.setCell(12, 31, 2038, QStringLiteral("last day as read"));
+    f.fileBytes = notes::writeDataFile(read, QStringLiteral("milk"), std::nullopt);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, f.fileBytes).ok());
     f.calendar.reload(read, QStringLiteral("milk"), false);
     writeRecovery(f, "typed before the crash");
     const QString path = recovery::recoveryFilePath(f.dataFile, f.folders.state);
@@ -188,7 +217,7 @@ TEST(SafeKeeping, ACutRecoveryFileIsOfferedAsPartlyWrittenAndMergedIntoTheFileRe
     auto keeping = f.start();
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Yes, &seen);
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     EXPECT_TRUE(seen.text.endsWith(QStringLiteral("partly written: recover the 2 days it holds?")))
         << seen.text.toStdString();
     EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("typed before the crash"));
@@ -200,16 +229,16 @@ void replaceOnDisk(Fixture &f, const char *note, const QString &toDo)
 {
     notes::NoteTable other = f.notes();
     other.setCell(9, 22, 2002, QString::fromUtf8(note));
-    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, other, toDo, std::nullopt).ok());
 }
 
 TEST(SafeKeeping, AFileChangedElsewhereIsReadAgainWhenNothingIsUnsaved)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     replaceOnDisk(f, "changed elsewhere", QStringLiteral("eggs"));
-    keeping->guard().checkNow(); // as when the window becomes active
+    keeping->file().checkNow(); // as when the window becomes active
     EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("changed elsewhere"));
     EXPECT_EQ(f.calendar.toDo(), QStringLiteral("eggs"));
     EXPECT_FALSE(keeping->hasUnsavedChanges());
@@ -222,23 +251,21 @@ TEST(SafeKeeping, WithUnsavedChangesTheLineShowsAndSaveMergesWithItsMessage)
     f.window.resize(400, 150);
     f.window.show();
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     const QSize size = f.window.size();
     f.type("mine");
     f.calendar.setNote(QDate(2002, 9, 23), QStringLiteral("mine only"));
     replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
-    keeping->guard().checkNow();
+    keeping->file().checkNow();
     EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("mine"));
     EXPECT_FALSE(f.changedElsewhereBar()->isHidden());
     QCoreApplication::processEvents();
     EXPECT_EQ(f.window.size(), size) << "the line widened the window";
 
-    const recovery::GuardedSave saved = keeping->save();
-    ASSERT_TRUE(saved.result.ok);
-    EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    keeping->tellAbout(saved);
+    ASSERT_TRUE(keeping->save());
+    EXPECT_TRUE(f.changedElsewhereBar()->isHidden());
     EXPECT_TRUE(seen.text.contains(QStringLiteral("\nSeptember 22, 2002")))
         << seen.text.toStdString();
     EXPECT_FALSE(seen.text.contains(QStringLiteral("September 23"))) << seen.text.toStdString();
@@ -256,10 +283,10 @@ TEST(SafeKeeping, TheChangedElsewhereLineShowsItsWholeTextAtAnyWidth)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     f.type("mine");
     replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
-    keeping->guard().checkNow();
+    keeping->file().checkNow();
     auto *line = f.window.findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
     ASSERT_NE(line, nullptr);
     for (const int width : {900, 260, 1200, 458}) {
@@ -306,7 +333,7 @@ TEST(SafeKeeping, TheLineTellsAFileThatIsNoCalendarFromACopyToMerge)
         SCOPED_TRACE(c.name);
         Fixture f;
         auto keeping = f.start();
-        keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+        f.read(*keeping);
         if (c.typedFirst)
             f.type("mine");
         if (c.refused) {
@@ -316,8 +343,8 @@ TEST(SafeKeeping, TheLineTellsAFileThatIsNoCalendarFromACopyToMerge)
         } else {
             replaceOnDisk(f, "theirs", QStringLiteral("eggs"));
         }
-        keeping->guard().checkNow();
-        keeping->guard().waitForWrites(); // the copy is read in the background
+        keeping->file().checkNow();
+        keeping->file().waitForWrites(); // the copy is read in the background
         QCoreApplication::processEvents();
         auto *line = f.window.findChild<QLabel *>(QStringLiteral("changedElsewhereLine"));
         ASSERT_NE(line, nullptr);
@@ -336,13 +363,11 @@ TEST(SafeKeeping, ABackupThatFailsIsToldOnceAndTheSaveGoesOn)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     f.type("saved anyway");
-    const recovery::GuardedSave saved = keeping->save();
-    ASSERT_TRUE(saved.result.ok);
     ModalSeen seen;
     answerNextMessageBox(QMessageBox::Ok, &seen);
-    EXPECT_TRUE(keeping->tellBefore(saved));
+    ASSERT_TRUE(keeping->save());
     EXPECT_TRUE(seen.text.contains(QStringLiteral("daily backup"))) << seen.text.toStdString();
     EXPECT_TRUE(readFile(f.dataFile).contains("saved anyway"));
 }
@@ -359,7 +384,7 @@ TEST(SafeKeepingSignals, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
 {
     Fixture f;
     auto keeping = f.start();
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     f.type("unsaved at the signal");
     // A question open when the signal comes: its No must not give the changes up.
     QTimer::singleShot(50, [] { std::raise(SIGTERM); });
@@ -368,9 +393,9 @@ TEST(SafeKeepingSignals, ASignalWritesTheRecoveryFileAndEndsTheEventLoops)
     EXPECT_NE(answer, QMessageBox::Yes);
     EXPECT_TRUE(keeping->closesWithoutAsking());
     keeping->discardChanges();
-    keeping->guard().waitForWrites();
+    keeping->file().waitForWrites();
     const recovery::RecoveredFile r
-        = recovery::readRecoveryFile(keeping->guard().recoveryPath(), f.dataFile);
+        = recovery::readRecoveryFile(keeping->file().recoveryPath(), f.dataFile);
     ASSERT_EQ(r.status, recovery::RecoveryStatus::Read);
     EXPECT_EQ(r.notes.text(9, 22, 2002), QStringLiteral("unsaved at the signal"));
     endExit();
@@ -384,7 +409,7 @@ TEST(SafeKeepingSignals, ASignalDuringTheRecoveryQuestionKeepsTheRecoveryFile)
     const QByteArray before = readFile(path);
     auto keeping = f.start();
     QTimer::singleShot(50, [] { std::raise(SIGTERM); });
-    keeping->fileRead(recovery::stampOf(f.dataFile, f.fileBytes), {});
+    f.read(*keeping);
     EXPECT_TRUE(keeping->closesWithoutAsking());
     EXPECT_EQ(f.notes().text(9, 22, 2002), QStringLiteral("as read"));
     EXPECT_EQ(readFile(path), before);

@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     const QString dataFile = dir.filePath(QStringLiteral("sample.cal"));
     if (!calendar::saveDataFile(
             dataFile, notes::writeDataFile(sampleNotes(), QString::fromUtf8(kToDo), std::nullopt))
-             .ok) {
+             .ok()) {
         fail("cannot write the sample data file");
         return 1;
     }

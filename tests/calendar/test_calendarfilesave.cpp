@@ -1,9 +1,9 @@
 // What a Save does with a file in the data file's place that it did not expect: one that is no
 // copy of the calendar (emptied, a stub) is neither merged nor replaced unasked; one replaced
 // during the Save's own writing is merged; the records that name no cell come through.
+#include "../recovery/files.h"
 #include "calendar/datafilesave.h"
-#include "files.h"
-#include "guardfixture.h"
+#include "filefixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,17 +14,17 @@
 
 namespace {
 
-using recoverytest::GuardFixture;
-using recoverytest::kToday;
+using calendartest::FileFixture;
+using calendartest::kToday;
 using recoverytest::readFile;
 using recoverytest::writeFile;
 
-QStringList backups(const GuardFixture &f)
+QStringList backups(const FileFixture &f)
 {
     return QDir(f.folders.backups).entryList(QDir::Files);
 }
 
-TEST(GuardedSave, AFileThatIsNoCopyIsNeitherMergedNorReplacedUntilTheUserSays)
+TEST(CalendarFileSave, AFileThatIsNoCopyIsNeitherMergedNorReplacedUntilTheUserSays)
 {
     const struct
     {
@@ -42,34 +42,34 @@ TEST(GuardedSave, AFileThatIsNoCopyIsNeitherMergedNorReplacedUntilTheUserSays)
             recovery::CopyFault::NotDataFile},
     };
     for (const auto &c : cases) {
-        GuardFixture f;
+        FileFixture f;
         const QByteArray asRead = readFile(f.dataFile);
         f.type(9, 24, 2002, "typed");
         const recovery::CalendarState typed = f.state;
         ASSERT_TRUE(writeFile(f.dataFile, c.file)) << c.what;
 
-        const recovery::GuardedSave refused = f.save();
+        const calendar::SaveOutcome refused = f.save();
         EXPECT_EQ(refused.refused, c.fault) << c.what;
-        EXPECT_FALSE(refused.result.ok) << c.what;
+        EXPECT_FALSE(refused.outcome.ok()) << c.what;
         EXPECT_FALSE(refused.merged) << c.what;
         EXPECT_EQ(readFile(f.dataFile), c.file) << c.what;
         EXPECT_EQ(backups(f), QStringList()) << c.what << ": a backup of the refused file";
         EXPECT_EQ(f.state.notes.text(9, 23, 2002), QStringLiteral("as read")) << c.what;
         EXPECT_EQ(f.state.toDo, typed.toDo) << c.what;
-        EXPECT_TRUE(f.guard->hasUnsavedChanges()) << c.what;
+        EXPECT_TRUE(f.file->hasUnsavedChanges()) << c.what;
 
         // "Save over it" names the file it saw: another one in its place is asked about again.
-        f.guard->replaceRefused(refused.refusedStamp);
+        f.file->replaceRefused(refused.refusedStamp);
         ASSERT_TRUE(writeFile(f.dataFile, c.file + "\r\n")) << c.what;
         EXPECT_EQ(f.save().refused, c.fault) << c.what;
         ASSERT_TRUE(writeFile(f.dataFile, c.file)) << c.what;
-        const recovery::GuardedSave again = f.save();
-        f.guard->replaceRefused(again.refusedStamp);
+        const calendar::SaveOutcome again = f.save();
+        f.file->replaceRefused(again.refusedStamp);
 
-        const recovery::GuardedSave over = f.save();
-        ASSERT_TRUE(over.result.ok) << c.what << over.result.error.toStdString();
+        const calendar::SaveOutcome over = f.save();
+        ASSERT_TRUE(over.outcome.ok()) << c.what << over.outcome.reason().toStdString();
         EXPECT_FALSE(over.merged) << c.what;
-        EXPECT_EQ(readFile(f.dataFile), GuardFixture::fileOf(typed)) << c.what;
+        EXPECT_EQ(readFile(f.dataFile), FileFixture::fileOf(typed)) << c.what;
         // The backup is of the file as the program read it, never of the one it refused.
         ASSERT_EQ(backups(f).size(), 1) << c.what;
         EXPECT_EQ(readFile(QDir(f.folders.backups).filePath(backups(f).value(0))), asRead)
@@ -77,28 +77,28 @@ TEST(GuardedSave, AFileThatIsNoCopyIsNeitherMergedNorReplacedUntilTheUserSays)
     }
 }
 
-TEST(GuardedSave, ANoteDeletedElsewhereInAFileOfOtherNotesIsStillMerged)
+TEST(CalendarFileSave, ANoteDeletedElsewhereInAFileOfOtherNotesIsStillMerged)
 {
     // The other copy that holds notes is a copy: what it deleted stays deleted.
-    GuardFixture f;
+    FileFixture f;
     f.type(9, 24, 2002, "typed");
     recovery::CalendarState other = f.state;
     other.notes.setCell(9, 24, 2002, QString());
     other.notes.setCell(9, 22, 2002, QString());
-    ASSERT_TRUE(writeFile(f.dataFile, GuardFixture::fileOf(other)));
-    const recovery::GuardedSave saved = f.save();
-    ASSERT_TRUE(saved.result.ok);
+    ASSERT_TRUE(writeFile(f.dataFile, FileFixture::fileOf(other)));
+    const calendar::SaveOutcome saved = f.save();
+    ASSERT_TRUE(saved.outcome.ok());
     EXPECT_TRUE(saved.merged);
     EXPECT_EQ(f.state.notes.text(9, 22, 2002), QString());
     EXPECT_EQ(f.state.notes.text(9, 24, 2002), QStringLiteral("typed"));
 }
 
-TEST(GuardedSave, RecordsThatNameNoCellComeThroughSaveMergeAndBackup)
+TEST(CalendarFileSave, RecordsThatNameNoCellComeThroughSaveMergeAndBackup)
 {
     const QList<notes::KeptRecord> kept{
         {QStringLiteral("Jan 1, 1985"), {QStringLiteral("before the range")}},
         {QStringLiteral("Foo 3, 2002"), {QStringLiteral("no date")}}};
-    GuardFixture f([&](recovery::CalendarState &s) { s.notes.setKeptRecords(kept); });
+    FileFixture f([&](recovery::CalendarState &s) { s.notes.setKeptRecords(kept); });
     const QByteArray asRead = readFile(f.dataFile);
     ASSERT_TRUE(asRead.contains("Foo 3, 2002"));
     f.type(9, 24, 2002, "typed");
@@ -107,10 +107,10 @@ TEST(GuardedSave, RecordsThatNameNoCellComeThroughSaveMergeAndBackup)
     other.notes.setCell(9, 25, 2002, QStringLiteral("theirs"));
     other.notes.setKeptRecords(
         kept + QList<notes::KeptRecord>{{QStringLiteral("Jan 1, 2040"), {}}});
-    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, GuardFixture::fileOf(other)).ok);
+    ASSERT_TRUE(calendar::saveDataFile(f.dataFile, FileFixture::fileOf(other)).ok());
 
-    const recovery::GuardedSave saved = f.save();
-    ASSERT_TRUE(saved.result.ok);
+    const calendar::SaveOutcome saved = f.save();
+    ASSERT_TRUE(saved.outcome.ok());
     EXPECT_TRUE(saved.merged);
     EXPECT_EQ(f.state.notes.keptRecords(), other.notes.keptRecords());
     EXPECT_TRUE(
@@ -119,7 +119,7 @@ TEST(GuardedSave, RecordsThatNameNoCellComeThroughSaveMergeAndBackup)
                 "<b>>\r\nJan 1, 1985\r\nbefore the range\r\n<b>>\r\nFoo 3, 2002\r\nno date\r\n"
                 "<b>>\r\nJan 1, 2040\r\n"));
     EXPECT_EQ(readFile(QDir(f.folders.backups).filePath(backups(f).value(0))),
-        GuardFixture::fileOf(other));
+        FileFixture::fileOf(other));
 }
 
 // Whether a file of the name, a dot and six letters is in the folder: a save's new file.
@@ -136,11 +136,11 @@ bool saveUnderWay(const QByteArray &folder, const QByteArray &name)
     return found;
 }
 
-TEST(GuardedSave, AFileRenamedInDuringTheSavesWritingIsMergedNotOverwritten)
+TEST(CalendarFileSave, AFileRenamedInDuringTheSavesWritingIsMergedNotOverwritten)
 {
     // A large calendar, so that the writing takes a while; another program renames its own
     // save over the data file as soon as this Save's new file appears beside it.
-    GuardFixture f([](recovery::CalendarState &s) {
+    FileFixture f([](recovery::CalendarState &s) {
         const QString text = QStringLiteral("a day of the diary ").repeated(50);
         for (QDate d(1988, 1, 1); d.year() <= 2038; d = d.addDays(1))
             s.notes.setNote(d, text);
@@ -156,7 +156,7 @@ TEST(GuardedSave, AFileRenamedInDuringTheSavesWritingIsMergedNotOverwritten)
         other.notes.setCell(9, 25, 2002, QString::fromLatin1(theirs));
         other.toDo = f.state.toDo;
         other.geometry = f.state.geometry;
-        const QByteArray otherBytes = GuardFixture::fileOf(other);
+        const QByteArray otherBytes = FileFixture::fileOf(other);
         const QString otherPath = f.dataFile + QStringLiteral(".other");
         ASSERT_TRUE(writeFile(otherPath, otherBytes));
         std::atomic<bool> renamed = false;
@@ -168,10 +168,10 @@ TEST(GuardedSave, AFileRenamedInDuringTheSavesWritingIsMergedNotOverwritten)
                           QFile::encodeName(f.dataFile).constData())
                 == 0;
         });
-        const recovery::GuardedSave saved = f.save();
+        const calendar::SaveOutcome saved = f.save();
         elsewhere.join();
         ASSERT_TRUE(renamed) << round;
-        ASSERT_TRUE(saved.result.ok) << round << saved.result.error.toStdString();
+        ASSERT_TRUE(saved.outcome.ok()) << round << saved.outcome.reason().toStdString();
         EXPECT_TRUE(saved.merged) << round;
         const QByteArray now = readFile(f.dataFile);
         EXPECT_TRUE(now.contains(theirs)) << round << ": the other program's save is lost";

@@ -1,9 +1,10 @@
-// The data file's guard.
-#include "datafileguard.h"
+// CalendarFile: the diary's files behind one door.
+#include "calendarfile.h"
 
-#include "backups.h"
 #include "calendar/datafilesave.h"
-#include "folders.h"
+#include "platform/clock.h"
+#include "recovery/backups.h"
+#include "recovery/folders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,37 +12,76 @@
 #include <tuple>
 #include <utility>
 
-namespace recovery {
+namespace calendar {
 
-GuardFolders GuardFolders::standard()
+using namespace recovery;
+
+FileFolders FileFolders::standard()
 {
     return {stateFolder(), backupFolder(), notes::defaultDataFilePath()};
 }
 
-DataFileGuard::DataFileGuard(const QString &dataFile, RecoveryWriter::Snapshot snapshot,
-    const GuardFolders &folders, std::chrono::milliseconds recoveryDelay, QObject *parent)
+CalendarFile::CalendarFile(const QString &dataFile, Calendar &calendar, const FileFolders &folders,
+    std::chrono::milliseconds recoveryDelay, QObject *parent)
     : QObject(parent)
     , m_dataFile(dataFile)
+    , m_calendar(calendar)
     , m_folders(folders)
     , m_lock(dataFile)
     , m_writer(
-          recoveryFilePath(dataFile, folders.state), dataFile, std::move(snapshot), recoveryDelay)
+          recoveryFilePath(dataFile, folders.state), dataFile,
+          // Taken on the writer's thread (this one); cheap, as the note table's texts are
+          // shared, not copied.
+          [&calendar] {
+              return CalendarState{calendar.notes(), calendar.toDo(), calendar.geometry()};
+          },
+          recoveryDelay)
 {
     connect(&m_writer, &RecoveryWriter::written, this, [this](bool ok, const QString &error) {
         if (!ok)
             emit recoveryWriteFailed(error);
     });
-    connect(&m_writer, &RecoveryWriter::moved, this, &DataFileGuard::recoveryMoved);
+    connect(&m_writer, &RecoveryWriter::moved, this, &CalendarFile::recoveryMoved);
     m_writer.setAlternatives(
         {recoveryFilePathOfThisProcess(dataFile, folders.state), recoveryFileBeside(dataFile)});
     // A save elsewhere usually renames a new file over the old one, which ends the watch of
     // the file itself; the folder's watch sees the new one arrive.
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DataFileGuard::checkNow);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DataFileGuard::checkNow);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &CalendarFile::checkNow);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &CalendarFile::checkNow);
+    // A reload is no change: it emits none of these.
+    connect(&m_calendar, &Calendar::noteChanged, this, &CalendarFile::changed);
+    connect(&m_calendar, &Calendar::notesChanged, this, &CalendarFile::changed);
+    connect(&m_calendar, &Calendar::toDoChanged, this, &CalendarFile::changed);
     watch();
 }
 
-void DataFileGuard::watch()
+platform::Outcome CalendarFile::load()
+{
+    const notes::LoadResult file = notes::loadDataFile(m_dataFile);
+    m_loadedStamp = stampOf(m_dataFile);
+    if (file.status == notes::LoadStatus::Unreadable) {
+        // The notes in it must not be replaced by an empty calendar without the user knowing.
+        m_askBeforeReplacing = true;
+        m_unreadableReason = file.error;
+        return platform::Outcome::failed(file.error);
+    }
+    if (file.status != notes::LoadStatus::Loaded)
+        return platform::Outcome::done();
+    m_loadedBytes = file.bytes;
+    notes::NoteTable read;
+    const notes::DataFileHeader header = notes::readDataFile(file.bytes, read);
+    m_calendar.reload(std::move(read), header.toDo.value_or(QString()), false);
+    m_calendar.restoreGeometry(header.geometry);
+    return platform::Outcome::done();
+}
+
+void CalendarFile::rememberAsRead()
+{
+    remember(m_calendar.notes(), m_calendar.toDo(), m_loadedStamp, m_calendar.geometry());
+    hashInBackground(std::exchange(m_loadedBytes, {}));
+}
+
+void CalendarFile::watch()
 {
     const QFileInfo info(m_dataFile);
     if (info.exists() && !m_watcher.files().contains(m_dataFile))
@@ -50,13 +90,13 @@ void DataFileGuard::watch()
         m_watcher.addPath(info.absolutePath());
 }
 
-void DataFileGuard::useRecoveryFileOfThisProcess()
+void CalendarFile::useRecoveryFileOfThisProcess()
 {
     m_writer.setRecoveryPath(recoveryFilePathOfThisProcess(m_dataFile, m_folders.state));
     m_writer.setAlternatives({recoveryFileBeside(m_dataFile)});
 }
 
-QList<RecoveredFile> DataFileGuard::readRecovery(const QDateTime &now) const
+QList<RecoveredFile> CalendarFile::readRecovery(const QDateTime &now) const
 {
     expireSetAside(m_folders.state, now);
     // After "open anyway", the file at the own name is that of the copy holding the lock.
@@ -64,12 +104,12 @@ QList<RecoveredFile> DataFileGuard::readRecovery(const QDateTime &now) const
     return recoveryFilesOf(m_dataFile, m_folders.state, recoveryPath() != own ? own : QString());
 }
 
-bool DataFileGuard::declineRecovery(const RecoveredFile &file, const QDateTime &now)
+bool CalendarFile::declineRecovery(const RecoveredFile &file, const QDateTime &now)
 {
     return setAside(file.path, now);
 }
 
-void DataFileGuard::tookInRecovery(const QStringList &paths, const QDateTime &now)
+void CalendarFile::tookInRecovery(const QStringList &paths, const QDateTime &now)
 {
     m_unsaved = true;
     if (!m_writer.writeNow().ok)
@@ -79,7 +119,7 @@ void DataFileGuard::tookInRecovery(const QStringList &paths, const QDateTime &no
             setAside(path, now);
 }
 
-void DataFileGuard::remember(const notes::NoteTable &notes, const QString &toDo,
+void CalendarFile::remember(const notes::NoteTable &notes, const QString &toDo,
     const FileStamp &stamp, const std::optional<notes::WindowGeometry> &geometry)
 {
     m_base = notes;
@@ -92,7 +132,7 @@ void DataFileGuard::remember(const notes::NoteTable &notes, const QString &toDo,
     watch();
 }
 
-void DataFileGuard::hashInBackground(QByteArray bytes)
+void CalendarFile::hashInBackground(QByteArray bytes)
 {
     const FileStamp stamp = m_stamp;
     if (!stamp.exists || stamp.hash || bytes.size() != stamp.size)
@@ -110,41 +150,65 @@ void DataFileGuard::hashInBackground(QByteArray bytes)
     });
 }
 
-void DataFileGuard::changed()
+void CalendarFile::changed()
 {
+    // Before the file is taken in, a change counts as none.
+    if (!m_remembered)
+        return;
     m_unsaved = true;
     m_writer.changed();
 }
 
-void DataFileGuard::discardChanges()
+void CalendarFile::discardChanges()
 {
     m_unsaved = false;
     m_writer.discard();
 }
 
-notes::SaveResult DataFileGuard::writeRecoveryNow()
+platform::Outcome CalendarFile::writeRecoveryNow()
 {
     if (!m_unsaved)
-        return {true, {}, {}};
-    return m_writer.writeNow();
+        return platform::Outcome::done();
+    const notes::SaveResult written = m_writer.writeNow();
+    return written.ok ? platform::Outcome::done() : platform::Outcome::failed(written.error);
 }
 
-GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
-    const std::optional<notes::WindowGeometry> &geometry, const QDate &today)
+platform::Outcome CalendarFile::saveCopyTo(const QString &path) const
 {
-    GuardedSave outcome;
+    return saveDataFile(path, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
+}
+
+SaveOutcome CalendarFile::save()
+{
+    SaveOutcome outcome;
+    if (m_askBeforeReplacing) {
+        outcome.outcome = platform::Outcome::failed(QCoreApplication::translate("calendar",
+            "the file could not be read at start-up and is not replaced without asking"));
+        return outcome;
+    }
+    const QDate today = platform::today();
+    // The merge goes into copies; the calendar takes it at the end.
+    notes::NoteTable notes = m_calendar.notes();
+    QString toDo = m_calendar.toDo();
+    const std::optional<notes::WindowGeometry> geometry = m_calendar.geometry();
+    bool replacedMeanwhile = false;
     for (int attempt = 1;; ++attempt) {
         OtherCopy theirs;
         FileStamp onDisk;
-        const DiskChange disk = otherCopy(theirs, onDisk, outcome.result.error);
-        if (disk == DiskChange::Unreadable)
-            return outcome;
+        QString unreadable;
+        const DiskChange disk = otherCopy(theirs, onDisk, unreadable);
+        if (disk == DiskChange::Unreadable) {
+            outcome.outcome = platform::Outcome::failed(unreadable);
+            break;
+        }
         bool diskIsLastKnown = disk != DiskChange::Missing;
         if (disk == DiskChange::Changed && theirs.fault != CopyFault::None) {
             if (!m_replaceRefused || !m_replaceRefused->sameAs(theirs.stamp)) {
                 outcome.refused = theirs.fault;
                 outcome.refusedStamp = theirs.stamp;
-                return outcome;
+                outcome.outcome = platform::Outcome::failed(QCoreApplication::translate(
+                    "calendar", "the file in its place is no copy of the calendar"));
+                break;
             }
             diskIsLastKnown = false; // replaced as the user said; the backup is of m_base
         } else if (disk == DiskChange::Changed) {
@@ -165,12 +229,16 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
         }
         if (attempt == 1)
             backUp(outcome, diskIsLastKnown, today);
-        outcome.result = calendar::saveDataFile(m_dataFile, notes, toDo, geometry,
-            [this, &onDisk] { return stampOf(m_dataFile).sameAs(onDisk); });
-        if (!outcome.result.replacedMeanwhile || attempt == kSaveAttempts)
+        outcome.outcome = saveDataFile(
+            m_dataFile, notes, toDo, geometry,
+            [this, &onDisk] { return stampOf(m_dataFile).sameAs(onDisk); }, &outcome.notice,
+            &replacedMeanwhile);
+        if (!replacedMeanwhile || attempt == kSaveAttempts)
             break;
     }
-    if (!outcome.result.ok)
+    if (outcome.merged)
+        m_calendar.reload(notes, toDo, !outcome.outcome.ok());
+    if (!outcome.outcome)
         return outcome;
     std::sort(outcome.keptBoth.begin(), outcome.keptBoth.end(), [](const auto &a, const auto &b) {
         return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
@@ -186,11 +254,12 @@ GuardedSave DataFileGuard::save(notes::NoteTable &notes, QString &toDo,
     m_changedElsewhere = false;
     m_unsaved = false;
     m_writer.discard();
+    m_calendar.markSaved();
     watch();
     return outcome;
 }
 
-void DataFileGuard::backUp(GuardedSave &outcome, bool diskIsLastKnown, const QDate &today)
+void CalendarFile::backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today)
 {
     const platform::Outcome backup = diskIsLastKnown
         ? backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile)
@@ -203,7 +272,7 @@ void DataFileGuard::backUp(GuardedSave &outcome, bool diskIsLastKnown, const QDa
     }
 }
 
-void DataFileGuard::readInBackground(QByteArray bytes, const FileStamp &stamp)
+void CalendarFile::readInBackground(QByteArray bytes, const FileStamp &stamp)
 {
     m_background.start([this, bytes = std::move(bytes), stamp] {
         auto copy = std::make_shared<OtherCopy>();
@@ -218,12 +287,11 @@ void DataFileGuard::readInBackground(QByteArray bytes, const FileStamp &stamp)
         }
         // Told on the guard's thread; dropped if the guard is gone by then.
         if (refused)
-            QMetaObject::invokeMethod(
-                this, &DataFileGuard::refusedCopyOnDisk, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &CalendarFile::refusedCopyOnDisk, Qt::QueuedConnection);
     });
 }
 
-DiskChange DataFileGuard::otherCopy(OtherCopy &other, FileStamp &now, QString &error)
+DiskChange CalendarFile::otherCopy(OtherCopy &other, FileStamp &now, QString &error)
 {
     m_background.waitForDone(); // a read begun is sooner done than one begun now
     std::shared_ptr<OtherCopy> early;
@@ -251,7 +319,7 @@ DiskChange DataFileGuard::otherCopy(OtherCopy &other, FileStamp &now, QString &e
     return DiskChange::Changed;
 }
 
-void DataFileGuard::checkNow()
+void CalendarFile::checkNow()
 {
     watch();
     // Before the file is taken in, and once a change waits for the next Save's merge (which
@@ -265,10 +333,27 @@ void DataFileGuard::checkNow()
         m_changedElsewhere = true;
         // Read now, off this thread, the next Save needs only to merge.
         readInBackground(check.bytes, check.stamp);
-    } else if (!check.stamp.hash) {
-        check.stamp.hash = contentHash(check.bytes); // for the file read again
+    } else {
+        readAgain(check);
     }
     emit changedOnDisk(check);
 }
 
-} // namespace recovery
+void CalendarFile::readAgain(ChangeCheck &check)
+{
+    if (!check.stamp.hash)
+        check.stamp.hash = contentHash(check.bytes);
+    notes::NoteTable reread;
+    const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
+    if (copyFault(header) != CopyFault::None) {
+        // An emptied file or a stub is no calendar to show: the notes shown may be the only
+        // copy left. The next Save asks about it.
+        keepShownOverDisk();
+        emit refusedCopyOnDisk();
+        return;
+    }
+    m_calendar.reload(std::move(reread), header.toDo.value_or(QString()), false);
+    remember(m_calendar.notes(), m_calendar.toDo(), check.stamp, m_calendar.geometry());
+}
+
+} // namespace calendar
