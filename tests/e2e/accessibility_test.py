@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end test of the month grid as a screen reader reads it through AT-SPI: the grid is a
-table of weekday columns, the selected cell says today's date, and after Right the next day.
+table of weekday columns, the selected cell says today's date, and after Right the next day; the
+note editor, found by its name, takes typing for that day.
 
 Runs inside its own D-Bus session (dbus-run-session), where the AT-SPI bus starts on demand.
 
@@ -11,36 +12,10 @@ import os
 import subprocess
 import sys
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-import harness  # noqa: E402
-import program_test  # noqa: E402
-from harness import Program, check, session, wait_until  # noqa: E402
-
-APPLICATION = "dendra-calendar"
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == APPLICATION:
-            return app
-    return None
-
-
-def find_role(root, role):
-    """The first object of the role under root, breadth first."""
-    queue = [root]
-    while queue:
-        node = queue.pop(0)
-        if node.get_role() == role:
-            return node
-        queue.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
-    return None
+import atspi
+import harness
+from gi.repository import Atspi  # noqa: E402  (its version chosen by atspi)
+from harness import NOTE, check, session, start, wait_until
 
 
 def selected_cell(table):
@@ -61,14 +36,11 @@ def test_grid_read_as_a_table(exe):
         os.environ["DISPLAY"] = x.display
         subprocess.run(["dbus-update-activation-environment", f"DISPLAY={x.display}"],
                        check=False)
-        path = program_test.copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir,
-                      extra_env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-        programs.append(app)
-        main = app.wait_main()
+        path = harness.copy_fixture(workdir)
+        app, main = start(x, exe, workdir, programs, path, accessible=True)
 
-        root = wait_until(application, 15, f"{APPLICATION} on the AT-SPI bus")
-        grid = wait_until(lambda: find_role(root, Atspi.Role.TABLE), 10, "a table")
+        root = wait_until(atspi.application, 15, f"{atspi.APPLICATION} on the AT-SPI bus")
+        grid = wait_until(lambda: atspi.find_role(root, Atspi.Role.TABLE), 10, "a table")
         # September 2002 starts on a Sunday and has five week rows.
         size = (Atspi.Table.get_n_rows(grid), Atspi.Table.get_n_columns(grid))
         check(size == (5, 7), f"table of {size[0]} x {size[1]}")
@@ -91,6 +63,16 @@ def test_grid_read_as_a_table(exe):
         description = cell.get_description()
         check(description == "note, marked red: Meeting at 9",
               f"description of the 23rd {description!r}")
+
+        # The note editor found by its name, which names the selected day: what is typed
+        # there goes to the 23rd's note.
+        wait_until(lambda: atspi.find_name(f"Note for {monday}", root), 5,
+                   f"the editor named 'Note for {monday}'")
+        app.type_in(main, NOTE, "Agenda: ")
+        before = dict(harness.read_records(harness.fixture_bytes()))[b"Sep 23, 2002"]
+        note = dict(harness.read_records(app.save(main, path))).get(b"Sep 23, 2002", b"")
+        check(b"Agenda: " in note and note.replace(b"Agenda: ", b"", 1) == before,
+              f"the 23rd's note after typing: {note!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
 

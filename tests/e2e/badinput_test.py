@@ -17,16 +17,10 @@ import sys
 import time
 
 import harness
-from harness import Failure, Program, check, crlf_lines, session
+from harness import Failure, Program, check, crlf_lines, fixture_bytes, session
 
 GEOMETRY = (1500, 1200, 6870, 2280)
-FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
 USER = "nobody"  # for the cases where permissions matter: the tests may run as root
-
-
-def fixture():
-    with open(FIXTURE, "rb") as f:
-        return f.read()
 
 
 def after_geometry(data):
@@ -87,12 +81,12 @@ BAD_DATES_SAVED = crlf_lines(["list", "<b>>", "Feb 29, 1999", "not a leap year",
 CP1252 = crlf_lines(["1500", "1200", "6870", "2280", "To Do"]) + (
     b"<b>>\r\nSep 22, 2002\r\ncaf\xe9 cr\xe8me \x80 \xff\xfe\r\n"
     b"<b>>\r\nSep 23, 2002\r\n\x93quoted\x94\r\n")
-WITH_NUL = fixture().replace(b"Market", b"Mar\x00ket")
+WITH_NUL = fixture_bytes().replace(b"Market", b"Mar\x00ket")
 # UTF-8 with one Latin-1 byte on one line: only that line reads as Windows-1252. A U+FEFF that
 # starts a note or a To Do line is part of the text.
-ONE_LATIN1_LINE = fixture().replace(b"Buy milk", "Zoë’s café — 日本".encode()).replace(
+ONE_LATIN1_LINE = fixture_bytes().replace(b"Buy milk", "Zoë’s café — 日本".encode()).replace(
     b"Market", b"March\xe9")
-BOM_IN_TEXT = fixture().replace(b"Call Anna", b"\xef\xbb\xbfCall Anna").replace(
+BOM_IN_TEXT = fixture_bytes().replace(b"Call Anna", b"\xef\xbb\xbfCall Anna").replace(
     b"Market", b"\xef\xbb\xbfMarket")
 
 
@@ -164,37 +158,37 @@ CASES = [
     Case("50 MB of valid records", full_store(2700), save="fixpoint", start_timeout=60),
     Case("dates Feb 30, Feb 29 1999, Foo 3, Sep 22 2039, Sep 0", BAD_DATES, warning=True,
          rest=BAD_DATES_SAVED),
-    Case("marker line as the last line", fixture() + b"<b>>", rest=after_geometry(fixture())),
+    Case("marker line as the last line", fixture_bytes() + b"<b>>", rest=after_geometry(fixture_bytes())),
     Case("a folder", None, warning=True, save="fails"),
     # Messages show paths as plain text: no heading, no link to click.
     Case("markup in the folder's name", WITH_NUL, path=(MARKUP, "diary.cal"), warning=True,
          save="refuse", look=shown_as_plain_text),
-    Case("no read permission", fixture(), warning=True, save="refuse", user=USER,
+    Case("no read permission", fixture_bytes(), warning=True, save="refuse", user=USER,
          setup=unreadable_file),
-    Case("readable but not writable", fixture(), save="fails", user=USER,
+    Case("readable but not writable", fixture_bytes(), save="fails", user=USER,
          setup=lambda workdir, path: read_only_folder(workdir, os.path.dirname(path))),
     # Only a regular file is read: a FIFO would block the start, a device never ends.
     Case("a FIFO", None, path=("diary.fifo",), warning=True, save="refuse",
          setup=lambda workdir, path: os.mkfifo(path)),
     Case("/dev/zero", None, path=("/dev/zero",), warning=True, save="refuse"),
     # A save keeps who may read the diary, and says once that other hard links keep the old text.
-    Case("owned by nobody:nogroup, mode 0600, with an extended attribute", fixture(),
+    Case("owned by nobody:nogroup, mode 0600, with an extended attribute", fixture_bytes(),
          setup=owned_by_nobody, after_save=owner_and_attributes_kept),
-    Case("a second hard link", fixture(), setup=second_link, after_save=other_link_keeps_old_text),
+    Case("a second hard link", fixture_bytes(), setup=second_link, after_save=other_link_keeps_old_text),
     Case("in a folder that does not exist", None, path=("no such folder", "deeper", "diary.cal"),
          rest=b"\r\n"),
     # The path is taken from the argument's bytes: the file read is the one named.
-    Case("a name that is not UTF-8", fixture(), path=(b"caf\xe9.cal",),
-         rest=after_geometry(fixture())),
+    Case("a name that is not UTF-8", fixture_bytes(), path=(b"caf\xe9.cal",),
+         rest=after_geometry(fixture_bytes())),
     # Paths the system refuses are reported, not shown as an empty calendar.
     Case("a path longer than the system allows", None, path=("x" * 200,) * 25 + ("diary.cal",),
          warning=True, save="refuse"),
     Case("a folder behind a symbolic link that points nowhere", None, path=("link", "diary.cal"),
          warning=True, save="refuse", setup=lambda workdir, path: os.symlink(
              os.path.join(workdir, "gone"), os.path.dirname(path))),
-    Case("blanks and non-ASCII letters", fixture(), path=("Mes données", "Zoë's diary 2002.cal"),
-         rest=after_geometry(fixture())),
-    Case("blanks and non-ASCII letters, split into arguments", fixture(),
+    Case("blanks and non-ASCII letters", fixture_bytes(), path=("Mes données", "Zoë's diary 2002.cal"),
+         rest=after_geometry(fixture_bytes())),
+    Case("blanks and non-ASCII letters, split into arguments", fixture_bytes(),
          path=("Mes données", "Zoë's   diary.cal"), split_args=True, rest=None),
 ]
 
@@ -231,23 +225,6 @@ def other_window(app, main, pattern="Dendra Calendar", timeout=10):
     return harness.wait_until(
         lambda: next((w for w, n in app.windows() if w != main and n == pattern), None),
         timeout, f"a message box {pattern!r}")
-
-
-def save_and_wait(app, x, main, path):
-    before = os.stat(path) if os.path.exists(path) else None
-    x.focus(main)
-    x.key("ctrl+s")
-
-    def replaced():
-        if not os.path.exists(path):
-            return False
-        st = os.stat(path)
-        return before is None or (st.st_ino, st.st_mtime_ns) != (before.st_ino,
-                                                                  before.st_mtime_ns)
-    harness.wait_until(replaced, 30, f"{path} to be saved")
-    time.sleep(0.1)
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def run_case(exe, case, x, programs, workdir):
@@ -296,7 +273,7 @@ def run_case(exe, case, x, programs, workdir):
               f"the window is {width} x {height}")
 
     if case.save == "expect":
-        saved = save_and_wait(app, x, main, path)
+        saved = app.save(main, path, timeout=30)
         rest = case.rest if case.rest is not None else after_geometry(case.content)
         expected = geometry_lines(x, main) + rest
         check(saved == expected, f"saved {len(saved)} bytes {saved[:300]!r}...\n"
@@ -305,12 +282,12 @@ def run_case(exe, case, x, programs, workdir):
             case.after_save(app, main, path, original)
         outcome = "starts, Ctrl+S saves what it read"
     elif case.save == "fixpoint":
-        saved = save_and_wait(app, x, main, path)
+        saved = app.save(main, path, timeout=30)
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end with 0")
         app = Program(x, exe, args, workdir, as_user=case.user)
         programs.append(app)
         main = app.wait_main(timeout=case.start_timeout)
-        again = save_and_wait(app, x, main, path)
+        again = app.save(main, path, timeout=30)
         check(again == saved, "what the program saved does not read back to the same file")
         outcome = f"starts, saves {len(saved)} bytes that read back the same"
         if isinstance(case.content, bytes) and saved == case.content:

@@ -16,9 +16,8 @@ import sys
 import time
 
 import harness
-from harness import Failure, Program, check, session
+from harness import TODO, Failure, check, session, start
 
-TODO_EDITOR = (380, 75)
 GEOMETRY = (1500, 1200, 6870, 2280)
 DATA = "diary.cal"
 # The save's new file beside the data file: its name and six letters or digits.
@@ -75,14 +74,11 @@ def main():
             generation = kill
             new = full_store(f"generation {generation}")
 
-            app = Program(x, exe, [path], workdir)
-            programs.append(app)
-            main_window = app.wait_main(timeout=30)
+            app, main_window = start(x, exe, workdir, programs, path, timeout=30)
             # The start, holding the lock, deleted what the kill before left of its save.
             left = sorted(n for n in os.listdir(folder) if TEMPORARY.fullmatch(n))
             check(not left, f"kill {kill}: the start left the new files of killed saves: {left}")
-            x.focus(main_window)
-            x.click(main_window, *TODO_EDITOR)
+            app.focus_pane(main_window, TODO)
             x.key("ctrl+a")
             x.type(f"generation {generation}")
             # Save after save, as fast as the program takes them, until it is killed.
@@ -126,9 +122,7 @@ def main():
 
         # A stale temporary, if any, must not stop the next start from reading the data file,
         # and that start deletes it.
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main_window = app.wait_main(timeout=30)
+        app, main_window = start(x, exe, workdir, programs, path, timeout=30)
         left = sorted(n for n in os.listdir(folder) if TEMPORARY.fullmatch(n))
         check(not left, f"the last start left the new files of killed saves: {left}")
         check(app.exit_and_answer(main_window, "alt+n") == 0, "the last start did not end with 0")

@@ -15,16 +15,8 @@ import sys
 import time
 
 import harness
-from harness import Program, check, session
-from recovery_test import recovery_files, type_unsaved
-
-FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
-DAY_EDITOR = (230, 75)  # in the window of the fixture's geometry
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
+from harness import FIXTURE, NOTE, check, copy_fixture, read, session, start
+from recovery_test import recovery_files
 
 
 def todo_lines(data):
@@ -43,8 +35,9 @@ def export_with_defaults(app, main):
     app.wait_gone(files)
 
 
-def import_file(x, app, main, path):
-    """Calendar > Import..., the file's path typed, the question answered with its default."""
+def import_file(x, app, main, path, answer=True):
+    """Calendar > Import..., the file's path typed, and the window that comes next (the
+    question, or the progress of a long import): answered with its default, or returned."""
     app.menu(main, "c", "i")
     files = app.wait_window("Import")
     x.focus(files)
@@ -52,12 +45,15 @@ def import_file(x, app, main, path):
     x.key("Return")
     app.wait_gone(files)
     question = app.wait_window("Import")
+    if not answer:
+        return question
     app.answer(question, "Return")
     app.wait_gone(question)
+    return None
 
 
 def wait_replaced(path, old_stat, what):
-    """The file at path once a save or an export has put a new one there."""
+    """The file at path once an export has put a new one there."""
     def replaced():
         try:
             st = os.stat(path)
@@ -79,21 +75,13 @@ def without_stamps(ics):
 
 def test_export_then_import_gives_the_notes_back(exe):
     with session("exchange", 150) as (workdir, x, programs):
-        diary = os.path.join(workdir, "diary.cal")
-        with open(diary, "wb") as f:
-            f.write(read(FIXTURE))
+        diary = copy_fixture(workdir)
         documents = os.path.join(workdir, "home", "Documents")
         os.makedirs(documents)
-        app = Program(x, exe, [diary], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, diary)
         # A note of one blank on the empty day of today, saved.
-        before = os.stat(diary)
-        x.focus(main)
-        x.click(main, *DAY_EDITOR)
-        x.type(" ")
-        x.key("ctrl+s")
-        saved_diary = wait_replaced(diary, before, "the saved diary")
+        app.type_in(main, NOTE, " ")
+        saved_diary = app.save(main, diary)
         records = harness.read_records(saved_diary)
         check((b"Sep 22, 2002", b" ") in records, f"the note of one blank: {records!r}")
 
@@ -110,13 +98,9 @@ def test_export_then_import_gives_the_notes_back(exe):
 
         # Into a new diary: the same notes, and the same file when exported again.
         empty = os.path.join(workdir, "empty.cal")
-        again = Program(x, exe, [empty], workdir)
-        programs.append(again)
-        main = again.wait_main()
+        again, main = start(x, exe, workdir, programs, empty)
         import_file(x, again, main, first)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_replaced(empty, None, "the saved calendar")
+        saved = again.save(main, empty)
         check(harness.read_records(saved) == records,
               f"records after the import:\n{harness.read_records(saved)!r}\nexpected\n{records!r}")
         check(todo_lines(saved) == todo_lines(read(FIXTURE)),
@@ -127,17 +111,9 @@ def test_export_then_import_gives_the_notes_back(exe):
         check(without_stamps(second) == without_stamps(ics),
               f"exported again:\n{second.decode()}\nfirst:\n{ics.decode()}")
 
-        # Imported once more, it adds nothing: the saved file stays as it was.
-        before = os.stat(empty)
-        again.menu(main, "c", "i")
-        files = again.wait_window("Import")
-        x.focus(files)
-        x.type(first)
-        x.key("Return")
-        again.wait_gone(files)
-        nothing_new = again.wait_window("Import")
-        again.answer(nothing_new, "Return")
-        again.wait_gone(nothing_new)
+        # Imported once more, it adds nothing (the message that says so answered with Return):
+        # the saved file stays as it was.
+        import_file(x, again, main, first)
         check(again.exit_and_answer(main, "alt+y") == 0, "the program did not end cleanly")
         check(harness.read_records(read(empty)) == records,
               f"records after importing twice:\n{harness.read_records(read(empty))!r}")
@@ -154,24 +130,14 @@ def never_matching_calendar(entries):
 
 def test_a_long_import_keeps_recovery_and_signals(exe):
     with session("exchange-long", 100) as (workdir, x, programs):
-        diary = os.path.join(workdir, "diary.cal")
-        with open(diary, "wb") as f:
-            f.write(read(FIXTURE))
+        diary = copy_fixture(workdir)
         long_file = os.path.join(workdir, "never.ics")
         with open(long_file, "wb") as f:
             f.write(never_matching_calendar(60))
-        app = Program(x, exe, [diary], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, diary)
         typed = "typed before the import"
-        type_unsaved(x, main, typed)
-        app.menu(main, "c", "i")
-        files = app.wait_window("Import")
-        x.focus(files)
-        x.type(long_file)
-        x.key("Return")
-        app.wait_gone(files)
-        app.wait_window("Import")  # the progress, half a second in
+        app.type_in(main, NOTE, typed)
+        import_file(x, app, main, long_file, answer=False)  # the progress, half a second in
         # The recovery file's wait after the last key runs out while the import plans.
         recovery = harness.wait_until(lambda: recovery_files(workdir), 10, "the recovery file")
         harness.wait_until(lambda: typed.encode() in read(recovery[0]), 5,

@@ -5,24 +5,19 @@ Date, is found from today with Find, and Ctrl+T comes back; the saved file holds
 Usage: find_test.py PROGRAM
 """
 
-import os
 import re
 import sys
 
 import harness
-import program_test
-from harness import Program, check, session
+from harness import NOTE, check, fixture_bytes, session, start, with_record
 
 MARCH_1_1995 = "Wednesday, March 1, 1995"
 
 
 def test_find_a_word_from_another_year_and_come_back_today(exe):
     with session("find", 90) as (workdir, x, programs):
-        path = program_test.copy_fixture(workdir)
-        before = os.stat(path)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        path = harness.copy_fixture(workdir)
+        app, main = start(x, exe, workdir, programs, path)
 
         def caption_is(expected):
             harness.wait_until(lambda: x.window_name(main) == expected, 5,
@@ -37,8 +32,7 @@ def test_find_a_word_from_another_year_and_come_back_today(exe):
         x.key("Return")
         app.wait_gone(dialog)
         caption_is(MARCH_1_1995)
-        x.click(main, *program_test.DAY_EDITOR)
-        x.type("Picnic with Zebedee")
+        app.type_in(main, NOTE, "Picnic with Zebedee")
 
         # Back to today, and the word found from there in any case; the caption marks the
         # note typed as unsaved.
@@ -52,11 +46,10 @@ def test_find_a_word_from_another_year_and_come_back_today(exe):
         x.key("ctrl+t")
         caption_is(harness.CAPTION_TODAY + "*")
 
-        x.key("ctrl+s")
-        saved = program_test.wait_saved(path, before)
+        saved = app.save(main, path)
         caption_is(harness.CAPTION_TODAY)  # saved: no more mark
-        expected = program_test.with_record(program_test.fixture_bytes(), "Mar 1, 1995",
-                                            ["Picnic with Zebedee"], "Sep 21, 2002")
+        expected = with_record(fixture_bytes(), "Mar 1, 1995", ["Picnic with Zebedee"],
+                               "Sep 21, 2002")
         check(saved == expected, f"saved file differs:\n{saved!r}\nexpected\n{expected!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 

@@ -6,22 +6,30 @@ own process group and is killed when a test ends, passes or fails.
 
 import contextlib
 import ctypes
-import datetime
 import os
 import random
 import re
 import select
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
+# The data files and the pixels of a window, for the tests through this module as well.
+from datafile import (FIXTURE, copy_fixture, crlf_lines, data_file, date_line,  # noqa: F401
+                      every_day, fixture_bytes, read, read_records, with_record,
+                      with_today_note)
+from image import Image
+
 TODAY = "2002-09-22"  # a Sunday; September 2002 starts on a Sunday and has 5 week rows
 CAPTION_TODAY = "Sunday, September 22, 2002"
 TWIPS_PER_PIXEL = 15  # Xvfb reports 96 DPI
+
+# The panes a person types into, and their accessible names (the note's names its day).
+NOTE, TODO = "note", "todo"
+PANE_NAMES = {NOTE: r"Note for .*", TODO: r"To Do"}
 
 
 class Failure(Exception):
@@ -212,56 +220,13 @@ class XServer:
         return Image.from_xwd(self.x("xwd", "-id", str(window), "-silent").stdout)
 
 
-class Image:
-    """The pixels of one window, as xwd dumps them from a 24-bit TrueColor screen."""
-
-    def __init__(self, width, height, rows):
-        self.width, self.height, self.rows = width, height, rows
-
-    @classmethod
-    def from_xwd(cls, data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, width, height = fields[0], fields[4], fields[5]
-        byte_order, bits_per_pixel, bytes_per_line, ncolors = (
-            fields[7], fields[11], fields[12], fields[19])
-        check(bits_per_pixel == 32, f"xwd gave {bits_per_pixel} bits per pixel, not 32")
-        start = header_size + 12 * ncolors
-        rows = []
-        for y in range(height):
-            line = data[start + y * bytes_per_line: start + y * bytes_per_line + 4 * width]
-            order = "<" if byte_order == 0 else ">"
-            rows.append(struct.unpack(f"{order}{width}I", line))
-        return cls(width, height, rows)
-
-    def rgb(self, x, y):
-        p = self.rows[y][x]
-        return (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF
-
-    def black_box(self, min_run=12):
-        """Bounding box (left, top, right, bottom) of the pixels in horizontal runs of pure black
-        at least min_run long: the selected day's cell, white on black. Text is never that wide.
-        """
-        box = None
-        for y, row in enumerate(self.rows):
-            run_start = None
-            for x in range(self.width + 1):
-                black = x < self.width and (row[x] & 0xFFFFFF) == 0
-                if black and run_start is None:
-                    run_start = x
-                elif not black and run_start is not None:
-                    if x - run_start >= min_run:
-                        l, t, r, b = box or (run_start, y, x - 1, y)
-                        box = (min(l, run_start), min(t, y), max(r, x - 1), max(b, y))
-                    run_start = None
-        return box
-
-
 class Program:
     """One run of the built program on a data file, on an X server."""
 
     def __init__(self, xserver, exe, arguments, workdir, today=TODAY, as_user=None,
-                 extra_env=None):
+                 extra_env=None, accessible=False):
         self.x = xserver
+        self.accessible = accessible
         self.workdir = workdir
         home = os.path.join(workdir, "home")
         runtime = os.path.join(workdir, "runtime")
@@ -273,6 +238,8 @@ class Program:
         env.update(QT_QPA_PLATFORM="xcb", DENDRA_CALENDAR_TODAY=today, HOME=home,
                    XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home,
                    XDG_DATA_HOME=home, LC_ALL="C.UTF-8")
+        if accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra_env or {})
         command = [exe, *arguments]
         if as_user:
@@ -347,58 +314,70 @@ class Program:
         self.x.focus(window)
         self.x.key(key)
 
-    def exit_and_answer(self, main, key):
-        """Calendar > Exit, then the closing question answered with key."""
-        self.menu(main, "c", "x")
-        question = self.wait_window("Save Changes", 10)
+    def focus_pane(self, main, pane):
+        """Gives the keyboard to the day's note (NOTE) or the To Do list (TODO).
+
+        By the widget's accessible name where the program is on an AT-SPI bus (started with
+        accessible=True); otherwise with F6, which goes from pane to pane: grid, note, To Do. So
+        without the bus the grid must have the keyboard, as it has at the start, after a click on
+        a day and when a window over the main one closes.
+        """
+        self.x.focus(main)
+        if self.accessible:
+            import atspi  # only where the bus is: python3-gi is not in every interpreter
+            atspi.grab_focus(wait_until(lambda: atspi.find_name(PANE_NAMES[pane]), 10,
+                                        f"the pane named {PANE_NAMES[pane]!r}"))
+        else:
+            self.x.key(*["F6"] * (1 if pane == NOTE else 2))
+
+    def type_in(self, main, pane, text):
+        """The text typed at the cursor of the pane (NOTE or TODO); lines apart with key()."""
+        self.focus_pane(main, pane)
+        self.x.type(text)
+
+    def save(self, main, path, timeout=10):
+        """Ctrl+S; the bytes of the file once the save has put a new one at path."""
+        before = os.stat(path) if os.path.exists(path) else None
+        self.x.focus(main)
+        self.x.key("ctrl+s")
+        return wait_saved(path, before, timeout)
+
+    def exit_and_answer(self, main, key, menu=("c", "x"), question="Save Changes"):
+        """Calendar > Exit (or the menu keys given), then the closing question (whose window
+        name matches the pattern given) answered with key; the program's exit code."""
+        self.menu(main, *menu)
+        question = self.wait_window(question, 10)
         self.answer(question, key)
         return self.wait_exit()
 
 
-# Data files as the program writes them.
-
-def crlf_lines(lines):
-    return b"".join(line.encode() + b"\r\n" for line in lines)
-
-
-def every_day():
-    """Every day from 1988 to 2038, in the order the program writes its records."""
-    for month in range(1, 13):
-        for day in range(1, 32):
-            for year in range(1988, 2039):
-                try:
-                    yield datetime.date(year, month, day)
-                except ValueError:
-                    continue
+def start(xserver, exe, workdir, programs, path=None, caption=re.escape(CAPTION_TODAY),
+          timeout=15, answer=None, **options):
+    """The program on path (a copy of the fixture in workdir when None), its main window up:
+    (program, main window). answer: (window name pattern, key) for a question the start asks
+    first; the main window is None where caption is. options go to Program."""
+    if path is None:
+        path = copy_fixture(workdir)
+    app = Program(xserver, exe, [path], workdir, **options)
+    programs.append(app)
+    if answer:
+        app.answer(app.wait_window(answer[0], timeout), answer[1])
+    return app, app.wait_main(caption, timeout) if caption else None
 
 
-def date_line(date):
-    return f"{date:%b} {date.day}, {date.year}"
-
-
-def data_file(geometry, todo_lines, records):
-    """geometry: four numbers (or None for four empty lines); records: [(date line, [lines])]."""
-    lines = [str(v) for v in geometry] if geometry else ["", "", "", ""]
-    lines += todo_lines if todo_lines else [""]
-    for date, note in records:
-        lines += ["<b>>", date, *note]
-    return crlf_lines(lines)
-
-
-def read_records(data):
-    """The records of a data file as [(date line, note bytes)], split as the program splits."""
-    lines = data.split(b"\r\n")
-    if lines and lines[-1] == b"":
-        lines.pop()
-    records = []
-    for line in lines:
-        if line == b"<b>>":
-            records.append([None, []])
-        elif records and records[-1][0] is None:
-            records[-1][0] = line
-        elif records:
-            records[-1][1].append(line)
-    return [(date, b"\r\n".join(note)) for date, note in records]
+def wait_saved(path, old_stat, timeout=10):
+    """The bytes at path once a save has replaced the file of old_stat (renamed a new file over
+    it), or has written one where old_stat is None."""
+    def replaced():
+        try:
+            st = os.stat(path)
+        except FileNotFoundError:
+            return False
+        return old_stat is None or (st.st_ino, st.st_mtime_ns) != (old_stat.st_ino,
+                                                                   old_stat.st_mtime_ns)
+    wait_until(replaced, timeout, f"{path} to be saved")
+    time.sleep(0.1)
+    return read(path)
 
 
 @contextlib.contextmanager

@@ -7,13 +7,12 @@ Usage: language_test.py PROGRAM
 """
 
 import datetime
-import os
 import re
 import sys
 
 import harness
 import program_test
-from harness import Program, check, session
+from harness import check, session
 
 GERMAN_CAPTION = "Sonntag, 22. September 2002"
 
@@ -21,21 +20,15 @@ GERMAN_CAPTION = "Sonntag, 22. September 2002"
 def saved_with(x, exe, workdir, name, env, caption, exit_keys, question, programs):
     """Opens a copy of the fixture, saves it with Ctrl+S and ends by the menu's Exit, answering
     No; the saved bytes, and the column (0 to 6) in which the grid shows the selected day."""
-    path = program_test.copy_fixture(workdir, name)
-    before = os.stat(path)
-    app = Program(x, exe, [path], workdir, extra_env=env)
-    programs.append(app)
-    main = app.wait_main(re.escape(caption))
+    path = harness.copy_fixture(workdir, name)
+    app, main = harness.start(x, exe, workdir, programs, path, re.escape(caption), extra_env=env)
     x.focus(main)
     grid = program_test.Grid(x, main, datetime.date(2002, 9, 22))
     box = x.screenshot(main).black_box()
     column = int(((box[0] + box[2]) / 2 - grid.left) * 7 // grid.width)
-    x.key("ctrl+s")
-    saved = program_test.wait_saved(path, before)
-    app.menu(main, *exit_keys)
-    box = app.wait_window(re.escape(question), 10)
-    app.answer(box, "alt+n")
-    check(app.wait_exit() == 0, "the program did not end cleanly")
+    saved = app.save(main, path)
+    check(app.exit_and_answer(main, "alt+n", exit_keys, re.escape(question)) == 0,
+          "the program did not end cleanly")
     return saved, column
 
 

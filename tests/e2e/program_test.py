@@ -7,60 +7,19 @@ Usage: program_test.py PROGRAM [TEST...]
 
 import datetime
 import os
-import shutil
 import sys
 import time
 
 import harness
-from harness import Program, check, session
-
-FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
+from harness import (NOTE, check, fixture_bytes, read, session, start, with_record,
+                     with_today_note)
 
 # The fixture's window: 1500, 1200, 6870, 2280 twips.
 FIXTURE_GEOMETRY = (100, 80, 458, 152)
 
-# Places inside the main window, in pixels from its top-left corner: well inside the day and
-# To Do editors whatever the height of the menu bar.
-DAY_EDITOR = (230, 75)
+# A place inside the To Do editor, in pixels from the main window's top-left corner, for a click
+# that must reach it while another window blocks the keys.
 TODO_EDITOR = (380, 75)
-
-
-def fixture_bytes():
-    with open(FIXTURE, "rb") as f:
-        return f.read()
-
-
-def with_record(data, date, note_lines, before):
-    """data with a record inserted before the record dated `before` (None: at the end)."""
-    record = harness.crlf_lines(["<b>>", date, *note_lines])
-    if before is None:
-        return data + record
-    at = data.index(b"<b>>\r\n" + before.encode() + b"\r\n")
-    return data[:at] + record + data[at:]
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def copy_fixture(workdir, name="diary.cal"):
-    path = os.path.join(workdir, name)
-    shutil.copyfile(FIXTURE, path)
-    return path
-
-
-def wait_saved(path, old_stat, timeout=10):
-    """Waits until the file at path has been replaced (the save renames a new file over it)."""
-    def replaced():
-        try:
-            st = os.stat(path)
-        except FileNotFoundError:
-            return False
-        return (st.st_ino, st.st_mtime_ns) != (old_stat.st_ino, old_stat.st_mtime_ns)
-    harness.wait_until(replaced, timeout, f"{path} to be saved")
-    time.sleep(0.1)
-    return read(path)
 
 
 class Grid:
@@ -142,11 +101,8 @@ class Grid:
 
 def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
     with session("notes", 90) as (workdir, x, programs):
-        path = copy_fixture(workdir)
-        before = os.stat(path)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        path = harness.copy_fixture(workdir)
+        app, main = start(x, exe, workdir, programs, path)
 
         def at(expected_caption, day):
             # Every step comes after typing: the caption marks the unsaved changes.
@@ -158,9 +114,7 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
             harness.wait_until(lambda: grid.shows_selected(day), 5,
                                f"{day} drawn as the selected day")
 
-        x.focus(main)
-        x.click(main, *DAY_EDITOR)
-        x.type("Dentist at 10")
+        app.type_in(main, NOTE, "Dentist at 10")
         x.key("Return")
         x.type("Bring the card")
 
@@ -178,21 +132,19 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
         at("Sunday, September 15, 2002", sep(15))
         x.key("Right", "Down", "Left")
         at(harness.CAPTION_TODAY, sep(22))
-        x.click(main, *DAY_EDITOR)
+        app.focus_pane(main, NOTE)
         x.key("ctrl+End", "Return")
         x.type("Ask about the bill")
 
         # A click on another day, and a note there.
         grid.click_day(sep(5))
         at("Thursday, September 5, 2002", sep(5))
-        x.click(main, *DAY_EDITOR)
-        x.type("Café with Zoë")
+        app.type_in(main, NOTE, "Café with Zoë")
 
         # Next month selects its 1st; back into today's month selects today, not the 1st.
         grid.click_next_month()
         at("Tuesday, October 1, 2002", datetime.date(2002, 10, 1))
-        x.click(main, *DAY_EDITOR)
-        x.type("October")
+        app.type_in(main, NOTE, "October")
         grid.click_previous_month()
         at(harness.CAPTION_TODAY, sep(22))
         grid.click_previous_month()
@@ -200,14 +152,10 @@ def test_note_typed_moved_away_and_back_is_saved_byte_for_byte(exe):
         x.key("Right")  # the month button gave the grid the focus
         at("Friday, August 2, 2002", datetime.date(2002, 8, 2))
 
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
-        expected = fixture_bytes()
-        expected = with_record(expected, "Sep 5, 2002", ["Café with Zoë"], "Sep 21, 2002")
-        expected = with_record(expected, "Sep 22, 2002",
-                               ["Dentist at 10", "Bring the card", "Ask about the bill"],
-                               "Sep 23, 2002")
+        saved = app.save(main, path)
+        expected = with_record(fixture_bytes(), "Sep 5, 2002", ["Café with Zoë"], "Sep 21, 2002")
+        expected = with_today_note(["Dentist at 10", "Bring the card", "Ask about the bill"],
+                                   expected)
         expected = with_record(expected, "Oct 1, 2002", ["October"], "Dec 31, 2038")
         check(saved == expected, f"saved file differs:\n{saved!r}\nexpected\n{expected!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
@@ -220,13 +168,9 @@ def test_closing_question_answers(exe):
     with session("closing", 90) as (workdir, x, programs):
         for keys, saves in answers:
             *ignored, key = keys.split()
-            path = copy_fixture(workdir, f"closing-{key}.cal")
-            app = Program(x, exe, [path], workdir)
-            programs.append(app)
-            main = app.wait_main()
-            x.focus(main)
-            x.click(main, *DAY_EDITOR)
-            x.type(f"typed before {key}")
+            path = harness.copy_fixture(workdir, f"closing-{key}.cal")
+            app, main = start(x, exe, workdir, programs, path)
+            app.type_in(main, NOTE, f"typed before {key}")
             app.menu(main, "c", "x")
             question = app.wait_window("Save Changes", 10)
             for k in ignored:
@@ -235,10 +179,7 @@ def test_closing_question_answers(exe):
                 check(question in [w for w, _ in app.windows()], f"{k} took the question away")
             app.answer(question, key)
             check(app.wait_exit() == 0, f"{keys}: the program did not end with 0")
-            expected = fixture_bytes()
-            if saves:
-                expected = with_record(expected, "Sep 22, 2002", [f"typed before {key}"],
-                                       "Sep 23, 2002")
+            expected = with_today_note([f"typed before {key}"]) if saves else fixture_bytes()
             saved = read(path)
             check(saved == expected,
                   f"answer {key}: file is\n{saved!r}\nexpected\n{expected!r}")
@@ -246,13 +187,10 @@ def test_closing_question_answers(exe):
 
 def test_modal_window_blocks_the_main_window(exe):
     with session("modal", 60) as (workdir, x, programs):
-        path = copy_fixture(workdir)
+        path = harness.copy_fixture(workdir)
         before = os.stat(path)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        x.focus(main)
-        x.click(main, *DAY_EDITOR)  # the day editor has the focus when Help > About opens
+        app, main = start(x, exe, workdir, programs, path)
+        app.focus_pane(main, NOTE)  # the day editor has the focus when Help > About opens
         app.menu(main, "h", "a")
         about = app.wait_window("About Dendra Calendar")
 
@@ -270,36 +208,27 @@ def test_modal_window_blocks_the_main_window(exe):
 
         app.answer(about, "Return")  # its OK button
         app.wait_gone(about)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
+        saved = app.save(main, path)
         check(saved == fixture_bytes(), f"text typed while blocked reached the notes:\n{saved!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
 
 def test_window_geometry_is_saved_and_restored(exe):
     with session("geometry", 60) as (workdir, x, programs):
-        path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        path = harness.copy_fixture(workdir)
+        app, main = start(x, exe, workdir, programs, path)
         got = x.geometry(main)
         check(got == FIXTURE_GEOMETRY, f"the window is at {got}, the file says {FIXTURE_GEOMETRY}")
 
         x.xdotool("windowmove", "--sync", str(main), "200", "150")
         x.xdotool("windowsize", "--sync", str(main), "600", "250")
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
+        saved = app.save(main, path)
         expected = harness.crlf_lines(["3000", "2250", "9000", "3750"]) + \
             fixture_bytes().split(b"\r\n", 4)[4]
         check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
-        again = Program(x, exe, [path], workdir)
-        programs.append(again)
-        main = again.wait_main()
+        again, main = start(x, exe, workdir, programs, path)
         got = x.geometry(main)
         check(got == (200, 150, 600, 250), f"restarted at {got}, not where it was saved")
         check(again.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
@@ -307,9 +236,7 @@ def test_window_geometry_is_saved_and_restored(exe):
         # Four empty geometry lines (saved while maximized): centred at the default width.
         with open(path, "wb") as f:
             f.write(b"\r\n\r\n\r\n\r\n" + fixture_bytes().split(b"\r\n", 4)[4])
-        third = Program(x, exe, [path], workdir)
-        programs.append(third)
-        main = third.wait_main()
+        third, main = start(x, exe, workdir, programs, path)
         left, top, width, height = x.geometry(main)
         check(width == 6870 // harness.TWIPS_PER_PIXEL, f"width {width} is not the default one")
         check(abs(left - (1280 - width) // 2) <= 1 and abs(top - (1024 - height) // 2) <= 1,
@@ -322,22 +249,18 @@ def test_window_geometry_under_a_window_manager(exe):
     # closed with Yes must read back to the same outer position and size, never growing.
     with session("window-manager", 90) as (workdir, x, programs):
         x.start_window_manager()
-        path = copy_fixture(workdir)
+        path = harness.copy_fixture(workdir)
         stored = fixture_bytes().split(b"\r\n", 4)[:4]
         for run in range(4):
-            app = Program(x, exe, [path], workdir)
-            programs.append(app)
-            main = app.wait_main()
+            app, main = start(x, exe, workdir, programs, path)
             check(app.exit_and_answer(main, "alt+y") == 0, f"run {run}: the program did not end")
             saved = read(path).split(b"\r\n", 4)[:4]
             check(saved == stored, f"run {run}: the geometry lines became {saved}, not {stored}")
 
 def test_annual_event_undone_from_the_edit_menu_saves_the_file_as_before(exe):
     with session("undo", 90) as (workdir, x, programs):
-        path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        path = harness.copy_fixture(workdir)
+        app, main = start(x, exe, workdir, programs, path)
 
         app.menu(main, "c", "a")  # Add Annual Event for September 22...
         dialog = app.wait_window("Add Annual Event")
@@ -346,18 +269,12 @@ def test_annual_event_undone_from_the_edit_menu_saves_the_file_as_before(exe):
         app.wait_gone(dialog)
 
         # Saved with the event, so that the undo is seen to take something away.
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        with_event = wait_saved(path, before)
+        with_event = app.save(main, path)
         check(b"<b>>\r\nSep 22, 1988\r\nChoir\r\n" in with_event,
               f"the event was not added:\n{with_event!r}")
 
         app.menu(main, "e", "u")  # Edit > Undo Add Annual Event "Choir"
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
+        saved = app.save(main, path)
         check(saved == fixture_bytes(), f"saved file differs:\n{saved!r}\nexpected\n"
                                         f"{fixture_bytes()!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")

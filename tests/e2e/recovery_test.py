@@ -20,8 +20,8 @@ import threading
 import time
 
 import harness
-from harness import Program, check, session
-from program_test import DAY_EDITOR, copy_fixture, fixture_bytes, read, wait_saved, with_record
+from harness import (NOTE, check, copy_fixture, fixture_bytes, read, session, start,
+                     with_today_note)
 
 FIXTURE_GEOMETRY_LINES = b"1500\r\n1200\r\n6870\r\n2280\r\n"
 
@@ -74,28 +74,16 @@ def answer_message(app, main, title="Dendra Calendar", key="Return"):
     app.wait_gone(message)
 
 
-def type_unsaved(x, main, text):
-    x.focus(main)
-    x.click(main, *DAY_EDITOR)
-    x.type(text)
-
-
 def recover_and_save(exe, x, programs, workdir, path, text):
     """Starts the program again, answers Yes to the recovery and saves: the text is in the
     file, and the data file was untouched until the Save."""
     untouched = read(path)
-    before = os.stat(path)
-    app = Program(x, exe, [path], workdir)
-    programs.append(app)
-    question = app.wait_window("Recover Unsaved Changes", 30)
-    app.answer(question, "alt+y")
     # The recovered changes are unsaved, and the caption says so.
-    main = app.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
+    app, main = start(x, exe, workdir, programs, path, re.escape(harness.CAPTION_TODAY) + r"\*",
+                      30, answer=("Recover Unsaved Changes", "alt+y"))
     check(read(path) == untouched, "the recovery changed the data file before a Save")
-    x.focus(main)
-    x.key("ctrl+s")
-    saved = wait_saved(path, before)
-    expected = with_record(fixture_bytes(), "Sep 22, 2002", [text], "Sep 23, 2002")
+    saved = app.save(main, path)
+    expected = with_today_note([text])
     check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
     check(not recovery_files(workdir), "the Save left the recovery file behind")
     check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
@@ -104,10 +92,8 @@ def recover_and_save(exe, x, programs, workdir, path, text):
 def test_sigkill_then_recover(exe):
     with session("recover-kill", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "typed, never saved")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "typed, never saved")
         # The recovery file follows within two seconds of the last key.
         harness.wait_until(lambda: recovery_files(workdir), 5, "the recovery file")
         time.sleep(0.3)
@@ -120,10 +106,8 @@ def test_sigkill_then_recover(exe):
 def test_sigterm_then_recover(exe):
     with session("recover-term", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "typed just before the end")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "typed just before the end")
         time.sleep(0.3)  # the keys reach the editor; far less than the recovery file's wait
         check(not recovery_files(workdir), "the recovery file was written before its time")
         started = time.monotonic()
@@ -140,24 +124,17 @@ def test_sigterm_then_recover(exe):
 def test_two_copies_on_one_file(exe):
     with session("two-copies", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        first = Program(x, exe, [path], workdir)
-        programs.append(first)
-        first_main = first.wait_main()
+        first, first_main = start(x, exe, workdir, programs, path)
         harness.wait_until(lambda: os.path.exists(path + ".lock"), 5, "the first copy's lock")
 
-        second = Program(x, exe, [path], workdir)
-        programs.append(second)
-        question = second.wait_window("Dendra Calendar", 30)
-        second.answer(question, "alt+n")
+        second, _ = start(x, exe, workdir, programs, path, None, 30,
+                          answer=("Dendra Calendar", "alt+n"))
         check(second.wait_exit() == 0, "the second copy did not end with 0 on No")
         check(read(path) == fixture_bytes(), "the second copy touched the data file")
         check(first.alive(), "the first copy ended")
 
-        third = Program(x, exe, [path], workdir)
-        programs.append(third)
-        question = third.wait_window("Dendra Calendar", 30)
-        third.answer(question, "alt+y")
-        third_main = third.wait_main()
+        third, third_main = start(x, exe, workdir, programs, path, timeout=30,
+                                  answer=("Dendra Calendar", "alt+y"))
         check(third.exit_and_answer(third_main, "alt+n") == 0, "the third copy did not end")
         check(first.exit_and_answer(first_main, "alt+n") == 0, "the first copy did not end")
         check(not os.path.exists(path + ".lock"), "the lock file outlived the program")
@@ -166,14 +143,12 @@ def test_two_copies_on_one_file(exe):
 def test_file_changed_on_disk_is_merged_at_save(exe):
     with session("merge", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "mine")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "mine")
         time.sleep(0.3)
         # Another program writes the file: its own note on the same day, and a change of a
         # day this copy left alone.
-        theirs = with_record(fixture_bytes(), "Sep 22, 2002", ["theirs"], "Sep 23, 2002")
+        theirs = with_today_note(["theirs"])
         theirs = theirs.replace(b"Market\r\n", b"Market at 8\r\n")
         with open(path + ".elsewhere", "wb") as f:
             f.write(theirs)
@@ -186,11 +161,11 @@ def test_file_changed_on_disk_is_merged_at_save(exe):
         message = harness.wait_until(
             lambda: next((w for w, n in app.windows() if w != main and n == "Dendra Calendar"),
                          None), 10, "the message after the merge")
-        saved = wait_saved(path, before)
+        saved = harness.wait_saved(path, before)
         app.answer(message, "Return")
         app.wait_gone(message)
-        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["mine", ALSO_WRITTEN, "theirs"],
-                               "Sep 23, 2002").replace(b"Market\r\n", b"Market at 8\r\n")
+        expected = with_today_note(["mine", ALSO_WRITTEN, "theirs"]).replace(
+            b"Market\r\n", b"Market at 8\r\n")
         check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
 
@@ -214,10 +189,8 @@ def message(app, main, timeout=10):
 def test_emptied_file_is_no_copy_to_merge(exe):
     with session("emptied", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "typed")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "typed")
         time.sleep(0.3)
         with open(path, "wb"):
             pass  # : > diary.cal
@@ -239,8 +212,8 @@ def test_emptied_file_is_no_copy_to_merge(exe):
         x.key("ctrl+s")
         question = message(app, main)
         app.answer(question, "alt+o")
-        saved = wait_saved(path, before)
-        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed"], "Sep 23, 2002")
+        saved = harness.wait_saved(path, before)
+        expected = with_today_note(["typed"])
         check(after_geometry(saved) == after_geometry(expected),
               f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         kept = backups(workdir)
@@ -253,10 +226,8 @@ def test_emptied_file_is_no_copy_to_merge(exe):
 def test_stub_in_the_files_place_saved_elsewhere(exe):
     with session("stub", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "typed")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "typed")
         time.sleep(0.3)
         stub = b"<html><body>diary.cal: conflict, see diary (2).cal</body></html>\n"
         with open(path + ".sync", "wb") as f:
@@ -280,7 +251,7 @@ def test_stub_in_the_files_place_saved_elsewhere(exe):
                          None), 10, "the message that the copy is saved")
         app.answer(told, "Return")
         app.wait_gone(told)
-        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed"], "Sep 23, 2002")
+        expected = with_today_note(["typed"])
         check(after_geometry(read(copy)) == after_geometry(expected),
               f"the copy elsewhere is\n{read(copy)!r}")
         check(read(path) == stub, "the stub in the data file's place was replaced")
@@ -297,17 +268,10 @@ def test_days_outside_the_range_are_kept(exe):
         at = original.index(b"<b>>\r\nSep 21, 2002")
         with open(path, "wb") as f:
             f.write(original[:at] + outside + original[at:])
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        told = app.wait_window("Dendra Calendar", 15)
-        app.answer(told, "Return")
-        main = app.wait_main()
-        type_unsaved(x, main, "typed")
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
-        expected = with_record(original, "Sep 22, 2002", ["typed"], "Sep 23, 2002") + outside
+        app, main = start(x, exe, workdir, programs, path, answer=("Dendra Calendar", "Return"))
+        app.type_in(main, NOTE, "typed")
+        saved = app.save(main, path)
+        expected = with_today_note(["typed"], original) + outside
         check(after_geometry(saved) == after_geometry(expected),
               f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         check(app.exit_and_answer(main, "alt+n") == 0, "the program did not end cleanly")
@@ -334,11 +298,8 @@ def test_rename_during_the_save_is_merged(exe):
                                                 b"Sep 23, 2002\r\ntheirs, Monday")
         check(theirs != large_store("as read"), "the other copy has no change of its own")
         new_file = re.compile(r"diary\.cal\.[A-Za-z0-9]{6}")
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main(timeout=30)
-        x.focus(main)
-        x.click(main, *DAY_EDITOR)
+        app, main = start(x, exe, workdir, programs, path, timeout=30)
+        app.focus_pane(main, NOTE)
         x.key("ctrl+a")
         x.type("mine")
         time.sleep(0.3)
@@ -384,13 +345,10 @@ def test_links_planted_at_the_programs_own_names(exe):
         dangling = os.path.join(backup_folder(workdir), backup_name(path))
         os.symlink(outside, dangling)
 
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
         # The link at the recovery file's name is no recovery file: said, and left alone.
-        warning = app.wait_window("Recover Unsaved Changes", 30)
-        app.answer(warning, "Return")
-        main = app.wait_main()
-        type_unsaved(x, main, "typed past the links")
+        app, main = start(x, exe, workdir, programs, path, timeout=30,
+                          answer=("Recover Unsaved Changes", "Return"))
+        app.type_in(main, NOTE, "typed past the links")
         own = harness.wait_until(
             lambda: glob.glob(os.path.join(state_folder(workdir), "diary-*-pid*.recovery")), 5,
             "the recovery file under another name")
@@ -399,14 +357,10 @@ def test_links_planted_at_the_programs_own_names(exe):
               "through the link")
         check(os.path.islink(planted), "the planted link was replaced")
 
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
+        saved = app.save(main, path)
         # The backup's failure is told, the Save goes on.
         answer_message(app, main)
-        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed past the links"],
-                               "Sep 23, 2002")
+        expected = with_today_note(["typed past the links"])
         check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         check(not os.path.lexists(outside), "the backup was written through a dangling link")
         check(os.path.islink(dangling), "the link at the backup's name was replaced")
@@ -417,10 +371,8 @@ def test_links_planted_at_the_programs_own_names(exe):
 def test_cut_recovery_file_is_merged_into_the_file_read(exe):
     with session("cut-recovery", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "typed before the crash")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "typed before the crash")
         recovery = kill_after_recovery(app, workdir)
         data = read(recovery)
         # Cut inside the last record, as a crash in the middle of the write would leave it.
@@ -435,16 +387,11 @@ def test_cut_recovery_file_is_merged_into_the_file_read(exe):
 def test_copy_opened_anyway_has_its_recovery_offered(exe):
     with session("opened-anyway", 120) as (workdir, x, programs):
         path = copy_fixture(workdir)
-        first = Program(x, exe, [path], workdir)
-        programs.append(first)
-        first_main = first.wait_main()
+        first, first_main = start(x, exe, workdir, programs, path)
         harness.wait_until(lambda: os.path.exists(path + ".lock"), 5, "the first copy's lock")
-        second = Program(x, exe, [path], workdir)
-        programs.append(second)
-        question = second.wait_window("Dendra Calendar", 30)
-        second.answer(question, "alt+y")
-        second_main = second.wait_main()
-        type_unsaved(x, second_main, "typed in the second copy")
+        second, second_main = start(x, exe, workdir, programs, path, timeout=30,
+                                    answer=("Dendra Calendar", "alt+y"))
+        second.type_in(second_main, NOTE, "typed in the second copy")
         kill_after_recovery(second, workdir, "diary-*-pid*.recovery")
         check(first.exit_and_answer(first_main, "alt+n") == 0, "the first copy did not end")
         recover_and_save(exe, x, programs, workdir, path, "typed in the second copy")
@@ -456,28 +403,20 @@ def test_state_folder_that_is_a_file(exe):
         os.makedirs(os.path.dirname(state_folder(workdir)))
         with open(state_folder(workdir), "wb") as f:
             f.write(b"not a folder")
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
-        type_unsaved(x, main, "typed with no state folder")
+        app, main = start(x, exe, workdir, programs, path)
+        app.type_in(main, NOTE, "typed with no state folder")
         # Said once, in the window; the recovery file goes beside the data file.
         answer_message(app, main)
         kill_after_recovery(app, workdir, ".diary-*.recovery", workdir)
 
         # The next start finds it there; taken in, it is written there again, and said so.
-        again = Program(x, exe, [path], workdir)
-        programs.append(again)
-        question = again.wait_window("Recover Unsaved Changes", 30)
-        again.answer(question, "alt+y")
+        again, _ = start(x, exe, workdir, programs, path, None, 30,
+                         answer=("Recover Unsaved Changes", "alt+y"))
         answer_message(again, None)
         main = again.wait_main(re.escape(harness.CAPTION_TODAY) + r"\*")
         check(read(path) == fixture_bytes(), "the recovery changed the data file before a Save")
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
-        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed with no state folder"],
-                               "Sep 23, 2002")
+        saved = again.save(main, path)
+        expected = with_today_note(["typed with no state folder"])
         check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         check(not glob.glob(os.path.join(workdir, ".diary-*.recovery")),
               "the Save left the recovery file beside the data file")
@@ -489,23 +428,17 @@ def test_name_that_is_not_utf8(exe):
         path = os.path.join(os.fsencode(workdir), b"caf\xe9.cal")
         with open(path, "wb") as f:
             f.write(fixture_bytes())
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, path)
         harness.wait_until(lambda: os.path.exists(path + b".lock"), 5, "the lock beside the file")
         check(sorted(n for n in os.listdir(os.fsencode(workdir)) if n.startswith(b"caf"))
               == [b"caf\xe9.cal", b"caf\xe9.cal.lock"], "the lock is not beside its file")
-        type_unsaved(x, main, "typed in caf\xe9")
+        app.type_in(main, NOTE, "typed in caf\xe9")
         state = os.fsencode(state_folder(workdir))
         harness.wait_until(
             lambda: [n for n in os.listdir(state) if n.startswith(b"caf\xe9-")] if
             os.path.isdir(state) else [], 5, "the recovery file under the name's own bytes")
-        before = os.stat(path)
-        x.focus(main)
-        x.key("ctrl+s")
-        saved = wait_saved(path, before)
-        expected = with_record(fixture_bytes(), "Sep 22, 2002", ["typed in caf\xe9"],
-                               "Sep 23, 2002")
+        saved = app.save(main, path)
+        expected = with_today_note(["typed in caf\xe9"])
         check(saved == expected, f"saved file is\n{saved!r}\nexpected\n{expected!r}")
         backups = os.listdir(os.fsencode(backup_folder(workdir)))
         check(backups == [os.fsencode(backup_name(os.fsdecode(path)))],

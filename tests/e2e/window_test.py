@@ -12,19 +12,7 @@ import sys
 import time
 
 import harness
-from harness import Program, check, session
-
-FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "diary.cal")
-
-
-def fixture_bytes():
-    with open(FIXTURE, "rb") as f:
-        return f.read()
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
+from harness import check, copy_fixture, fixture_bytes, session, start
 
 
 def with_geometry(lines):
@@ -43,18 +31,6 @@ def frame(x, window):
     return left - l, top - t, width + l + r, height + t + b
 
 
-def save(app, x, main, path):
-    before = os.stat(path)
-    x.focus(main)
-    x.key("ctrl+s")
-    def replaced():
-        st = os.stat(path)
-        return (st.st_ino, st.st_mtime_ns) != (before.st_ino, before.st_mtime_ns)
-    harness.wait_until(replaced, 10, "the save")
-    time.sleep(0.1)
-    return read(path)
-
-
 def test_saved_on_a_larger_screen(exe):
     # Saved on a 1600 x 1000 screen at x = 400, 1200 x 400 (outer); opened on 1280 x 800.
     with session("small-screen", 90, screen="1280x800x24") as (workdir, x, programs):
@@ -64,20 +40,18 @@ def test_saved_on_a_larger_screen(exe):
         original = with_geometry(saved_lines)
         with open(path, "wb") as f:
             f.write(original)
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs, path)
         shown = frame(x, main)
         check(shown == (80, 100, 1200, 400),
               f"the window's frame is at {shown}, not moved onto the screen: (80, 100, 1200, 400)")
 
-        check(save(app, x, main, path) == original,
+        check(app.save(main, path) == original,
               "a Save before the window was moved changed the saved place")
 
         x.xdotool("windowmove", "--sync", str(main), "40", "150")
         time.sleep(0.3)
         moved = frame(x, main)
-        saved = save(app, x, main, path).split(b"\r\n", 4)
+        saved = app.save(main, path).split(b"\r\n", 4)
         expected = [str(v * harness.TWIPS_PER_PIXEL).encode() for v in moved]
         check(saved[:4] == expected,
               f"after the move the geometry lines are {saved[:4]}, not {expected} ({moved})")
@@ -87,12 +61,7 @@ def test_saved_on_a_larger_screen(exe):
 def test_least_size_under_a_window_manager(exe):
     with session("least-size", 60) as (workdir, x, programs):
         x.start_window_manager()
-        path = os.path.join(workdir, "diary.cal")
-        with open(path, "wb") as f:
-            f.write(fixture_bytes())
-        app = Program(x, exe, [path], workdir)
-        programs.append(app)
-        main = app.wait_main()
+        app, main = start(x, exe, workdir, programs)
         hints = x.x("xprop", "-id", str(main), "WM_NORMAL_HINTS").stdout.decode()
         match = re.search(r"program specified minimum size: (\d+) by (\d+)", hints)
         check(match, f"the window gives the window manager no least size:\n{hints}")
@@ -122,17 +91,13 @@ def fake_launcher(workdir, exit_code):
 
 def test_open_backups_folder_without_a_file_manager(exe):
     with session("backups-folder", 90) as (workdir, x, programs):
-        path = os.path.join(workdir, "diary.cal")
-        with open(path, "wb") as f:
-            f.write(fixture_bytes())
+        path = copy_fixture(workdir)
         for exit_code in (0, 3):  # a file manager took it; none is there for folders
             folder, argument = fake_launcher(workdir, exit_code)
             if os.path.exists(argument):
                 os.remove(argument)
-            app = Program(x, exe, [path], workdir,
-                          extra_env={"PATH": folder + os.pathsep + os.environ["PATH"]})
-            programs.append(app)
-            main = app.wait_main()
+            app, main = start(x, exe, workdir, programs, path,
+                              extra_env={"PATH": folder + os.pathsep + os.environ["PATH"]})
             app.menu(main, "c", "b")
             harness.wait_until(lambda: os.path.exists(argument), 10, "xdg-open to be run")
             with open(argument) as f:
