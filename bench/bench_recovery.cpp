@@ -131,7 +131,7 @@ void BM_SaveWithMerge(benchmark::State &state)
 
 // The program's Save when the change elsewhere was seen before it (by the watch of the file or
 // the window's activation) and read in the background then: the merge and the save.
-void BM_GuardedSaveOfAChangeSeen(benchmark::State &state)
+void BM_CalendarFileSaveOfAChangeSeen(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
@@ -210,7 +210,7 @@ BENCHMARK(BM_WriteRecoveryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeFullStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWithMerge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GuardedSaveOfAChangeSeen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarFileSaveOfAChangeSeen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeCheckUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeCheckTouched)->Unit(benchmark::kMillisecond);
 
