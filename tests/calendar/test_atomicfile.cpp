@@ -1,6 +1,7 @@
 // The one atomic writer: private files and folders whatever the umask, what it finds at the
 // name in the program's own folders, and the last look before the rename.
 #include "calendar/atomicfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,8 @@ namespace {
 
 using calendar::FileAccess;
 using calendar::WriteOptions;
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using calendar_tests::readFile;
+using calendar_tests::writeFile;
 
 mode_t modeOf(const QString &path)
 {

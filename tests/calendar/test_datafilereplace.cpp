@@ -2,6 +2,7 @@
 // rename, and the new files of saves that were killed before their rename.
 #include "calendar/atomicfile.h"
 #include "calendar/datafilesave.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,18 +14,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+using calendar_tests::readFile;
+using calendar_tests::writeFile;
 
 QStringList entries(const QString &folder)
 {

@@ -1,6 +1,7 @@
 // The data file saved through the atomic writer: the file replaced whole or not at all, what
 // it keeps of the old one, and the reasons of a failure.
 #include "calendar/datafilesave.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,18 +22,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+using calendar_tests::readFile;
+using calendar_tests::writeFile;
 
 // The folder's entries, so that a test sees that a failed save left no stray file behind.
 QStringList entries(const QString &folder)
