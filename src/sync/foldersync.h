@@ -1,0 +1,84 @@
+// FolderSync: the diary kept in step with a folder of one iCalendar file per day and per To Do
+// item: the files changed in the folder since the last sync come in, the days and items
+// changed here go out; the state of the last sync is the base of both.
+#pragma once
+
+#include "calendar/calendar.h"
+#include "sync/itemformat.h"
+#include "sync/syncstate.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace syncfolder {
+
+// What a sync did.
+struct SyncReport
+{
+    QList<QDate> daysIn; // days whose note changed here by what came from the folder
+    int toDoIn = 0; // To Do items added, changed or removed here
+    int keptBoth = 0; // days changed on both sides, which kept both texts
+    int written = 0; // files written to the folder
+    int removed = 0; // files removed from it
+    QStringList errors; // a line for each file that could not be read or written
+    bool stateChanged = false;
+};
+
+// Told how far a sync is (days gone through of all); false stops it.
+using SyncProgress = std::function<bool(int done, int total)>;
+
+class FolderSync
+{
+public:
+    FolderSync(const QString &folder, const ItemFormat &format, SyncState state = {});
+
+    const QString &folder() const { return m_folder; }
+    const SyncState &state() const { return m_state; }
+
+    // In: every file of the folder whose size or time changed since the last sync is read, and
+    // what changed elsewhere goes into the calendar (unsaved, as typing is). Nothing is written.
+    SyncReport syncIn(calendar::Calendar &calendar);
+    // Out: every day and To Do item changed here since the last sync is written to the folder,
+    // an emptied day's file removed. A file that changed in the folder meanwhile is merged
+    // first, the merge going into the calendar too.
+    SyncReport syncOut(calendar::Calendar &calendar, const SyncProgress &progress = {});
+
+private:
+    struct Listed;
+    struct DayFile
+    {
+        QDate day;
+        QString name;
+        QString uid;
+        FileRecord record;
+        QString text;
+    };
+    QString ownName(const QString &uid) const;
+    QString nameOf(QDate day, const SyncedDay &synced) const;
+    // The day against its file as it is now (none: removed), into the calendar; the state takes
+    // the file. Nothing is written.
+    void takeDay(calendar::Calendar &calendar, QDate day, const std::optional<DayFile> &file,
+        SyncReport &report);
+    void takeToDo(
+        calendar::Calendar &calendar, const QList<SyncedToDo> &folder, SyncReport &report);
+    bool writeFile(
+        const QString &name, const QByteArray &bytes, FileRecord &record, SyncReport &report);
+    bool removeFile(const QString &name, SyncReport &report);
+    // The file of the folder as it is, read and its entries parsed when it is not `known`.
+    bool readFile(const QString &name, FileRecord &record, std::vector<FolderEntry> &entries,
+        SyncReport &report) const;
+    void writeDay(calendar::Calendar &calendar, QDate day, SyncReport &report);
+    void writeToDo(calendar::Calendar &calendar, SyncReport &report);
+
+    QString m_folder;
+    const ItemFormat &m_format;
+    SyncState m_state;
+    // The days' texts last synced, where known: the text as the calendar holds it, so that an
+    // unchanged day costs a pointer comparison.
+    std::map<QDate, QString> m_known;
+};
+
+} // namespace syncfolder
