@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 #include "printing/printcommands.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 #include "undo/notechangecommand.h"
 
 #include <QAction>
@@ -130,6 +131,8 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     bindEditorsToCalendar();
     m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
+    m_syncFolder = std::make_unique<mainwindow::SyncFolder>(
+        *this, m_calendar, m_file.dataFile(), m_file.folders().state);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();
@@ -162,6 +165,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
     m_safeKeeping->fileRead();
+    m_syncFolder->start();
     mainwindow::reportFirstPaintIfAsked(this);
 }
 

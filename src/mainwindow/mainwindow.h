@@ -41,7 +41,8 @@ class MonthGrid;
 
 namespace mainwindow {
 class SafeKeeping;
-}
+class SyncFolder;
+} // namespace mainwindow
 
 namespace editor {
 class BulletedTextEdit;
@@ -158,6 +159,8 @@ private:
     exchange::ExchangeSession m_exchangeSession;
     // The file service's questions and messages, the ends by signal.
     std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    // The folder of one file per day and item that a sync tool pairs with a server.
+    std::unique_ptr<mainwindow::SyncFolder> m_syncFolder;
     bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;

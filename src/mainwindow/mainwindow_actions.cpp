@@ -8,6 +8,7 @@
 #include "find/findcontroller.h"
 #include "mainwindow.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +96,8 @@ void MainWindow::createCalendarMenu()
         &MainWindow::exportNotes);
     connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
         &MainWindow::importNotes);
+    connect(addMenuAction(calendar, "syncFolderAction", tr("S&ync Folder...")), &QAction::triggered,
+        m_syncFolder.get(), &mainwindow::SyncFolder::choose);
     calendar->addSeparator();
     connect(addMenuAction(calendar, "openBackupsFolderAction", tr("Open &Backups Folder")),
         &QAction::triggered, m_safeKeeping.get(), &mainwindow::SafeKeeping::openBackupsFolder);
