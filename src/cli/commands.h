@@ -8,5 +8,7 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+QList<QCommandLineOption> syncOptions();
+int runSync(const Invocation &call);
 
 } // namespace cli
