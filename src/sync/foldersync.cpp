@@ -14,10 +14,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace syncfolder {
 
 namespace {
+
+constexpr std::size_t kStatThreads = 4;
 
 FileRecord recordOf(const struct stat &st)
 {
@@ -29,24 +33,43 @@ FileRecord recordOf(const struct stat &st)
 }
 
 // The regular .ics files of the folder with their size and time: one readdir and a stat each,
-// the cost of a sync when nothing changed.
+// the cost of a sync when nothing changed. The stats go on a few threads: each waits on the
+// system alone, and a folder of a whole diary holds some 18,000 files.
 QHash<QString, FileRecord> listFolder(const QString &folder)
 {
     QHash<QString, FileRecord> files;
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return files;
-    const int fd = ::dirfd(dir);
+    std::vector<QByteArray> names;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);
-        if (!name.endsWith(".ics") || name.startsWith('.'))
-            continue;
-        struct stat st = {};
-        if (::fstatat(fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        files.insert(QFile::decodeName(entry->d_name), recordOf(st));
+        if (name.endsWith(".ics") && !name.startsWith('.'))
+            names.emplace_back(name.toByteArray());
     }
+    std::vector<FileRecord> records(names.size());
+    const int fd = ::dirfd(dir);
+    const auto statRange = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            struct stat st = {};
+            if (::fstatat(fd, names[i].constData(), &st, 0) == 0 && S_ISREG(st.st_mode))
+                records[i] = recordOf(st);
+        }
+    };
+    const std::size_t threads = names.size() < 2000 ? 1 : kStatThreads;
+    std::vector<std::thread> workers;
+    const std::size_t share = (names.size() + threads - 1) / threads;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back(
+            statRange, std::min(t * share, names.size()), std::min((t + 1) * share, names.size()));
+    statRange(0, std::min(share, names.size()));
+    for (std::thread &worker : workers)
+        worker.join();
     ::closedir(dir);
+    files.reserve(qsizetype(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (records[i].size >= 0)
+            files.insert(QFile::decodeName(names[i]), records[i]);
     return files;
 }
 
@@ -85,7 +108,24 @@ QString FolderSync::ownName(const QString &uid) const
 
 QString FolderSync::nameOf(QDate day, const SyncedDay &synced) const
 {
-    return synced.fileName.isEmpty() ? ownName(m_format.dayUid(day)) : synced.fileName;
+    if (!synced.fileName.isEmpty())
+        return synced.fileName;
+    auto own = m_ownNames.constFind(day);
+    if (own == m_ownNames.cend())
+        own = m_ownNames.insert(day, ownName(m_format.dayUid(day)));
+    return *own;
+}
+
+const QHash<QString, QDate> &FolderSync::dayIndex()
+{
+    if (m_dayIndexStale) {
+        m_dayIndex.clear();
+        m_dayIndex.reserve(qsizetype(m_state.days.size()));
+        for (const auto &[day, synced] : m_state.days)
+            m_dayIndex.insert(nameOf(day, synced), day);
+        m_dayIndexStale = false;
+    }
+    return m_dayIndex;
 }
 
 bool FolderSync::readFile(const QString &name, FileRecord &record,
@@ -120,6 +160,7 @@ void FolderSync::takeDay(
         report.keptBoth += decision.keptBoth;
     }
     report.stateChanged = true;
+    m_dayIndexStale = true;
     if (!file) {
         m_state.days.erase(day);
         m_known.erase(day);
@@ -137,9 +178,7 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
     const QHash<QString, FileRecord> listed = listFolder(m_folder);
 
     // Where each file of the last sync went.
-    QHash<QString, QDate> dayOf;
-    for (const auto &[day, synced] : m_state.days)
-        dayOf.insert(nameOf(day, synced), day);
+    const QHash<QString, QDate> dayOf = dayIndex(); // a copy: the passes below change the days
     QHash<QString, QString> toDoOf;
     for (const auto &[uid, synced] : m_state.toDos)
         toDoOf.insert(synced.fileName, uid);
@@ -355,6 +394,7 @@ void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &r
     }
     const bool own = uid == m_format.dayUid(day) && name == ownName(uid);
     const auto remember = [&](const FileRecord &record, const QString &text) {
+        m_dayIndexStale = m_dayIndexStale || !wasSynced;
         m_state.days[day] = {own ? QString() : name, own ? QString() : uid, record, textHash(text)};
         m_known[day] = calendar.note(day);
         report.stateChanged = true;
@@ -366,6 +406,7 @@ void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &r
     }
     if (decision.text.isEmpty()) {
         if (removeFile(name, report)) {
+            m_dayIndexStale = true;
             m_state.days.erase(day);
             m_known.erase(day);
         }

@@ -8,6 +8,7 @@
 #include "sync/syncstate.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -58,6 +59,8 @@ private:
     };
     QString ownName(const QString &uid) const;
     QString nameOf(QDate day, const SyncedDay &synced) const;
+    // The days' files by their names, made again only after a day gained or lost its file.
+    const QHash<QString, QDate> &dayIndex();
     // The day against its file as it is now (none: removed), into the calendar; the state takes
     // the file. Nothing is written.
     void takeDay(calendar::Calendar &calendar, QDate day, const std::optional<DayFile> &file,
@@ -79,6 +82,10 @@ private:
     // The days' texts last synced, where known: the text as the calendar holds it, so that an
     // unchanged day costs a pointer comparison.
     std::map<QDate, QString> m_known;
+    // The names of the days' own files, made once: they depend on the day and the diary only.
+    mutable QHash<QDate, QString> m_ownNames;
+    QHash<QString, QDate> m_dayIndex;
+    bool m_dayIndexStale = true;
 };
 
 } // namespace syncfolder
