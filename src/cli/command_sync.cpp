@@ -108,8 +108,10 @@ int runSync(const Invocation &call)
         text << tr(", To Do items: %1").arg(in.toDoIn + out.toDoIn);
     if (in.keptBoth + out.keptBoth > 0)
         text << tr("; changed here too, kept both texts: %1").arg(in.keptBoth + out.keptBoth);
-    text << '\n'
-         << tr("Out: %1 files written, %2 removed").arg(out.written).arg(out.removed) << '\n';
+    const QString written = out.written == 1
+        ? tr("Out: 1 file written, %1 removed").arg(out.removed)
+        : tr("Out: %1 files written, %2 removed").arg(out.written).arg(out.removed);
+    text << '\n' << written << '\n';
     return in.errors.isEmpty() && out.errors.isEmpty() ? kSuccess : kFailure;
 }
 
