@@ -1,7 +1,7 @@
 // The sync folder on the full store of 2 KB notes (a note on every day from 1988 to 2038):
 // the first sync into an empty folder, a Save after one day changed (the out pass and the
-// state kept), the same after a restart (the synced texts known by their hashes only), and
-// reading the folder when nothing changed.
+// state kept), the first Save after a restart (the synced texts known by their hashes only),
+// and reading the folder when nothing changed.
 #include "calendar/calendar.h"
 #include "fullstore.h"
 #include "sync/foldersync.h"
@@ -88,22 +88,38 @@ void BM_SyncSaveAfterOneDayChanged(benchmark::State &state)
 }
 BENCHMARK(BM_SyncSaveAfterOneDayChanged)->Unit(benchmark::kMillisecond);
 
-// The first Save after the program started: every day's text compared by its hash once.
+// The first Save after the program started, the synced texts known by their hashes only: with
+// them found in the notes first (as the window does on a thread at start-up), and without.
 void BM_SyncFirstSaveAfterStart(benchmark::State &state)
 {
+    const bool found = state.range(0) == 1;
     Synced &s = synced();
     const QDate day(2002, 9, 23);
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         syncfolder::FolderSync sync(s.folder(), *s.format, s.files.load(s.folder()));
+        if (found)
+            sync.takeSyncedTexts(
+                syncfolder::FolderSync::syncedTexts(s.diary.notes(), sync.syncedHashes()));
         s.diary.setNote(day, benchdata::sampleNote(kNoteSize, ++n));
         state.ResumeTiming();
         (void)sync.syncOut(s.diary);
         (void)s.files.store(s.folder(), sync.state());
     }
 }
-BENCHMARK(BM_SyncFirstSaveAfterStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncFirstSaveAfterStart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The finding itself, on the window's thread of its own.
+void BM_SyncFindSyncedTexts(benchmark::State &state)
+{
+    Synced &s = synced();
+    const syncfolder::FolderSync sync(s.folder(), *s.format, s.files.load(s.folder()));
+    const std::map<QDate, QByteArray> hashes = sync.syncedHashes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(syncfolder::FolderSync::syncedTexts(s.diary.notes(), hashes));
+}
+BENCHMARK(BM_SyncFindSyncedTexts)->Unit(benchmark::kMillisecond);
 
 // At start-up, on activation, on a change in the folder: nothing changed, nothing parsed.
 void BM_SyncInUnchangedFolder(benchmark::State &state)

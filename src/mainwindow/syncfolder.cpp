@@ -59,7 +59,11 @@ SyncFolder::SyncFolder(QMainWindow &window, calendar::Calendar &calendar, const 
     m_window.installEventFilter(this);
 }
 
-SyncFolder::~SyncFolder() = default;
+SyncFolder::~SyncFolder()
+{
+    if (m_learning)
+        m_learning->wait();
+}
 
 void SyncFolder::start()
 {
@@ -78,6 +82,7 @@ void SyncFolder::open()
     QFile kept(m_files.statePath(m_folder));
     m_stateKept = kept.open(QIODevice::ReadOnly) && syncfolder::readState(kept.readAll(), state);
     m_sync = std::make_unique<syncfolder::FolderSync>(m_folder, *m_format, std::move(state));
+    ++m_generation;
     if (!m_watcher.directories().isEmpty())
         m_watcher.removePaths(m_watcher.directories());
     if (!QDir().mkpath(m_folder) || !m_watcher.addPath(m_folder)) {
@@ -90,6 +95,27 @@ void SyncFolder::open()
     // The first start with this folder: the whole diary goes out.
     if (!m_stateKept)
         syncOut();
+    learnSyncedTexts();
+}
+
+void SyncFolder::learnSyncedTexts()
+{
+    std::map<QDate, QByteArray> hashes = m_sync->syncedHashes();
+    if (hashes.empty())
+        return;
+    if (m_learning)
+        m_learning->wait();
+    // The notes' texts are shared with the calendar, not copied.
+    m_learning.reset(
+        QThread::create([this, notes = m_calendar.notes(), hashes = std::move(hashes)] {
+            m_learned = syncfolder::FolderSync::syncedTexts(notes, hashes);
+        }));
+    connect(m_learning.get(), &QThread::finished, this, [this, generation = m_generation] {
+        if (m_sync && generation == m_generation)
+            m_sync->takeSyncedTexts(m_learned);
+        m_learned.clear();
+    });
+    m_learning->start();
 }
 
 void SyncFolder::syncIn()

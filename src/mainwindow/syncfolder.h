@@ -8,6 +8,7 @@
 
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -50,6 +51,9 @@ protected:
 private:
     void open();
     void syncOut();
+    // The synced texts found in the notes by their hashes, on a thread of its own, so that the
+    // first Save after the start need not hash every day.
+    void learnSyncedTexts();
     void tell(const syncfolder::SyncReport &report);
     void tellErrors(const syncfolder::SyncReport &report);
 
@@ -68,6 +72,9 @@ private:
     QToolBar *m_bar = nullptr;
     NoticeLine *m_line = nullptr;
     bool m_errorsTold = false;
+    std::unique_ptr<QThread> m_learning;
+    syncfolder::FolderSync::SyncedTexts m_learned; // written by m_learning until it finished
+    int m_generation = 0; // of m_sync, counted at each folder opened
 };
 
 } // namespace mainwindow

@@ -1,86 +1,18 @@
-// The sync passes: the folder's changed files in, the calendar's changed days and items out.
+// The sync passes: the folder's changed files in; the synced texts found again after a start.
 #include "sync/foldersync.h"
 
-#include "calendar/atomicfile.h"
-#include "notes/notetable.h"
 #include "recovery/folders.h"
 #include "recovery/merge.h"
+#include "sync/folderfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QSet>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <vector>
+#include <algorithm>
 
 namespace syncfolder {
 
 namespace {
-
-constexpr std::size_t kStatThreads = 4;
-
-FileRecord recordOf(const struct stat &st)
-{
-    FileRecord record;
-    record.size = st.st_size;
-    record.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    record.inode = qint64(st.st_ino);
-    return record;
-}
-
-// The regular .ics files of the folder with their size and time: one readdir and a stat each,
-// the cost of a sync when nothing changed. The stats go on a few threads: each waits on the
-// system alone, and a folder of a whole diary holds some 18,000 files.
-QHash<QString, FileRecord> listFolder(const QString &folder)
-{
-    QHash<QString, FileRecord> files;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return files;
-    std::vector<QByteArray> names;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArrayView name(entry->d_name);
-        if (name.endsWith(".ics") && !name.startsWith('.'))
-            names.emplace_back(name.toByteArray());
-    }
-    std::vector<FileRecord> records(names.size());
-    const int fd = ::dirfd(dir);
-    const auto statRange = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            struct stat st = {};
-            if (::fstatat(fd, names[i].constData(), &st, 0) == 0 && S_ISREG(st.st_mode))
-                records[i] = recordOf(st);
-        }
-    };
-    const std::size_t threads = names.size() < 2000 ? 1 : kStatThreads;
-    std::vector<std::thread> workers;
-    const std::size_t share = (names.size() + threads - 1) / threads;
-    for (std::size_t t = 1; t < threads; ++t)
-        workers.emplace_back(
-            statRange, std::min(t * share, names.size()), std::min((t + 1) * share, names.size()));
-    statRange(0, std::min(share, names.size()));
-    for (std::thread &worker : workers)
-        worker.join();
-    ::closedir(dir);
-    files.reserve(qsizetype(names.size()));
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (records[i].size >= 0)
-            files.insert(QFile::decodeName(names[i]), records[i]);
-    return files;
-}
-
-// The size -1 when there is no file.
-FileRecord statOf(const QString &path)
-{
-    struct stat st = {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        return recordOf(st);
-    return {};
-}
 
 QString tr(const char *text)
 {
@@ -281,18 +213,6 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
     return report;
 }
 
-namespace {
-
-QList<ToDoItem> itemsOf(const QList<SyncedToDo> &files)
-{
-    QList<ToDoItem> items;
-    for (const SyncedToDo &file : files)
-        items.append(file.item);
-    return items;
-}
-
-} // namespace
-
 void FolderSync::takeToDo(
     calendar::Calendar &calendar, const QList<SyncedToDo> &folder, SyncReport &report)
 {
@@ -312,183 +232,34 @@ void FolderSync::takeToDo(
     report.stateChanged = true;
 }
 
-bool FolderSync::writeFile(
-    const QString &name, const QByteArray &bytes, FileRecord &record, SyncReport &report)
+std::map<QDate, QByteArray> FolderSync::syncedHashes() const
 {
-    const QString path = QDir(m_folder).filePath(name);
-    calendar::WriteOptions options;
-    options.flushEach = false; // the folder is flushed once, after the last file
-    if (const platform::Outcome written = calendar::writeFileAtomically(path, bytes, options);
-        !written) {
-        report.errors.append(tr("%1 cannot be written (%2)").arg(name, written.reason()));
-        return false;
-    }
-    record = statOf(path);
-    record.hash = fileHash(bytes);
-    ++report.written;
-    report.stateChanged = true;
-    return true;
+    std::map<QDate, QByteArray> hashes;
+    for (const auto &[day, synced] : m_state.days)
+        if (!m_known.count(day))
+            hashes.emplace_hint(hashes.end(), day, synced.textHash);
+    return hashes;
 }
 
-bool FolderSync::removeFile(const QString &name, SyncReport &report)
+FolderSync::SyncedTexts FolderSync::syncedTexts(
+    const notes::NoteTable &notes, const std::map<QDate, QByteArray> &hashes)
 {
-    const QString path = QDir(m_folder).filePath(name);
-    if (!QFile::exists(path))
-        return true;
-    if (!recovery::removeFile(path)) {
-        report.errors.append(tr("%1 cannot be removed").arg(name));
-        return false;
-    }
-    ++report.removed;
-    report.stateChanged = true;
-    return true;
+    SyncedTexts texts;
+    for (const auto &[day, hash] : hashes)
+        if (const QString &text = notes.note(day); textHash(text) == hash)
+            texts.emplace_hint(texts.end(), day, SyncedText{text, hash});
+    return texts;
 }
 
-void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &report)
+void FolderSync::takeSyncedTexts(const SyncedTexts &texts)
 {
-    const auto synced = m_state.days.find(day);
-    const bool wasSynced = synced != m_state.days.end();
-    const auto known = m_known.find(day);
-    {
-        const QString &here = calendar.note(day);
-        if (!wasSynced && here.isEmpty())
-            return;
-        if (known != m_known.end()) {
-            if (known->second.constData() == here.constData() || known->second == here)
-                return;
-        } else if (wasSynced && textHash(here) == synced->second.textHash) {
-            m_known[day] = here;
-            return;
-        }
+    for (const auto &[day, synced] : texts) {
+        // Only where the day is still synced as it was hashed: a file that came in meanwhile
+        // made another text the synced one.
+        const auto now = m_state.days.find(day);
+        if (now != m_state.days.end() && now->second.textHash == synced.hash)
+            m_known.try_emplace(day, synced.text);
     }
-    // Changed here since the last sync: the file as it is now first.
-    const QString here = calendar.note(day);
-    const QString name = wasSynced ? nameOf(day, synced->second) : ownName(m_format.dayUid(day));
-    const QString uid
-        = wasSynced && !synced->second.uid.isEmpty() ? synced->second.uid : m_format.dayUid(day);
-    FileRecord now = statOf(QDir(m_folder).filePath(name));
-    std::optional<QString> folder;
-    const auto base = [&] {
-        if (!wasSynced)
-            return QString();
-        return known != m_known.end() ? known->second
-                                      : syncedText(synced->second.textHash, here, folder);
-    };
-    QString synchronized;
-    if (now.size >= 0 && wasSynced && synced->second.file.sameStat(now)) {
-        synchronized = base();
-        folder = synchronized;
-    } else {
-        std::vector<FolderEntry> entries;
-        if (now.size >= 0 && readFile(name, now, entries, report))
-            for (const FolderEntry &entry : entries)
-                if (entry.kind == FolderEntry::Kind::Day && entry.day == day)
-                    folder = entry.text;
-        synchronized = base();
-    }
-    const DayDecision decision = decideDay(synchronized, here, folder);
-    if (decision.changesHere) {
-        calendar.setNote(day, decision.text);
-        report.daysIn.append(day);
-        report.keptBoth += decision.keptBoth;
-    }
-    const bool own = uid == m_format.dayUid(day) && name == ownName(uid);
-    const auto remember = [&](const FileRecord &record, const QString &text) {
-        m_dayIndexStale = m_dayIndexStale || !wasSynced;
-        m_state.days[day] = {own ? QString() : name, own ? QString() : uid, record, textHash(text)};
-        m_known[day] = calendar.note(day);
-        report.stateChanged = true;
-    };
-    if (!decision.writesFolder) {
-        if (folder)
-            remember(now, *folder);
-        return;
-    }
-    if (decision.text.isEmpty()) {
-        if (removeFile(name, report)) {
-            m_dayIndexStale = true;
-            m_state.days.erase(day);
-            m_known.erase(day);
-        }
-        return;
-    }
-    FileRecord record;
-    if (writeFile(name, m_format.dayFile(uid, day, decision.text), record, report))
-        remember(record, decision.text);
-}
-
-void FolderSync::writeToDo(calendar::Calendar &calendar, SyncReport &report)
-{
-    QList<SyncedToDo> synced;
-    QList<SyncedToDo> folder;
-    for (const auto &[uid, file] : m_state.toDos) {
-        synced.append(file);
-        FileRecord now = statOf(QDir(m_folder).filePath(file.fileName));
-        if (now.size < 0)
-            continue;
-        if (file.file.sameStat(now)) {
-            folder.append(file);
-            continue;
-        }
-        std::vector<FolderEntry> entries;
-        if (readFile(file.fileName, now, entries, report))
-            for (const FolderEntry &entry : entries)
-                if (entry.kind == FolderEntry::Kind::ToDo && entry.uid == uid)
-                    folder.append({file.fileName, now, {entry.uid, entry.text, entry.done}});
-    }
-    const ToDoDecision decision = decideToDo(itemsOf(synced), calendar.toDo(), itemsOf(folder),
-        [this](const QString &text, int repeat) { return m_format.toDoUid(text, repeat); });
-    if (decision.toDo != calendar.toDo()) {
-        calendar.setToDo(decision.toDo);
-        report.toDoIn += decision.changedHere;
-    }
-    QHash<QString, SyncedToDo> files;
-    for (const SyncedToDo &file : folder)
-        files.insert(file.item.uid, file);
-    QList<ToDoItem> kept = decision.synced;
-    for (const QString &uid : decision.remove)
-        if (!removeFile(files.value(uid).fileName, report))
-            kept.append(files.value(uid).item); // to be removed at the next writing
-    for (const ToDoItem &item : decision.write) {
-        SyncedToDo file{ownName(item.uid), {}, item};
-        if (writeFile(file.fileName, m_format.toDoFile(item.uid, item.text), file.file, report))
-            files.insert(item.uid, file);
-    }
-    std::map<QString, SyncedToDo> now;
-    for (const ToDoItem &item : kept)
-        if (files.contains(item.uid))
-            now[item.uid] = files.value(item.uid);
-    if (now != m_state.toDos) {
-        m_state.toDos = std::move(now);
-        report.stateChanged = true;
-    }
-}
-
-SyncReport FolderSync::syncOut(calendar::Calendar &calendar, const SyncProgress &progress)
-{
-    SyncReport report;
-    const int total = int(notes::firstDay().daysTo(notes::lastDay())) + 1;
-    int done = 0;
-    for (QDate day = notes::firstDay(); day <= notes::lastDay(); day = day.addDays(1), ++done) {
-        if (progress && done % 64 == 0 && !progress(done, total))
-            break;
-        writeDay(calendar, day, report);
-    }
-    // Other devices' entries merged into days with files of their own, unless changed since.
-    for (const auto &[name, record] : m_state.mergedAway)
-        if (statOf(QDir(m_folder).filePath(name)).sameStat(record))
-            removeFile(name, report);
-    if (!m_state.mergedAway.empty())
-        report.stateChanged = true;
-    m_state.mergedAway.clear();
-    writeToDo(calendar, report);
-    if (report.written > 0 || report.removed > 0)
-        if (const platform::Outcome flushed = calendar::flushFileSystem(m_folder); !flushed)
-            report.errors.append(
-                tr("the folder cannot be written to the disk (%1)").arg(flushed.reason()));
-    if (progress)
-        progress(total, total);
-    return report;
 }
 
 } // namespace syncfolder

@@ -47,6 +47,21 @@ public:
     // first, the merge going into the calendar too.
     SyncReport syncOut(calendar::Calendar &calendar, const SyncProgress &progress = {});
 
+    // The synced texts known by their hashes only (the state was read from its file) found in
+    // the notes, so that the next writing compares pointers instead of hashing every day:
+    // syncedTexts() runs on a thread of its own on copies (the notes' texts are shared, not
+    // copied), takeSyncedTexts() keeps those of days still synced as they were hashed.
+    struct SyncedText
+    {
+        QString text;
+        QByteArray hash;
+    };
+    using SyncedTexts = std::map<QDate, SyncedText>;
+    std::map<QDate, QByteArray> syncedHashes() const;
+    static SyncedTexts syncedTexts(
+        const notes::NoteTable &notes, const std::map<QDate, QByteArray> &hashes);
+    void takeSyncedTexts(const SyncedTexts &texts);
+
 private:
     struct Listed;
     struct DayFile

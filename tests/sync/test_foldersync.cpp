@@ -248,6 +248,27 @@ TEST_F(FolderSyncTest, LostStateComparesTextsAndNeverDeletes)
     EXPECT_TRUE(QFile::exists(dayPath(kMonday)));
 }
 
+TEST_F(FolderSyncTest, SyncedTextsFoundAfterAStartAreTakenWhileStillSynced)
+{
+    here.setNote(kMonday, QStringLiteral("walked"));
+    here.setNote(kTuesday, QStringLiteral("read"));
+    FolderSync first(folder, format);
+    (void)first.syncOut(here);
+
+    FolderSync restarted(folder, format, first.state()); // the texts known by their hashes
+    const FolderSync::SyncedTexts found
+        = FolderSync::syncedTexts(here.notes(), restarted.syncedHashes());
+    EXPECT_EQ(found.size(), 2u);
+    editElsewhere(kTuesday, QStringLiteral("read a book")); // comes in before they are taken
+    EXPECT_EQ(restarted.syncIn(here).daysIn, QList<QDate>{kTuesday});
+    restarted.takeSyncedTexts(found);
+    EXPECT_EQ(restarted.syncedHashes().size(), 0u);
+    ageFiles();
+    EXPECT_EQ(restarted.syncOut(here).written, 0) << "Tuesday's synced text is the new one";
+    here.setNote(kMonday, QStringLiteral("walked far"));
+    EXPECT_EQ(restarted.syncOut(here).written, 1);
+}
+
 TEST(SyncState, KeptAcrossRunsAndUnreadableAsNone)
 {
     QTemporaryDir dir;

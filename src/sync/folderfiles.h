@@ -1,0 +1,25 @@
+// The files of a sync folder as the passes see them: their size, time and inode, listed or
+// one at a time, and the To Do items of their records.
+#pragma once
+
+#include "sync/syncstate.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+struct stat;
+
+namespace syncfolder {
+
+FileRecord recordOf(const struct stat &st);
+
+// The regular .ics files of the folder with their size, time and inode.
+QHash<QString, FileRecord> listFolder(const QString &folder);
+
+// The size -1 when there is no file.
+FileRecord statOf(const QString &path);
+
+QList<ToDoItem> itemsOf(const QList<SyncedToDo> &files);
+
+} // namespace syncfolder
