@@ -114,12 +114,12 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
     QHash<QString, QString> toDoOf;
     for (const auto &[uid, synced] : m_state.toDos)
         toDoOf.insert(synced.fileName, uid);
-    const auto knownRecord = [&](const QString &name) -> const FileRecord * {
+    const auto knownRecord = [&](const QString &name) -> FileRecord * {
         if (const auto d = dayOf.constFind(name); d != dayOf.cend())
             return &m_state.days[*d].file;
         if (const auto t = toDoOf.constFind(name); t != toDoOf.cend())
             return &m_state.toDos[*t].file;
-        for (const auto *files : {&m_state.others, &m_state.mergedAway})
+        for (auto *files : {&m_state.others, &m_state.mergedAway})
             if (const auto o = files->find(name); o != files->end())
                 return &o->second;
         return nullptr;
@@ -131,7 +131,7 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
     QSet<QString> changedToDoFiles;
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const QString &name = it.key();
-        const FileRecord *known = knownRecord(name);
+        FileRecord *known = knownRecord(name);
         if (known && known->sameStat(*it))
             continue;
         FileRecord record = *it;
@@ -139,8 +139,8 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
         if (!readFile(name, record, entries, report))
             continue;
         if (known && known->hash == record.hash) {
-            // Touched, not changed.
-            const_cast<FileRecord *>(known)->modifiedNs = record.modifiedNs;
+            // Touched, or replaced by the same bytes: not read again while it stays so.
+            *known = record;
             report.stateChanged = true;
             continue;
         }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace syncfolder;
@@ -138,6 +139,18 @@ TEST_F(FolderSyncTest, FilesChangedElsewhereComeIn)
     format.reads = 0;
     EXPECT_TRUE(sync.syncIn(here).daysIn.isEmpty());
     EXPECT_EQ(format.reads, 0) << "no file read while its size and time stay";
+    // The same bytes put in its place (another inode): read once, nothing comes in.
+    QFile same(dayPath(kMonday));
+    ASSERT_TRUE(same.open(QIODevice::ReadOnly));
+    const QByteArray bytes = same.readAll();
+    same.close();
+    put(QStringLiteral("same.new"), bytes);
+    ASSERT_EQ(std::rename(QFile::encodeName(path(QStringLiteral("same.new"))).constData(),
+                  QFile::encodeName(dayPath(kMonday)).constData()),
+        0);
+    EXPECT_TRUE(sync.syncIn(here).daysIn.isEmpty());
+    EXPECT_TRUE(sync.syncIn(here).daysIn.isEmpty());
+    EXPECT_EQ(format.reads, 1);
 
     editElsewhere(kMonday, QStringLiteral("walked far")); // changed there only
     editElsewhere(kTuesday, QStringLiteral("read a book")); // changed on both sides
