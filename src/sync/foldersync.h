@@ -63,7 +63,6 @@ public:
     void takeSyncedTexts(const SyncedTexts &texts);
 
 private:
-    struct Listed;
     struct DayFile
     {
         QDate day;
@@ -80,14 +79,18 @@ private:
     // the file. Nothing is written.
     void takeDay(calendar::Calendar &calendar, QDate day, const std::optional<DayFile> &file,
         SyncReport &report);
+    // The To Do list against the items of the folder as it is now; the state takes them.
     void takeToDo(
         calendar::Calendar &calendar, const QList<SyncedToDo> &folder, SyncReport &report);
     bool writeFile(
         const QString &name, const QByteArray &bytes, FileRecord &record, SyncReport &report);
     bool removeFile(const QString &name, SyncReport &report);
-    // The file of the folder as it is, read and its entries parsed when it is not `known`.
+    // The folder's file read, hashed into `record` and its entries parsed; false (and the reason
+    // in the report) when it cannot be read.
     bool readFile(const QString &name, FileRecord &record, std::vector<FolderEntry> &entries,
         SyncReport &report) const;
+    // The day, or the To Do list, out when it changed here since the last sync: its file as it
+    // is now read first when it changed too, and merged.
     void writeDay(calendar::Calendar &calendar, QDate day, SyncReport &report);
     void writeToDo(calendar::Calendar &calendar, SyncReport &report);
 
