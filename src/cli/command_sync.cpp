@@ -16,11 +16,6 @@ namespace cli {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("cli", text);
-}
-
 const QCommandLineOption &folderOption()
 {
     static const QCommandLineOption folder(QStringLiteral("folder"),
@@ -45,31 +40,38 @@ QList<QCommandLineOption> syncOptions()
 int runSync(const Invocation &call)
 {
     if (!call.words().isEmpty())
-        return call.usageError(tr("unexpected argument %1").arg(call.words().first()));
+        return call.usageError(
+            QCoreApplication::translate("cli", "unexpected argument %1").arg(call.words().first()));
     const bool off = call.parser.isSet(offOption());
     if (off && call.parser.isSet(folderOption()))
-        return call.usageError(tr("--folder and --off do not go together"));
+        return call.usageError(
+            QCoreApplication::translate("cli", "--folder and --off do not go together"));
 
     const QString stateFolder = calendar::FileFolders::standard().state;
     const syncfolder::StateFiles files(stateFolder, call.dataFile);
     if (off) {
         if (const platform::Outcome set = files.setFolder({}); !set)
             return call.fail(set.reason());
-        call.console.out() << tr("The diary has no sync folder now.") << '\n';
+        call.console.out() << QCoreApplication::translate(
+            "cli", "The diary has no sync folder now.")
+                           << '\n';
         return kSuccess;
     }
     if (call.parser.isSet(folderOption())) {
         const QString chosen = QDir(call.parser.value(folderOption())).absolutePath();
         if (!QDir().mkpath(chosen))
-            return call.fail(tr("the folder %1 cannot be made").arg(chosen));
+            return call.fail(
+                QCoreApplication::translate("cli", "the folder %1 cannot be made").arg(chosen));
         if (const platform::Outcome set = files.setFolder(chosen); !set)
             return call.fail(set.reason());
     }
     const QString folder = files.folder();
     if (folder.isEmpty())
-        return call.fail(tr("the diary has no sync folder; set one with --folder DIR"));
+        return call.fail(QCoreApplication::translate(
+            "cli", "the diary has no sync folder; set one with --folder DIR"));
     if (!QDir(folder).exists())
-        return call.fail(tr("the sync folder %1 does not exist").arg(folder));
+        return call.fail(
+            QCoreApplication::translate("cli", "the sync folder %1 does not exist").arg(folder));
 
     const exchange::DiaryIdentity identity(stateFolder, recovery::pathHash(call.dataFile, 16));
     const std::unique_ptr<syncfolder::ItemFormat> format
@@ -93,24 +95,30 @@ int runSync(const Invocation &call)
     if (!saved)
         return call.fail(saved.reason());
     if (const platform::Outcome kept = files.store(folder, sync.state()); !kept)
-        return call.fail(tr("the sync state cannot be kept: %1").arg(kept.reason()));
+        return call.fail(QCoreApplication::translate("cli", "the sync state cannot be kept: %1")
+                             .arg(kept.reason()));
 
     QStringList days;
     for (const QDate day : in.daysIn + out.daysIn)
         days << day.toString(Qt::ISODate);
     days.removeDuplicates();
     QTextStream &text = call.console.out();
-    text << (days.size() == 1 ? tr("In: 1 day changed on another device")
-                              : tr("In: %1 days changed on another device").arg(days.size()));
+    text << (days.size() == 1
+            ? QCoreApplication::translate("cli", "In: 1 day changed on another device")
+            : QCoreApplication::translate("cli", "In: %1 days changed on another device")
+                  .arg(days.size()));
     if (!days.isEmpty())
         text << " (" << days.join(QStringLiteral(", ")) << ')';
     if (in.toDoIn + out.toDoIn > 0)
-        text << tr(", To Do items: %1").arg(in.toDoIn + out.toDoIn);
+        text << QCoreApplication::translate("cli", ", To Do items: %1").arg(in.toDoIn + out.toDoIn);
     if (in.keptBoth + out.keptBoth > 0)
-        text << tr("; changed here too, kept both texts: %1").arg(in.keptBoth + out.keptBoth);
+        text << QCoreApplication::translate("cli", "; changed here too, kept both texts: %1")
+                    .arg(in.keptBoth + out.keptBoth);
     const QString written = out.written == 1
-        ? tr("Out: 1 file written, %1 removed").arg(out.removed)
-        : tr("Out: %1 files written, %2 removed").arg(out.written).arg(out.removed);
+        ? QCoreApplication::translate("cli", "Out: 1 file written, %1 removed").arg(out.removed)
+        : QCoreApplication::translate("cli", "Out: %1 files written, %2 removed")
+              .arg(out.written)
+              .arg(out.removed);
     text << '\n' << written << '\n';
     return in.errors.isEmpty() && out.errors.isEmpty() ? kSuccess : kFailure;
 }

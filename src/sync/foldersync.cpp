@@ -12,15 +12,6 @@
 
 namespace syncfolder {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("sync", text);
-}
-
-} // namespace
-
 FolderSync::FolderSync(const QString &folder, const ItemFormat &format, SyncState state)
     : m_folder(folder)
     , m_format(format)
@@ -66,7 +57,8 @@ bool FolderSync::readFile(const QString &name, FileRecord &record,
     QByteArray bytes;
     const QString error = recovery::readFileBytes(QDir(m_folder).filePath(name), bytes);
     if (!error.isEmpty()) {
-        report.errors.append(tr("%1 cannot be read (%2)").arg(name, error));
+        report.errors.append(
+            QCoreApplication::translate("syncfolder", "%1 cannot be read (%2)").arg(name, error));
         return false;
     }
     record.size = bytes.size();

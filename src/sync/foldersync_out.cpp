@@ -12,15 +12,6 @@
 
 namespace syncfolder {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("sync", text);
-}
-
-} // namespace
-
 bool FolderSync::writeFile(
     const QString &name, const QByteArray &bytes, FileRecord &record, SyncReport &report)
 {
@@ -29,7 +20,8 @@ bool FolderSync::writeFile(
     options.flushEach = false; // the folder is flushed once, after the last file
     if (const platform::Outcome written = calendar::writeFileAtomically(path, bytes, options);
         !written) {
-        report.errors.append(tr("%1 cannot be written (%2)").arg(name, written.reason()));
+        report.errors.append(QCoreApplication::translate("syncfolder", "%1 cannot be written (%2)")
+                                 .arg(name, written.reason()));
         return false;
     }
     record = statOf(path);
@@ -45,7 +37,8 @@ bool FolderSync::removeFile(const QString &name, SyncReport &report)
     if (!QFile::exists(path))
         return true;
     if (!recovery::removeFile(path)) {
-        report.errors.append(tr("%1 cannot be removed").arg(name));
+        report.errors.append(
+            QCoreApplication::translate("syncfolder", "%1 cannot be removed").arg(name));
         return false;
     }
     ++report.removed;
@@ -193,8 +186,9 @@ SyncReport FolderSync::syncOut(calendar::Calendar &calendar, const SyncProgress 
     writeToDo(calendar, report);
     if (report.written > 0 || report.removed > 0)
         if (const platform::Outcome flushed = calendar::flushFileSystem(m_folder); !flushed)
-            report.errors.append(
-                tr("the folder cannot be written to the disk (%1)").arg(flushed.reason()));
+            report.errors.append(QCoreApplication::translate(
+                "syncfolder", "the folder cannot be written to the disk (%1)")
+                                     .arg(flushed.reason()));
     if (progress)
         progress(total, total);
     return report;
