@@ -4,8 +4,6 @@
 #include "commands.h"
 #include "console.h"
 #include "diary.h"
-#include "exchange/diaryidentity.h"
-#include "recovery/folders.h"
 #include "sync/foldersync.h"
 #include "sync/icalitemformat.h"
 
@@ -73,9 +71,8 @@ int runSync(const Invocation &call)
         return call.fail(
             QCoreApplication::translate("cli", "the sync folder %1 does not exist").arg(folder));
 
-    const exchange::DiaryIdentity identity(stateFolder, recovery::pathHash(call.dataFile, 16));
     const std::unique_ptr<syncfolder::ItemFormat> format
-        = syncfolder::makeICalendarFormat(identity.idForExport());
+        = syncfolder::makeDiaryFormat(stateFolder, call.dataFile);
     syncfolder::FolderSync sync(folder, *format, files.load(folder));
     syncfolder::SyncReport in, out;
     QStringList warnings;

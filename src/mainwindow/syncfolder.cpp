@@ -1,10 +1,8 @@
 // The sync folder in the window: the folder chosen, the passes wired to the window's moments.
 #include "syncfolder.h"
 
-#include "exchange/diaryidentity.h"
 #include "noticeline.h"
 #include "platform/plaintextbox.h"
-#include "recovery/folders.h"
 #include "sync/icalitemformat.h"
 
 #include <QAction>
@@ -75,8 +73,7 @@ void SyncFolder::start()
 void SyncFolder::open()
 {
     if (!m_format) {
-        const exchange::DiaryIdentity identity(m_stateFolder, recovery::pathHash(m_dataFile, 16));
-        m_format = syncfolder::makeICalendarFormat(identity.idForExport());
+        m_format = syncfolder::makeDiaryFormat(m_stateFolder, m_dataFile);
     }
     syncfolder::SyncState state;
     QFile kept(m_files.statePath(m_folder));

@@ -1,11 +1,13 @@
 // The sync folder's iCalendar through the exchange's writer and reader.
 #include "sync/icalitemformat.h"
 
+#include "exchange/diaryidentity.h"
 #include "exchange/icalentry.h"
 #include "exchange/icalexport.h"
 #include "exchange/icalparse.h"
 #include "exchange/icalrecurrence.h"
 #include "notes/notetable.h"
+#include "recovery/folders.h"
 
 namespace syncfolder {
 
@@ -85,6 +87,13 @@ std::unique_ptr<ItemFormat> makeICalendarFormat(
     const QString &calendarId, std::function<QDateTime()> now)
 {
     return std::make_unique<ICalendarFormat>(calendarId, std::move(now));
+}
+
+std::unique_ptr<ItemFormat> makeDiaryFormat(const QString &stateFolder, const QString &dataFile)
+{
+    // The same id as the exports', kept beside the recovery files under the data file's hash.
+    const exchange::DiaryIdentity identity(stateFolder, recovery::pathHash(dataFile, 16));
+    return makeICalendarFormat(identity.idForExport());
 }
 
 } // namespace syncfolder

@@ -16,4 +16,8 @@ namespace syncfolder {
 std::unique_ptr<ItemFormat> makeICalendarFormat(
     const QString &calendarId, std::function<QDateTime()> now = &QDateTime::currentDateTimeUtc);
 
+// The same for the diary of the data file at `dataFile`, whose id is kept in `stateFolder`
+// (made there now when it has none yet).
+std::unique_ptr<ItemFormat> makeDiaryFormat(const QString &stateFolder, const QString &dataFile);
+
 } // namespace syncfolder

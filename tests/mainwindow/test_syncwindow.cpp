@@ -3,9 +3,7 @@
 // another device's entry is merged into its day.
 #include "calendar/calendarfile.h"
 #include "editor/bulletedtextedit.h"
-#include "exchange/diaryidentity.h"
 #include "grid/monthgrid.h"
-#include "recovery/folders.h"
 #include "recovery/merge.h"
 #include "support/windowfixture.h"
 #include "sync/icalitemformat.h"
@@ -39,8 +37,7 @@ protected:
         folder = dir.filePath(QStringLiteral("sync"));
         const QString state = calendar::FileFolders::standard().state;
         ASSERT_TRUE(syncfolder::StateFiles(state, path).setFolder(folder).ok());
-        format = syncfolder::makeICalendarFormat(
-            exchange::DiaryIdentity(state, recovery::pathHash(path, 16)).idForExport());
+        format = syncfolder::makeDiaryFormat(state, path);
     }
     void TearDown() override
     {
