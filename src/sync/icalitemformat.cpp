@@ -52,7 +52,9 @@ public:
             bool dropped = false;
             if (kind == ICAL_VTODO_COMPONENT) {
                 e.kind = FolderEntry::Kind::ToDo;
-                e.text = exchange::exactTexts(c, ICAL_SUMMARY_PROPERTY, &dropped);
+                // A To Do item is one line of the list: another program's lines become one.
+                e.text = exchange::exactTexts(c, ICAL_SUMMARY_PROPERTY, &dropped)
+                             .replace(QLatin1String("\r\n"), QLatin1String(" "));
                 e.done = exchange::isDone(c);
             } else {
                 if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)

@@ -236,9 +236,9 @@ TEST_F(FolderSyncTest, ToDoItemsChangedElsewhere)
     done.replace("STATUS:NEEDS-ACTION", "STATUS:COMPLETED");
     put(milk + QStringLiteral(".ics"), done);
     put(QStringLiteral("phone-todo.ics"),
-        format.toDoFile(QStringLiteral("phone-todo"), QStringLiteral("Eggs")));
+        format.toDoFile(QStringLiteral("phone-todo"), QStringLiteral("Eggs\r\nand ham")));
     EXPECT_EQ(sync.syncIn(here).toDoIn, 2);
-    EXPECT_EQ(here.toDo(), QStringLiteral("Bread\r\nEggs"));
+    EXPECT_EQ(here.toDo(), QStringLiteral("Bread\r\nEggs and ham")) << "an item is one line";
     SyncReport out = sync.syncOut(here);
     EXPECT_EQ(out.written + out.removed, 0) << "what came in is in the folder already";
     EXPECT_TRUE(QFile::exists(path(milk + QStringLiteral(".ics")))) << "the completed item stays";
