@@ -57,6 +57,14 @@ protected:
         ASSERT_TRUE(QFile::remove(file) || !QFile::exists(file));
         ASSERT_TRUE(QFile::rename(file + QStringLiteral(".new"), file));
     }
+    void ageDayFiles() const
+    {
+        for (const QDate day : {kSaturday, kSunday}) {
+            QFile file(dayFile(day));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(kLongAgo, QFileDevice::FileModificationTime));
+        }
+    }
     QString noteShown(QDate day)
     {
         monthGrid()->setSelectedDate(day);
@@ -82,11 +90,7 @@ TEST_F(SyncWindowTest, TheFirstStartWritesTheDiaryAndSaveOnlyTheChangedDays)
     ASSERT_TRUE(QFile::exists(dayFile(kSaturday)));
     ASSERT_TRUE(QFile::exists(dayFile(kSunday)));
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.ics")}).size(), 3) << "and the To Do item";
-    for (const QDate day : {kSaturday, kSunday}) {
-        QFile file(dayFile(day));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(kLongAgo, QFileDevice::FileModificationTime));
-    }
+    ageDayFiles();
 
     monthGrid()->setSelectedDate(kSunday);
     dayEditor()->selectAll();
@@ -98,6 +102,16 @@ TEST_F(SyncWindowTest, TheFirstStartWritesTheDiaryAndSaveOnlyTheChangedDays)
     QFile sunday(dayFile(kSunday));
     ASSERT_TRUE(sunday.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sunday.readAll().contains("Choir at eight"));
+
+    // Started again, from the state kept: the same.
+    start();
+    ageDayFiles();
+    monthGrid()->setSelectedDate(kSaturday);
+    dayEditor()->selectAll();
+    QTest::keyClicks(dayEditor(), QStringLiteral("Market at ten"));
+    ASSERT_TRUE(window->save());
+    EXPECT_NE(QFileInfo(dayFile(kSaturday)).lastModified().toUTC(), kLongAgo);
+    EXPECT_EQ(QFileInfo(dayFile(kSunday)).lastModified().toUTC(), kLongAgo);
 }
 
 TEST_F(SyncWindowTest, FilesChangedElsewhereComeInAndWaitForTheNextSave)
