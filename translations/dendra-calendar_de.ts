@@ -1482,6 +1482,18 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
         <translation>%1 kann nicht entfernt werden</translation>
     </message>
     <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the folder holds none of its files; nothing is removed</source>
+        <translation>der Ordner enthält keine seiner Dateien; nichts wird entfernt</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>der Ordner ist nicht da</translation>
+    </message>
+    <message>
         <source>the folder cannot be written to the disk (%1)</source>
         <translation>der Ordner kann nicht auf die Platte geschrieben werden (%1)</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -72,9 +73,8 @@ void SyncFolder::start()
 
 void SyncFolder::open()
 {
-    if (!m_format) {
+    if (!m_format)
         m_format = syncfolder::makeDiaryFormat(m_stateFolder, m_dataFile);
-    }
     syncfolder::SyncState state;
     QFile kept(m_files.statePath(m_folder));
     m_stateKept = kept.open(QIODevice::ReadOnly) && syncfolder::readState(kept.readAll(), state);
@@ -82,11 +82,14 @@ void SyncFolder::open()
     ++m_generation;
     if (!m_watcher.directories().isEmpty())
         m_watcher.removePaths(m_watcher.directories());
-    if (!QDir().mkpath(m_folder) || !m_watcher.addPath(m_folder)) {
+    if (!QFileInfo(m_folder).isDir() || !m_watcher.addPath(m_folder)) {
+        // Perhaps not mounted: tried again when the window becomes active, told once.
+        m_errorsTold = true;
         platform::plainTextBox(QMessageBox::Warning, &m_window, tr("Sync Folder"),
             tr("The sync folder \"%1\" cannot be opened; the diary is not kept in step with it "
                "until it can.")
                 .arg(QDir::toNativeSeparators(m_folder)));
+        return;
     }
     syncIn();
     // The first start with this folder: the whole diary goes out.
@@ -119,6 +122,8 @@ void SyncFolder::syncIn()
 {
     if (!m_sync)
         return;
+    if (m_watcher.directories().isEmpty() && QFileInfo(m_folder).isDir())
+        m_watcher.addPath(m_folder); // there again (mounted) after a start without it
     const syncfolder::SyncReport report = m_sync->syncIn(m_calendar);
     tell(report);
     tellErrors(report);

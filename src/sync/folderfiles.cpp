@@ -27,12 +27,12 @@ FileRecord recordOf(const struct stat &st)
 
 // The stats go on a few threads: each waits on the system alone, and a folder of a whole diary
 // holds some 18,000 files.
-QHash<QString, FileRecord> listFolder(const QString &folder)
+std::optional<QHash<QString, FileRecord>> listFolder(const QString &folder)
 {
     QHash<QString, FileRecord> files;
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return files;
+        return std::nullopt;
     std::vector<QByteArray> names;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct stat;
 
@@ -14,8 +15,9 @@ namespace syncfolder {
 
 FileRecord recordOf(const struct stat &st);
 
-// The regular .ics files of the folder with their size, time and inode.
-QHash<QString, FileRecord> listFolder(const QString &folder);
+// The regular .ics files of the folder with their size, time and inode; none when the folder
+// cannot be read.
+std::optional<QHash<QString, FileRecord>> listFolder(const QString &folder);
 
 // The size -1 when there is no file.
 FileRecord statOf(const QString &path);

@@ -99,7 +99,18 @@ void FolderSync::takeDay(
 SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
 {
     SyncReport report;
-    const QHash<QString, FileRecord> listed = listFolder(m_folder);
+    const std::optional<QHash<QString, FileRecord>> listing = listFolder(m_folder);
+    // A folder not there (not mounted, say) or emptied whole is no folder whose files were all
+    // removed elsewhere: taken as such, it would empty every day that did not change here.
+    const bool hadFiles = !m_state.days.empty() || !m_state.toDos.empty();
+    if (!listing || (listing->isEmpty() && hadFiles)) {
+        report.errors.append(!listing
+                ? QCoreApplication::translate("syncfolder", "the folder cannot be read")
+                : QCoreApplication::translate(
+                    "syncfolder", "the folder holds none of its files; nothing is removed"));
+        return report;
+    }
+    const QHash<QString, FileRecord> &listed = *listing;
 
     // Where each file of the last sync went.
     const QHash<QString, QDate> dayOf = dayIndex(); // a copy: the passes below change the days
@@ -174,6 +185,10 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
     for (const DayFile &file : extras) {
         // Another device's entry for a day that has its file: its text joins the day's, and
         // the entry goes at the next writing, the day's own file then holding both.
+        m_state.mergedAway[file.name] = file.record;
+        report.stateChanged = true;
+        if (calendar.note(file.day).contains(file.text))
+            continue; // merged before (the writing that removes it did not come)
         bool both = false;
         const QString merged
             = recovery::mergeText(QString(), calendar.note(file.day), file.text, &both);
@@ -182,8 +197,6 @@ SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
             report.daysIn.append(file.day);
             report.keptBoth += both;
         }
-        report.stateChanged = true;
-        m_state.mergedAway[file.name] = file.record;
     }
     for (auto *files : {&m_state.others, &m_state.mergedAway})
         for (auto it = files->begin(); it != files->end();)

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace syncfolder {
@@ -169,6 +170,11 @@ void FolderSync::writeToDo(calendar::Calendar &calendar, SyncReport &report)
 SyncReport FolderSync::syncOut(calendar::Calendar &calendar, const SyncProgress &progress)
 {
     SyncReport report;
+    // A folder not there is not made anew: it may be one not mounted just now.
+    if (!QFileInfo(m_folder).isDir()) {
+        report.errors.append(QCoreApplication::translate("syncfolder", "the folder is not there"));
+        return report;
+    }
     const int total = int(notes::firstDay().daysTo(notes::lastDay())) + 1;
     int done = 0;
     for (QDate day = notes::firstDay(); day <= notes::lastDay(); day = day.addDays(1), ++done) {

@@ -35,6 +35,7 @@ protected:
         WindowOnDataFile::SetUp();
         ASSERT_TRUE(writeFile(path, kFile));
         folder = dir.filePath(QStringLiteral("sync"));
+        ASSERT_TRUE(QDir().mkpath(folder));
         const QString state = calendar::FileFolders::standard().state;
         ASSERT_TRUE(syncfolder::StateFiles(state, path).setFolder(folder).ok());
         format = syncfolder::makeDiaryFormat(state, path);

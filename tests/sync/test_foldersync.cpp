@@ -261,6 +261,24 @@ TEST_F(FolderSyncTest, LostStateComparesTextsAndNeverDeletes)
     EXPECT_TRUE(QFile::exists(dayPath(kMonday)));
 }
 
+TEST_F(FolderSyncTest, AFolderNotThereOrEmptiedWholeRemovesNothing)
+{
+    here.setNote(kMonday, QStringLiteral("walked"));
+    here.setToDo(QStringLiteral("Milk"));
+    FolderSync sync(folder, format);
+    (void)sync.syncOut(here);
+    for (const QString &name : files())
+        ASSERT_TRUE(QFile::remove(path(name)));
+    EXPECT_EQ(sync.syncIn(here).errors.size(), 1);
+    ASSERT_TRUE(dir.remove());
+    EXPECT_EQ(sync.syncIn(here).errors.size(), 1);
+    EXPECT_EQ(here.note(kMonday), QStringLiteral("walked"));
+    EXPECT_EQ(here.toDo(), QStringLiteral("Milk"));
+    here.setNote(kMonday, QStringLiteral("walked far"));
+    EXPECT_EQ(sync.syncOut(here).errors.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "not made anew: it may be one not mounted";
+}
+
 TEST_F(FolderSyncTest, SyncedTextsFoundAfterAStartAreTakenWhileStillSynced)
 {
     here.setNote(kMonday, QStringLiteral("walked"));
