@@ -1,7 +1,10 @@
 // The figures of a run of days: streaks and gaps across month, year and leap-day borders, the
 // current streak up to today, the busiest weekday and month.
+#include "platform/clock.h"
 #include "statistics/figures.h"
+#include "statistics/figuresjob.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using statistics::DayCount;
@@ -83,4 +86,35 @@ TEST(Figures, BusiestWeekdayAndMonthByDaysThenWords)
     }
     EXPECT_EQ(
         statistics::figuresOf(pattern("..."), QDate(2002, 9, 2), QDate(2002, 9, 2)), Figures{});
+}
+
+TEST(FiguresJob, SlicesOnTheEventLoopGiveTheFiguresOfOnePass)
+{
+    platform::setToday(QDate(2002, 9, 22));
+    notes::NoteTable table;
+    for (QDate d(2002, 8, 1); d <= QDate(2002, 9, 22); d = d.addDays(3))
+        table.setNote(d, QStringLiteral("a few words here"));
+    for (const int year : {1988, 2000, 2038})
+        table.setNote(QDate(year, 5, 1), QStringLiteral("May"));
+    statistics::DiaryCounts counts;
+    statistics::FiguresJob job(table, counts);
+    QSignalSpy finished(&job, &statistics::FiguresJob::finished);
+    job.start(false);
+    EXPECT_TRUE(job.isRunning());
+    EXPECT_EQ(job.figures(), std::nullopt);
+    ASSERT_TRUE(finished.wait(10000));
+    const auto all = counts.dayCounts(table, notes::firstDay(), notes::lastDay(), false);
+    const Figures expected = statistics::figuresOf(all, notes::firstDay(), QDate(2002, 9, 22));
+    EXPECT_EQ(job.figures(), expected);
+    EXPECT_EQ(expected.days, 21);
+    EXPECT_EQ(finished.takeFirst().at(0).value<Figures>(), expected);
+
+    // Started again: the old figures go until the new ones are counted.
+    table.setNote(QDate(2002, 9, 20), QStringLiteral("one more"));
+    job.start(false);
+    EXPECT_EQ(job.figures(), std::nullopt);
+    job.finish();
+    EXPECT_EQ(job.figures()->days, 22);
+    EXPECT_EQ(job.figures()->currentStreak, 2); // the 20th and 21st, today not yet written
+    platform::setToday(QDate());
 }
