@@ -122,8 +122,12 @@ YearOverviewWindow::YearOverviewWindow(const calendar::Calendar &calendar,
         button->setDefault(false);
     }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(print, &QPushButton::clicked, this, [this] { emit printYearRequested(m_selected); });
-    connect(pdf, &QPushButton::clicked, this, [this] { emit saveYearAsPdfRequested(m_selected); });
+    connect(print, &QPushButton::clicked, this, [this] {
+        m_printing.printYear(this, m_calendar.notes(), m_selected.year(), m_daysWritten);
+    });
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        m_printing.saveYearAsPdf(this, m_calendar.notes(), m_selected.year(), m_daysWritten);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -206,9 +210,11 @@ void YearOverviewWindow::recount()
     const auto counts = m_counts.dayCounts(
         m_calendar.notes(), QDate(year, 1, 1), QDate(year, 12, 31), countsRepeatedText());
     std::array<std::array<int, 31>, 12> words{};
+    m_daysWritten = {};
     QDate day(year, 1, 1);
     for (const statistics::DayCount &c : counts) {
         words[std::size_t(day.month() - 1)][std::size_t(day.day() - 1)] = c.words;
+        m_daysWritten[std::size_t(day.month() - 1)] += c.written ? 1 : 0;
         day = day.addDays(1);
     }
     for (int m = 1; m <= 12; ++m)

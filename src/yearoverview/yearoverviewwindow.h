@@ -4,6 +4,7 @@
 
 #include "statistics/diarycounts.h"
 #include "statistics/figuresjob.h"
+#include "yearprinting.h"
 
 #include <QDate>
 #include <QDialog>
@@ -36,6 +37,8 @@ public:
     QDate selectedDate() const { return m_selected; }
     SmallMonth *month(int month) const { return m_months[std::size_t(month - 1)]; }
     bool countsRepeatedText() const;
+    // The days written in each month of the year shown, as the year's figures count them.
+    const printing::MonthlyDays &daysWrittenByMonth() const { return m_daysWritten; }
 
 public slots:
     // Selects a day (kept within the range), showing its year.
@@ -49,8 +52,6 @@ public slots:
 signals:
     // Enter or a double click on a day.
     void daySelected(QDate day);
-    void printYearRequested(QDate selected);
-    void saveYearAsPdfRequested(QDate selected);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +73,8 @@ private:
     std::array<SmallMonth *, 12> m_months{};
     std::array<QWidget *, 12> m_boxes{}; // each month under its name
     std::array<std::array<int, 31>, 12> m_words{};
+    printing::MonthlyDays m_daysWritten{};
+    YearPrinting m_printing;
     QGridLayout *m_monthGrid = nullptr;
     int m_columns = 0;
     QLabel *m_yearTitle = nullptr;

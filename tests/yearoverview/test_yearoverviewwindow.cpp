@@ -1,19 +1,27 @@
 // The year overview window on a calendar of its own: the cells' colours, fonts, word bars and
 // today's frame read from the picture, the keys across months and years, the following of the
 // calendar, the repeated-text choice, the marked days, and the tables a screen reader reads.
+#include "../printing/pdftext.h"
 #include "calendar/calendar.h"
 #include "grid/monthdrawing.h"
 #include "grid/monthgridaccessible.h"
 #include "platform/clock.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
+#include "support/modaldriver.h"
 #include "yearoverview/smallmonth.h"
 #include "yearoverview/yearoverviewwindow.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -284,4 +292,28 @@ TEST_F(YearOverviewWindowTest, ThreeColumnsInATallWindow)
     EXPECT_FALSE(rowOfApril());
     window->resize(700, 1000);
     EXPECT_TRUE(rowOfApril());
+}
+
+TEST_F(YearOverviewWindowTest, SaveYearAsPdfWritesTheYearShownWithItsDaysWritten)
+{
+    if (!popplerInstalled())
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    calendar.setNote(QDate(2002, 9, 3), QStringLiteral("Dentist"));
+    calendar.setNote(QDate(2002, 9, 5), QStringLiteral("Choir"));
+    open(QDate(2002, 9, 22));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("year.pdf"));
+    QString offered;
+    testing_support::whenModal<QFileDialog>([&](QFileDialog *save) {
+        auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        offered = name ? name->text() : QString();
+        if (name)
+            name->setText(path);
+        static_cast<QDialog *>(save)->accept();
+    });
+    window->findChild<QPushButton *>(QStringLiteral("saveYearPdfButton"))->click();
+    EXPECT_EQ(offered, QStringLiteral("2002.pdf"));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(pdfInfo(path, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("2 days written")));
 }
