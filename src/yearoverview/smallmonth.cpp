@@ -5,6 +5,7 @@
 #include "grid/monthdrawing.h"
 #include "platform/clock.h"
 #include "platform/twips.h"
+#include "statistics/figurestext.h"
 #include "yearsteps.h"
 
 #include <QMouseEvent>
@@ -73,7 +74,7 @@ QString SmallMonth::describeDay(QDate date) const
     const QString &note = m_notes.note(date);
     QStringList more;
     if (!note.isEmpty() && date.year() == m_year && date.month() == m_month)
-        more << wordsText(m_words[std::size_t(date.day() - 1)]);
+        more << statistics::wordsText(m_words[std::size_t(date.day() - 1)]);
     return grid::dayDescription(date, note, more);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/showndates.h"
 #include "smallmonth.h"
+#include "statistics/figurestext.h"
 #include "yearsteps.h"
 
 #include <QCheckBox>
@@ -220,8 +221,8 @@ void YearOverviewWindow::recount()
     for (int m = 1; m <= 12; ++m)
         month(m)->setWordCounts(words[std::size_t(m - 1)]);
     m_words = words;
-    m_yearFigures->setText(
-        figuresText(statistics::figuresOf(counts, QDate(year, 1, 1), platform::today()), false));
+    m_yearFigures->setText(statistics::figuresText(
+        statistics::figuresOf(counts, QDate(year, 1, 1), platform::today()), false));
 }
 
 void YearOverviewWindow::noteChanged(QDate day)
@@ -240,7 +241,7 @@ void YearOverviewWindow::noteChanged(QDate day)
 
 void YearOverviewWindow::showDiaryFigures(const statistics::Figures &figures)
 {
-    m_diaryFigures->setText(figuresText(figures, true));
+    m_diaryFigures->setText(statistics::figuresText(figures, true));
 }
 
 void YearOverviewWindow::finishFigures()

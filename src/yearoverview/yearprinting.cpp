@@ -41,7 +41,8 @@ void YearPrinting::saveYearAsPdf(QWidget *parent, const notes::NoteTable &notes,
     const QString folder = m_lastPdfFolder.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         : m_lastPdfFolder;
-    QFileDialog save(parent, title, QDir(folder).filePath(QString::number(year) + QStringLiteral(".pdf")),
+    QFileDialog save(parent, title,
+        QDir(folder).filePath(QString::number(year) + QStringLiteral(".pdf")),
         tr("PDF files (*.pdf)"));
     save.setObjectName(QStringLiteral("saveYearPdf"));
     save.setAcceptMode(QFileDialog::AcceptSave);

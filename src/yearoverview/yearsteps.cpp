@@ -2,24 +2,8 @@
 #include "yearsteps.h"
 
 #include "notes/notetable.h"
-#include "platform/showndates.h"
-
-#include <QCoreApplication>
-#include <QLocale>
-#include <QStringList>
 
 namespace yearoverview {
-
-namespace {
-
-QString daysText(int days)
-{
-    return days == 1
-        ? QCoreApplication::translate("yearoverview", "1 day")
-        : QCoreApplication::translate("yearoverview", "%1 days").arg(QLocale().toString(days));
-}
-
-} // namespace
 
 std::optional<QDate> dateAfterKey(QDate selected, Qt::Key key)
 {
@@ -69,37 +53,6 @@ int wordLevel(int words)
     while (level < kWordLevels && words >= kLeast[level])
         ++level;
     return level;
-}
-
-QString wordsText(qint64 words)
-{
-    return words == 1
-        ? QCoreApplication::translate("yearoverview", "1 word")
-        : QCoreApplication::translate("yearoverview", "%1 words").arg(QLocale().toString(words));
-}
-
-QString figuresText(const statistics::Figures &f, bool withYear)
-{
-    QStringList lines;
-    lines << QCoreApplication::translate("yearoverview", "Days written: %1")
-                 .arg(QLocale().toString(f.days));
-    lines << QCoreApplication::translate("yearoverview", "Words: %1")
-                 .arg(QLocale().toString(f.words));
-    lines << QCoreApplication::translate("yearoverview", "Current streak: %1")
-                 .arg(daysText(f.currentStreak));
-    lines << QCoreApplication::translate("yearoverview", "Longest streak: %1")
-                 .arg(daysText(f.longestStreak));
-    lines << QCoreApplication::translate("yearoverview", "Longest gap: %1")
-                 .arg(daysText(f.longestGap));
-    if (f.busiestMonth) {
-        lines << QCoreApplication::translate("yearoverview", "Busiest month: %1")
-                     .arg(withYear ? platform::monthAndYear(*f.busiestMonth)
-                                   : QLocale().standaloneMonthName(f.busiestMonth->month()));
-    }
-    if (f.busiestWeekday)
-        lines << QCoreApplication::translate("yearoverview", "Busiest weekday: %1")
-                     .arg(platform::weekdayName(*f.busiestWeekday));
-    return lines.join(u'\n');
 }
 
 } // namespace yearoverview

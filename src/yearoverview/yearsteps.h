@@ -1,12 +1,9 @@
-// The year overview's arithmetic: the day after a key, the months' arrangement, the shade of a
-// day's word count and the figures in words.
+// The year overview's arithmetic: the day after a key, the months' arrangement and the shade
+// of a day's word count.
 #pragma once
-
-#include "statistics/figures.h"
 
 #include <QDate>
 #include <QSize>
-#include <QString>
 #include <QtCore/qnamespace.h>
 #include <optional>
 
@@ -23,12 +20,5 @@ int monthColumns(QSize area);
 // How much a day's words fill its cell's bar, 0 (none) to kWordLevels.
 constexpr int kWordLevels = 4;
 int wordLevel(int words);
-
-// "57 words", "1 word".
-QString wordsText(qint64 words);
-
-// The figures on lines of their own: days written, words, the streaks, the longest gap, the
-// busiest month and weekday (whose month is named with its year when `withYear`).
-QString figuresText(const statistics::Figures &figures, bool withYear);
 
 } // namespace yearoverview
