@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Year Overview</source>
-        <translation>Jahres<translation>&amp;Jahresübersicht</translation>amp;übersicht</translation>
+        <translation>Jahres&amp;übersicht</translation>
     </message>
     <message>
         <source>The selected day&apos;s year at a glance, with how much was written</source>
