@@ -30,9 +30,12 @@ class DiaryCounts
 public:
     DiaryCounts();
 
-    // Looks at every note of the year ahead of a count, words and all, so that a caller that
-    // must stay responsive prepares the diary a year at a time.
-    void prepareYear(const notes::NoteTable &table, int year);
+    // Looks at every note of the month ahead of a count, words and all, so that a caller that
+    // must stay responsive prepares the diary a month at a time.
+    void prepareMonth(const notes::NoteTable &table, int year, int month);
+    // Finds the repeated text of every day of a month (in any year) ahead of a count that
+    // leaves it out, once every year's notes of the month were prepared.
+    void prepareRepeated(int month);
 
     // The day's words and whether it was written. Without countRepeated the repeated text (see
     // kRepeatedYears) counts for nothing; a day that holds only such text is not written.
@@ -48,11 +51,12 @@ private:
     {
         std::size_t hash = 0; // of the trimmed text
         int words = -1; // not counted yet
+        int times = 1; // in the note
     };
     struct Entry
     {
         QString note; // shares the table's text: the same data means the same note
-        std::vector<Paragraph> paragraphs; // those of more than blanks
+        std::vector<Paragraph> paragraphs; // those of more than blanks, by hash, each once
         bool counted = false; // every paragraph's words are known
     };
     struct Repeated
@@ -61,10 +65,16 @@ private:
         bool stale = true;
     };
 
-    // The entry of a day, its paragraphs made again if its note changed (and with `words`
-    // their counts); a change makes its month and day's repeated text stale.
-    Entry &entry(const notes::NoteTable &table, QDate day, bool words);
-    const std::vector<std::size_t> &repeatedOn(const notes::NoteTable &table, int month, int day);
+    // The entry of the day at `index` (from the range's first day), its paragraphs made again
+    // if its note changed (and with `words` their counts); a change makes its month and day's
+    // repeated text stale.
+    Entry &refresh(std::size_t index, const QString &note, int month, int day, bool words);
+    // Every entry of the days from first to last, or of one month and day in every year.
+    void refreshRange(const notes::NoteTable &table, QDate first, QDate last, bool words);
+    void refreshSlot(const notes::NoteTable &table, int month, int day);
+    // The repeated text of a month and day, made again from the entries when stale.
+    const std::vector<std::size_t> &repeatedOn(int month, int day);
+    DayCount countOf(const Entry &entry, const std::vector<std::size_t> *repeated) const;
 
     std::vector<Entry> m_entries; // one per day of the table's range
     std::array<Repeated, 12 * 31> m_repeated;

@@ -1,4 +1,5 @@
-// FiguresJob: a year of the diary per step, steps in slices well inside a frame.
+// FiguresJob: a month of the diary's notes looked at per step, steps in slices well inside a
+// frame; then, every note known, the figures in one step.
 #include "figuresjob.h"
 
 #include "platform/clock.h"
@@ -25,8 +26,7 @@ FiguresJob::FiguresJob(const notes::NoteTable &table, DiaryCounts &counts, QObje
 void FiguresJob::start(bool countRepeated)
 {
     m_countRepeated = countRepeated;
-    m_nextYear = notes::kFirstYear;
-    m_days.clear();
+    m_nextMonth = 0;
     m_figures.reset();
     m_slices.start();
 }
@@ -41,17 +41,26 @@ void FiguresJob::slice()
 {
     QElapsedTimer clock;
     clock.start();
-    while (m_nextYear <= notes::kLastYear && clock.nsecsElapsed() < kSliceNs) {
-        const auto year = m_counts.dayCounts(
-            m_table, QDate(m_nextYear, 1, 1), QDate(m_nextYear, 12, 31), m_countRepeated);
-        m_days.insert(m_days.end(), year.begin(), year.end());
-        ++m_nextYear;
+    // Every month of every year, then the repeated text of each month of the year (none when
+    // it counts as writing).
+    constexpr int kMonths = 12 * notes::kYears;
+    const int steps = kMonths + (m_countRepeated ? 0 : 12);
+    while (m_nextMonth < steps && clock.nsecsElapsed() < kSliceNs) {
+        if (m_nextMonth < kMonths)
+            m_counts.prepareMonth(
+                m_table, notes::kFirstYear + m_nextMonth / 12, m_nextMonth % 12 + 1);
+        else
+            m_counts.prepareRepeated(m_nextMonth - kMonths + 1);
+        ++m_nextMonth;
     }
-    if (m_nextYear <= notes::kLastYear)
+    // The figures wait for a slice of their own: with every note looked at, they take a few
+    // milliseconds.
+    if (m_nextMonth < steps || clock.nsecsElapsed() >= kSliceNs / 2)
         return;
     m_slices.stop();
-    m_figures = figuresOf(m_days, notes::firstDay(), platform::today());
-    m_days.clear();
+    const auto days
+        = m_counts.dayCounts(m_table, notes::firstDay(), notes::lastDay(), m_countRepeated);
+    m_figures = figuresOf(days, notes::firstDay(), platform::today());
     emit finished(*m_figures);
 }
 

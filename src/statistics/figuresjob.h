@@ -39,8 +39,7 @@ private:
     DiaryCounts &m_counts;
     QTimer m_slices;
     bool m_countRepeated = false;
-    int m_nextYear = 0;
-    std::vector<DayCount> m_days;
+    int m_nextMonth = 0; // counted from January of the first year
     std::optional<Figures> m_figures;
 };
 

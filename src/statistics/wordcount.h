@@ -11,4 +11,8 @@ namespace statistics {
 // address ("https://example.com/a?b=1") counts as one word, as it was typed as one.
 int countWords(QStringView text);
 
+// The same by QTextBoundaryFinder alone, for any script. countWords() counts a text of ASCII
+// characters by a shortcut that gives the same counts several times faster.
+int countWordsByBoundaries(QStringView text);
+
 } // namespace statistics

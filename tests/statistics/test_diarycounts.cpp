@@ -82,7 +82,7 @@ TEST(DiaryCounts, FollowsChangedNotesAfterPreparing)
     notes::NoteTable table;
     table.setNote(QDate(2002, 9, 22), QStringLiteral("one two"));
     DiaryCounts counts;
-    counts.prepareYear(table, 2002);
+    counts.prepareMonth(table, 2002, 9);
     EXPECT_EQ(counts.dayCount(table, QDate(2002, 9, 22), true).words, 2);
     table.setNote(QDate(2002, 9, 22), QStringLiteral("one two three"));
     EXPECT_EQ(counts.dayCount(table, QDate(2002, 9, 22), true).words, 3);

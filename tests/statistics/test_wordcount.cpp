@@ -30,3 +30,26 @@ TEST(WordCount, CountsByWordBoundaries)
     for (const auto &c : cases)
         EXPECT_EQ(statistics::countWords(QString::fromUtf8(c.text)), c.words) << c.text;
 }
+
+// The shortcut for ASCII text against the boundary finder, on every short text of the
+// characters whose word boundaries differ by their neighbours.
+TEST(WordCount, AsciiShortcutCountsAsTheBoundaryFinder)
+{
+    const QString alphabet = QStringLiteral("a1_',;.:- ");
+    const int n = int(alphabet.size());
+    int texts = 0;
+    for (int length = 1; length <= 5; ++length) {
+        int total = 1;
+        for (int i = 0; i < length; ++i)
+            total *= n;
+        for (int code = 0; code < total; ++code) {
+            QString text;
+            for (int i = 0, c = code; i < length; ++i, c /= n)
+                text += alphabet[c % n];
+            ASSERT_EQ(statistics::countWords(text), statistics::countWordsByBoundaries(text))
+                << text.toStdString();
+            ++texts;
+        }
+    }
+    EXPECT_EQ(texts, 111110);
+}
