@@ -8,6 +8,8 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+QList<QCommandLineOption> statsOptions();
+int runStats(const Invocation &call);
 QList<QCommandLineOption> syncOptions();
 int runSync(const Invocation &call);
 
