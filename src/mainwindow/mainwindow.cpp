@@ -161,7 +161,8 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
     m_safeKeeping->fileRead();
-    mainwindow::reportFirstPaintIfAsked(this);
+    connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this,
+        &MainWindow::firstPainted);
 }
 
 MainWindow::~MainWindow()

@@ -70,6 +70,10 @@ public:
     // here: the program ends without touching anything.
     bool declinedToOpen() const { return m_declinedToOpen; }
 
+signals:
+    // Once, when the window's first frame is on the screen: what it does not show can follow.
+    void firstPainted();
+
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
     void refreshSelectedDay();
