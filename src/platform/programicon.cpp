@@ -22,8 +22,7 @@ void addRendering(QIcon &icon, int size)
     static const bool registered = (initIconResource(), true);
     Q_UNUSED(registered);
     // Read as PNG without asking: a file added to the icon, or read with its format guessed, is
-    // first offered to every image plugin to tell its format, which loads them all (and the
-    // JPEG library) before the first frame.
+    // first offered to every image plugin to tell its format.
     QImageReader png(QStringLiteral(":/icons/dendra-calendar-%1.png").arg(size), "png");
     png.setAutoDetectImageFormat(false);
     icon.addPixmap(QPixmap::fromImage(png.read()));
