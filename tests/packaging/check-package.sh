@@ -42,7 +42,8 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
 done
 pass "control: $(dpkg-deb -f "$deb" Package) $version, Depends: $depends"
 
-expected_files="./usr/bin/dendra-calendar
+expected_files="./usr/bin/dendra
+./usr/bin/dendra-calendar
 ./usr/lib/dendra-calendar/exchange.so
 ./usr/lib/dendra-calendar/printing.so
 ./usr/share/applications/org.example.dendra.calendar.desktop
