@@ -40,6 +40,7 @@ FindPane::FindPane(const calendar::Calendar &calendar, const grid::MonthGrid &gr
     m_field->setObjectName(QStringLiteral("findField"));
     m_field->setAccessibleName(tr("Find"));
     m_field->setPlaceholderText(tr("Find in every day's note and the To Do list"));
+    m_field->setClearButtonEnabled(true);
     auto *label = new QLabel(tr("F&ind:"), this);
     label->setBuddy(m_field);
 
@@ -97,14 +98,6 @@ FindPane::FindPane(const calendar::Calendar &calendar, const grid::MonthGrid &gr
     auto *escape = new QShortcut(QKeySequence::Cancel, this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &FindPane::closeRequested);
-}
-
-void FindPane::showEvent(QShowEvent *event)
-{
-    // Its icon comes from the icon theme, whose first look-up reads the theme's folders: not
-    // while the window starts, with the pane hidden.
-    m_field->setClearButtonEnabled(true);
-    QWidget::showEvent(event);
 }
 
 void FindPane::open()

@@ -52,9 +52,6 @@ public:
     // The field, the count and some eight results.
     QSize sizeHint() const override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 signals:
     // A matching day was chosen from the list or by a step.
     void dayChosen(QDate day, const find::LineMatch &match);
