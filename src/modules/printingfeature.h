@@ -5,10 +5,14 @@
 
 #include <QDate>
 #include <QtPlugin>
+#include <array>
 
 class QWidget;
 
 namespace modules {
+
+// The days with a note in each month of a year, January first, for the year page's figures.
+using MonthlyDays = std::array<int, 12>;
 
 // The module keeps what the commands remember while the program runs (the printer chosen,
 // the folder of the last PDF saved).
@@ -22,6 +26,13 @@ public:
         = 0;
     // "Save Month as PD&F...": the questions, then the page written to the file chosen.
     virtual void saveMonthAsPdf(QWidget *parent, QDate selectedDate, const notes::NoteTable &notes)
+        = 0;
+    // The Year Overview's "Print Year..." and "Save Year as PDF...".
+    virtual void printYear(
+        QWidget *parent, const notes::NoteTable &notes, int year, const MonthlyDays &daysWritten)
+        = 0;
+    virtual void saveYearAsPdf(
+        QWidget *parent, const notes::NoteTable &notes, int year, const MonthlyDays &daysWritten)
         = 0;
 };
 

@@ -1,6 +1,7 @@
 // The printing module: the Calendar menu's printing commands behind the window's interface.
 #include "modules/printingfeature.h"
 #include "printcommands.h"
+#include "yearprinting.h"
 
 #include <QObject>
 
@@ -22,8 +23,20 @@ public:
         m_commands.saveMonthAsPdf(parent, selectedDate, notes);
     }
 
+    void printYear(QWidget *parent, const notes::NoteTable &notes, int year,
+        const modules::MonthlyDays &daysWritten) override
+    {
+        m_year.printYear(parent, notes, year, daysWritten);
+    }
+    void saveYearAsPdf(QWidget *parent, const notes::NoteTable &notes, int year,
+        const modules::MonthlyDays &daysWritten) override
+    {
+        m_year.saveYearAsPdf(parent, notes, year, daysWritten);
+    }
+
 private:
     PrintCommands m_commands;
+    YearPrinting m_year;
 };
 
 } // namespace printing
