@@ -14,7 +14,6 @@
 #include "platform/clock.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
-#include "printing/printcommands.h"
 #include "safekeeping.h"
 #include "syncfolder.h"
 #include "undo/notechangecommand.h"
@@ -132,7 +131,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
     m_syncFolder = std::make_unique<mainwindow::SyncFolder>(
-        *this, m_calendar, m_file.dataFile(), m_file.folders().state);
+        *this, m_calendar, m_file.dataFile(), m_file.folders().state, m_exchange);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();
@@ -166,7 +165,8 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     storeGeometry();
     m_safeKeeping->fileRead();
     m_syncFolder->start();
-    mainwindow::reportFirstPaintIfAsked(this);
+    connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this,
+        &MainWindow::firstPainted);
 }
 
 MainWindow::~MainWindow()
@@ -249,12 +249,14 @@ void MainWindow::refreshSelectedDay()
 
 void MainWindow::print()
 {
-    m_printCommands.showPrintDialog(this, selectedDate(), m_calendar.notes());
+    if (modules::PrintingFeature *printing = m_printing.get(this))
+        printing->showPrintDialog(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::saveMonthAsPdf()
 {
-    m_printCommands.saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
+    if (modules::PrintingFeature *printing = m_printing.get(this))
+        printing->saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::layOutPanes()

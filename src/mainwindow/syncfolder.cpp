@@ -3,7 +3,7 @@
 
 #include "noticeline.h"
 #include "platform/plaintextbox.h"
-#include "sync/icalitemformat.h"
+#include "recovery/folders.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,12 +28,14 @@ constexpr int kShowProgressAfterMs = 400;
 } // namespace
 
 SyncFolder::SyncFolder(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
-    const QString &stateFolder, QObject *parent)
+    const QString &stateFolder, modules::LazyFeature<modules::ExchangeFeature> &exchange,
+    QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_calendar(calendar)
     , m_dataFile(dataFile)
     , m_stateFolder(stateFolder)
+    , m_exchange(exchange)
     , m_files(stateFolder, dataFile)
 {
     m_debounce.setSingleShot(true);
@@ -73,8 +75,13 @@ void SyncFolder::start()
 
 void SyncFolder::open()
 {
-    if (!m_format)
-        m_format = syncfolder::makeDiaryFormat(m_stateFolder, m_dataFile);
+    if (!m_format) {
+        modules::ExchangeFeature *exchange = m_exchange.get(&m_window);
+        if (!exchange)
+            return; // the user was told why
+        // The diary's id, as its exports have it: kept beside the recovery files.
+        m_format = exchange->syncFormat({m_stateFolder, recovery::pathHash(m_dataFile, 16)});
+    }
     syncfolder::SyncState state;
     QFile kept(m_files.statePath(m_folder));
     m_stateKept = kept.open(QIODevice::ReadOnly) && syncfolder::readState(kept.readAll(), state);

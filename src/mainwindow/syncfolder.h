@@ -3,6 +3,8 @@
 // line that tells what came in, and the progress of a first sync of a big diary.
 #pragma once
 
+#include "modules/exchangefeature.h"
+#include "modules/featuremodule.h"
 #include "sync/foldersync.h"
 #include "sync/syncstate.h"
 
@@ -23,9 +25,11 @@ class SyncFolder : public QObject
 {
     Q_OBJECT
 public:
-    // The folder setting and state of the diary at `dataFile`, kept in `stateFolder`.
+    // The folder setting and state of the diary at `dataFile`, kept in `stateFolder`; the
+    // folder's files come from the exchange module, loaded once the diary has a folder.
     SyncFolder(QMainWindow &window, calendar::Calendar &calendar, const QString &dataFile,
-        const QString &stateFolder, QObject *parent = nullptr);
+        const QString &stateFolder, modules::LazyFeature<modules::ExchangeFeature> &exchange,
+        QObject *parent = nullptr);
     ~SyncFolder() override;
 
     // Empty while the diary has none.
@@ -61,9 +65,11 @@ private:
     calendar::Calendar &m_calendar;
     QString m_dataFile;
     QString m_stateFolder;
+    modules::LazyFeature<modules::ExchangeFeature> &m_exchange;
     syncfolder::StateFiles m_files;
     QString m_folder;
-    // Made only when the diary has a folder: the iCalendar library is not reached otherwise.
+    // Made only when the diary has a folder: the exchange module, with the iCalendar library, is
+    // not loaded otherwise.
     std::unique_ptr<syncfolder::ItemFormat> m_format;
     std::unique_ptr<syncfolder::FolderSync> m_sync;
     bool m_stateKept = false; // the state read was one kept by an earlier sync
