@@ -1,13 +1,18 @@
 // The main window on a full store: the selected-day refresh, one keystroke in a long day note,
-// both the store of the day's note alone and a typed key, and Ctrl+S with a huge day note.
+// both the store of the day's note alone and a typed key, Ctrl+S with a huge day note, and the
+// longest the window stays without answering while Ctrl+S saves the full store.
 #include "calendar/datafilesave.h"
 #include "editor/bulletedtextedit.h"
 #include "fullstore.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "platform/clock.h"
+#include "recovery/backups.h"
+#include "recovery/folders.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,5 +133,63 @@ void BM_SaveHugeDayNote(benchmark::State &state)
     state.counters["note_chars"] = double(editor->storedText().size());
 }
 BENCHMARK(BM_SaveHugeDayNote)->Arg(20'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Ctrl+S on the full store, a key typed before it, as the user presses it: the longest time the
+// window's event loop waits for its next turn, from the key until the window no longer shows
+// unsaved changes (the iteration's time). With a second argument of 1 every Save is the day's
+// first: the day's backup is deleted before it.
+void BM_CtrlSLongestFrame(benchmark::State &state)
+{
+    Window window(state.range(0));
+    const bool firstOfDay = state.range(1) != 0;
+    editor::BulletedTextEdit *editor = window.dayEditor();
+    const QString backup = recovery::backupFolder() + u'/'
+        + recovery::backupFileName(window.dataFilePath(), kToday, notes::defaultDataFilePath());
+    const auto waitUntilSaved = [&window](qint64 timeout) {
+        QElapsedTimer clock;
+        clock.start();
+        while ((*window).isWindowModified() && clock.nsecsElapsed() < timeout)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    };
+    if (!firstOfDay) { // today's backup made before the Saves measured
+        QTest::keyClick(editor, Qt::Key_X);
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        waitUntilSaved(10'000'000'000);
+    }
+    double longestOfAll = 0;
+    double untilSaved = 0;
+    for (auto _ : state) {
+        if (firstOfDay)
+            QFile::remove(backup);
+        QTest::keyClick(editor, Qt::Key_X);
+        QTest::qWait(0);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        qint64 last = clock.nsecsElapsed();
+        qint64 longest = last;
+        while ((*window).isWindowModified() && last < 10'000'000'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        }
+        if ((*window).isWindowModified())
+            state.SkipWithError("the Save did not end within 10 s");
+        if (firstOfDay && !QFileInfo::exists(backup))
+            state.SkipWithError("the day's first Save made no backup");
+        state.SetIterationTime(double(longest) / 1e9);
+        longestOfAll = std::max(longestOfAll, double(longest) / 1e6);
+        untilSaved += double(last) / 1e6;
+    }
+    state.counters["longest_ms"] = longestOfAll;
+    state.counters["until_saved_ms"] = untilSaved / double(state.iterations());
+}
+BENCHMARK(BM_CtrlSLongestFrame)
+    ->Args({2048, 0})
+    ->Args({2048, 1})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
