@@ -77,6 +77,8 @@ public slots:
     // Writes the data file. False when nothing was written (the user kept an unreadable file,
     // or the save failed and the user was told).
     bool save();
+    // Ctrl+S: the same while the window goes on answering; typing meanwhile is left unsaved.
+    void startSave();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
