@@ -209,7 +209,12 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
             = platform::Outcome::failed(QCoreApplication::translate("calendar",
                 "the file could not be read at start-up and is not replaced without asking"));
         QMetaObject::invokeMethod(
-            this, [this, job] { (void)finishSave(*job); }, Qt::QueuedConnection);
+            this,
+            [this, job] {
+                if (!job->finished)
+                    emit saveFinished(finishSave(*job));
+            },
+            Qt::QueuedConnection);
         return job;
     }
     m_saving.start([this, job] {
@@ -217,7 +222,12 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
             job->input.dataFile, job->input.backups, job->input.today, job->input.defaultDataFile);
         job->result = runSave(job->input, backup);
         QMetaObject::invokeMethod(
-            this, [this, job] { (void)finishSave(*job); }, Qt::QueuedConnection);
+            this,
+            [this, job] {
+                if (!job->finished)
+                    emit saveFinished(finishSave(*job));
+            },
+            Qt::QueuedConnection);
         // Another file system: the old file, replaced, is copied while the window goes on.
         if (backup.copyPending()) {
             if (const platform::Outcome copied = backup.copyReplaced(); !copied) {

@@ -68,6 +68,8 @@ public:
     // The data file is open in another copy of the program and the user chose not to open it
     // here: the program ends without touching anything.
     bool declinedToOpen() const { return m_declinedToOpen; }
+    // A Save begun by Ctrl+S is still writing, or its result is not yet taken in.
+    bool saveInProgress() const { return m_file.isSaving(); }
 
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
