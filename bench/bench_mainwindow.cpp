@@ -111,7 +111,8 @@ void BM_TypeAndEraseKey(benchmark::State &state)
 BENCHMARK(BM_TypeAndEraseKey)->Arg(30000)->Arg(60000)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+S with a 20 MB day note just typed into, as the user presses it: the store of the
-// note, the data file written and the focus given back to the editor.
+// note, the data file written and the focus given back to the editor, until the window shows
+// the calendar saved.
 void BM_SaveHugeDayNote(benchmark::State &state)
 {
     Window window(120, longNote(state.range(0)));
@@ -123,6 +124,9 @@ void BM_SaveHugeDayNote(benchmark::State &state)
         const qint64 before = QFileInfo(file.filePath()).size();
         state.ResumeTiming();
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        // The Save goes on while the window answers: until its result is in.
+        while ((*window).isWindowModified())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         state.PauseTiming();
         if (QFileInfo(file.filePath()).size() == before)
             state.SkipWithError("Ctrl+S wrote no new data file");
