@@ -250,7 +250,9 @@ bool CalendarFile::startSave()
 
 SaveOutcome CalendarFile::save()
 {
-    waitForSave();
+    // What comes of a Save in progress may begin another (the window's Ctrl+S meanwhile).
+    while (m_saveJob)
+        waitForSave();
     const std::shared_ptr<SaveJob> job = launchSave();
     m_saving.waitForDone();
     SaveOutcome outcome = finishSave(*job);

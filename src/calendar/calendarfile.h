@@ -131,8 +131,13 @@ public:
     void keepShownOverDisk() { m_changedElsewhere = true; }
 
     // Start-up, with the lock held: deletes what saves killed before their end left beside the
-    // data file; the number deleted.
-    int removeUnfinishedSaves() { return calendar::removeUnfinishedWrites(m_dataFile); }
+    // data file; the number deleted. A Save begun already (the lock is taken once the window
+    // is up) first comes to its end, its new file being no leftover.
+    int removeUnfinishedSaves()
+    {
+        m_saving.waitForDone();
+        return calendar::removeUnfinishedWrites(m_dataFile);
+    }
 
     // The file on disk against the one remembered (cheap when size and time are the same).
     recovery::ChangeCheck checkDisk() const

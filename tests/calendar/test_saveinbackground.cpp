@@ -8,6 +8,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -74,6 +75,31 @@ TEST(SaveInBackground, ChangesWhileItRunsStayUnsavedAndAMergeKeepsThem)
     EXPECT_TRUE(readFile(f.dataFile).contains("typed meanwhile"));
     EXPECT_FALSE(f.file->hasUnsavedChanges());
     EXPECT_FALSE(f.calendar.isModified());
+}
+
+// The lock is taken once the window is up, and with it the leftovers of killed saves are
+// deleted: a Save begun before that is no leftover.
+TEST(SaveInBackground, TheCleanUpAtStartUpLeavesTheNewFileOfASaveInProgress)
+{
+    FileFixture f([](recovery::CalendarState &s) {
+        const QString text = QStringLiteral("a day of the diary ").repeated(50);
+        for (QDate d(1988, 1, 1); d.year() <= 2038; d = d.addDays(1))
+            s.notes.setNote(d, text);
+    });
+    f.type(9, 22, 2002, "typed");
+    QSignalSpy finished(f.file.get(), &calendar::CalendarFile::saveFinished);
+    ASSERT_TRUE(f.file->startSave());
+    int removed = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (removed == 0 && clock.elapsed() < 300)
+        removed += f.file->removeUnfinishedSaves();
+    f.file->waitForSave();
+    EXPECT_EQ(removed, 0);
+    ASSERT_EQ(finished.count(), 1);
+    const auto saved = finished.at(0).at(0).value<calendar::SaveOutcome>();
+    EXPECT_TRUE(saved.outcome.ok()) << saved.outcome.reason().toStdString();
+    EXPECT_TRUE(readFile(f.dataFile).contains("typed"));
 }
 
 // The backup of a data file with one name is that file itself, given a second name; one with
