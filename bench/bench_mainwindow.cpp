@@ -161,6 +161,7 @@ void BM_CtrlSLongestFrame(benchmark::State &state)
         waitUntilSaved(10'000'000'000);
     }
     double longestOfAll = 0;
+    double keyOfAll = 0; // the longest the key press itself took
     double untilSaved = 0;
     for (auto _ : state) {
         if (firstOfDay)
@@ -172,6 +173,7 @@ void BM_CtrlSLongestFrame(benchmark::State &state)
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         qint64 last = clock.nsecsElapsed();
         qint64 longest = last;
+        keyOfAll = std::max(keyOfAll, double(last) / 1e6);
         while ((*window).isWindowModified() && last < 10'000'000'000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             const qint64 now = clock.nsecsElapsed();
@@ -187,6 +189,7 @@ void BM_CtrlSLongestFrame(benchmark::State &state)
         untilSaved += double(last) / 1e6;
     }
     state.counters["longest_ms"] = longestOfAll;
+    state.counters["key_ms"] = keyOfAll;
     state.counters["until_saved_ms"] = untilSaved / double(state.iterations());
 }
 BENCHMARK(BM_CtrlSLongestFrame)
