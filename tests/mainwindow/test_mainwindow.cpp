@@ -225,8 +225,7 @@ TEST_F(MainWindowTest, TheTitleMarksUnsavedChangesUntilSaved)
         EXPECT_EQ(window->windowHandle()->title(), clean + u'*')
             << editor->objectName().toStdString();
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return window->windowHandle()->title() == clean; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowHandle()->title() == clean; }, 5000))
             << editor->objectName().toStdString();
     }
     EXPECT_EQ(afterGeometry(savedFile()), QByteArray("a\r\n<b>>\r\nSep 22, 2002\r\na\r\n"));
