@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -138,10 +140,11 @@ void BM_SaveHugeDayNote(benchmark::State &state)
 }
 BENCHMARK(BM_SaveHugeDayNote)->Arg(20'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Ctrl+S on the full store, a key typed before it, as the user presses it: the longest time the
-// window's event loop waits for its next turn, from the key until the window no longer shows
-// unsaved changes (the iteration's time). With a second argument of 1 every Save is the day's
-// first: the day's backup is deleted before it.
+// Ctrl+S on the full store, a key typed before it, as the user presses it: the longest time
+// between two turns of a 1 ms timer of the window's event loop, from the key until the window
+// no longer shows unsaved changes (the iteration's time); the loop sleeps between the turns,
+// as a window's does. With a second argument of 1 every Save is the day's first: the day's
+// backup is deleted before it.
 void BM_CtrlSLongestFrame(benchmark::State &state)
 {
     Window window(state.range(0));
@@ -149,48 +152,61 @@ void BM_CtrlSLongestFrame(benchmark::State &state)
     editor::BulletedTextEdit *editor = window.dayEditor();
     const QString backup = recovery::backupFolder() + u'/'
         + recovery::backupFileName(window.dataFilePath(), kToday, notes::defaultDataFilePath());
-    const auto waitUntilSaved = [&window](qint64 timeout) {
+    // Ctrl+S, then the event loop turning until the Save's result is in: the longest gap
+    // between the timer's turns, and how long the key press took, in ns.
+    const auto saveTimed = [&window, editor](qint64 &keyPress, qint64 &untilSaved) {
+        QEventLoop loop;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
         QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            if (!(*window).isWindowModified() || now > 10'000'000'000)
+                loop.quit();
+        });
+        QTimer::singleShot(0, &loop, [&] {
+            const qint64 before = clock.nsecsElapsed();
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            keyPress = clock.nsecsElapsed() - before;
+        });
         clock.start();
-        while ((*window).isWindowModified() && clock.nsecsElapsed() < timeout)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        tick.start();
+        loop.exec();
+        untilSaved = last;
+        return longest;
     };
+    qint64 keyPress = 0;
+    qint64 untilSaved = 0;
     if (!firstOfDay) { // today's backup made before the Saves measured
         QTest::keyClick(editor, Qt::Key_X);
-        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        waitUntilSaved(10'000'000'000);
+        saveTimed(keyPress, untilSaved);
     }
     double longestOfAll = 0;
     double keyOfAll = 0; // the longest the key press itself took
-    double untilSaved = 0;
+    double untilSavedSum = 0;
     for (auto _ : state) {
         if (firstOfDay)
             QFile::remove(backup);
         QTest::keyClick(editor, Qt::Key_X);
         QTest::qWait(0);
-        QElapsedTimer clock;
-        clock.start();
-        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        qint64 last = clock.nsecsElapsed();
-        qint64 longest = last;
-        keyOfAll = std::max(keyOfAll, double(last) / 1e6);
-        while ((*window).isWindowModified() && last < 10'000'000'000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        }
+        const qint64 longest = saveTimed(keyPress, untilSaved);
         if ((*window).isWindowModified())
             state.SkipWithError("the Save did not end within 10 s");
         if (firstOfDay && !QFileInfo::exists(backup))
             state.SkipWithError("the day's first Save made no backup");
         state.SetIterationTime(double(longest) / 1e9);
         longestOfAll = std::max(longestOfAll, double(longest) / 1e6);
-        untilSaved += double(last) / 1e6;
+        keyOfAll = std::max(keyOfAll, double(keyPress) / 1e6);
+        untilSavedSum += double(untilSaved) / 1e6;
     }
     state.counters["longest_ms"] = longestOfAll;
     state.counters["key_ms"] = keyOfAll;
-    state.counters["until_saved_ms"] = untilSaved / double(state.iterations());
+    state.counters["until_saved_ms"] = untilSavedSum / double(state.iterations());
 }
 BENCHMARK(BM_CtrlSLongestFrame)
     ->Args({2048, 0})
