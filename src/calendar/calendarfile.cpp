@@ -274,6 +274,15 @@ void CalendarFile::waitForSave()
     tellCopyFailure(*job);
 }
 
+int CalendarFile::removeUnfinishedSaves()
+{
+    if (m_saveJob) {
+        m_removeUnfinishedAfterSave = true;
+        return 0;
+    }
+    return calendar::removeUnfinishedWrites(m_dataFile);
+}
+
 void CalendarFile::tellCopyFailure(SaveJob &job)
 {
     if (job.copyError.isEmpty() || std::exchange(job.copyErrorTold, true) || m_backupFailureTold)
@@ -318,6 +327,8 @@ SaveOutcome CalendarFile::finishSave(SaveJob &job)
         }
         watch();
     }
+    if (std::exchange(m_removeUnfinishedAfterSave, false))
+        calendar::removeUnfinishedWrites(m_dataFile);
     // The Save's own rename, or another program's meanwhile, against the file as saved.
     if (std::exchange(m_checkAfterSave, false))
         QMetaObject::invokeMethod(this, &CalendarFile::checkNow, Qt::QueuedConnection);

@@ -131,13 +131,9 @@ public:
     void keepShownOverDisk() { m_changedElsewhere = true; }
 
     // Start-up, with the lock held: deletes what saves killed before their end left beside the
-    // data file; the number deleted. A Save begun already (the lock is taken once the window
-    // is up) first comes to its end, its new file being no leftover.
-    int removeUnfinishedSaves()
-    {
-        m_saving.waitForDone();
-        return calendar::removeUnfinishedWrites(m_dataFile);
-    }
+    // data file; the number deleted. With a Save in progress (the lock is taken once the window
+    // is up), whose new file is no leftover, that is done when the Save is over.
+    int removeUnfinishedSaves();
 
     // The file on disk against the one remembered (cheap when size and time are the same).
     recovery::ChangeCheck checkDisk() const
@@ -212,6 +208,8 @@ private:
     std::shared_ptr<SaveJob> m_saveJob;
     // A change on disk was to be looked at while a Save was in progress: looked at after it.
     bool m_checkAfterSave = false;
+    // So too the leftovers of killed saves.
+    bool m_removeUnfinishedAfterSave = false;
     // Last, so that they are gone, their work done, before anything that work touches; the
     // Save's first, as it may wait for a read in the background.
     QThreadPool m_background;
