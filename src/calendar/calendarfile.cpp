@@ -197,26 +197,14 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
         job->result.outcome.outcome
             = platform::Outcome::failed(QCoreApplication::translate("calendar",
                 "the file could not be read at start-up and is not replaced without asking"));
-        QMetaObject::invokeMethod(
-            this,
-            [this, job] {
-                if (!job->finished)
-                    emit saveFinished(finishSave(*job));
-            },
-            Qt::QueuedConnection);
+        finishLater(job);
         return job;
     }
     m_saving.start([this, job] {
         recovery::SaveBackup backup(
             job->input.dataFile, job->input.backups, job->input.today, job->input.defaultDataFile);
         job->result = runSave(job->input, backup);
-        QMetaObject::invokeMethod(
-            this,
-            [this, job] {
-                if (!job->finished)
-                    emit saveFinished(finishSave(*job));
-            },
-            Qt::QueuedConnection);
+        finishLater(job);
         // Another file system: the old file, replaced, is copied while the window goes on.
         if (backup.copyPending()) {
             if (const platform::Outcome copied = backup.copyReplaced(); !copied) {
@@ -227,6 +215,17 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
         }
     });
     return job;
+}
+
+void CalendarFile::finishLater(const std::shared_ptr<SaveJob> &job)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+            if (!job->finished)
+                emit saveFinished(finishSave(*job));
+        },
+        Qt::QueuedConnection);
 }
 
 bool CalendarFile::startSave()

@@ -172,6 +172,9 @@ private:
     // The result of the Save taken in, on this thread: the base, the merge into the calendar,
     // the saved state; once only.
     SaveOutcome finishSave(SaveJob &job);
+    // finishSave() by the event loop of the service's thread, and saveFinished() told, unless
+    // done before; may be called from any thread.
+    void finishLater(const std::shared_ptr<SaveJob> &job);
     void tellCopyFailure(SaveJob &job);
 
     QString m_dataFile;
