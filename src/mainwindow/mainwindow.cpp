@@ -130,8 +130,16 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     bindEditorsToCalendar();
     m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
+    connect(m_safeKeeping.get(), &mainwindow::SafeKeeping::savedAsShown, m_undoStack,
+        &QUndoStack::setClean);
     m_syncFolder = std::make_unique<mainwindow::SyncFolder>(
         *this, m_calendar, m_file.dataFile(), m_file.folders().state, m_exchange);
+    // A Save of Ctrl+S, done on the file service's thread: what changed goes to the folder.
+    connect(&m_file, &calendar::CalendarFile::saveFinished, m_syncFolder.get(),
+        [this](const calendar::SaveOutcome &saved) {
+            if (saved.outcome.ok() && saved.refused == recovery::CopyFault::None)
+                m_syncFolder->saved();
+        });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();

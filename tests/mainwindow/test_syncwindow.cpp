@@ -110,8 +110,9 @@ TEST_F(SyncWindowTest, TheFirstStartWritesTheDiaryAndSaveOnlyTheChangedDays)
     monthGrid()->setSelectedDate(kSaturday);
     dayEditor()->selectAll();
     QTest::keyClicks(dayEditor(), QStringLiteral("Market at ten"));
-    ASSERT_TRUE(window->save());
-    EXPECT_NE(QFileInfo(dayFile(kSaturday)).lastModified().toUTC(), kLongAgo);
+    child<QAction>("saveAction")->trigger(); // Ctrl+S: the Save on the file service's thread
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo(dayFile(kSaturday)).lastModified().toUTC() != kLongAgo; }, 5000));
     EXPECT_EQ(QFileInfo(dayFile(kSunday)).lastModified().toUTC(), kLongAgo);
 }
 
