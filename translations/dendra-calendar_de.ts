@@ -328,6 +328,10 @@
         <source>the file in its place is no copy of the calendar</source>
         <translation>die Datei an ihrer Stelle ist keine Kopie des Kalenders</translation>
     </message>
+    <message>
+        <source>another program has been writing the file for too long; try again</source>
+        <translation>ein anderes Programm schreibt die Datei schon zu lange; bitte noch einmal versuchen</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

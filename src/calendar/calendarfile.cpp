@@ -185,6 +185,13 @@ SaveOutcome CalendarFile::save()
             "the file could not be read at start-up and is not replaced without asking"));
         return outcome;
     }
+    // No other writer between the look at the file below and its replacement.
+    const WriterLock writers
+        = m_writerLock.isHeld() ? std::move(m_writerLock) : WriterLock(m_dataFile);
+    if (!writers.outcome()) {
+        outcome.outcome = writers.outcome();
+        return outcome;
+    }
     const QDate today = platform::today();
     // The merge goes into copies; the calendar takes it at the end.
     notes::NoteTable notes = m_calendar.notes();
@@ -256,6 +263,13 @@ SaveOutcome CalendarFile::save()
     m_calendar.markSaved();
     watch();
     return outcome;
+}
+
+platform::Outcome CalendarFile::lockWritersUntilSaved()
+{
+    if (!m_writerLock.isHeld())
+        m_writerLock = WriterLock(m_dataFile);
+    return m_writerLock.outcome();
 }
 
 void CalendarFile::backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today)

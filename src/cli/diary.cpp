@@ -16,6 +16,10 @@ platform::Outcome changeDiary(const QString &dataFile,
     calendar::CalendarFile file(dataFile, diary);
     // The recovery file at the usual name is that of the window, should it be open.
     file.useRecoveryFileOfThisProcess();
+    // Another writer's change between this read and the save would be merged; held from here,
+    // there is none.
+    if (const platform::Outcome locked = file.lockWritersUntilSaved(); !locked)
+        return locked;
     if (const platform::Outcome loaded = file.load(); !loaded)
         return loaded;
     file.rememberAsRead();

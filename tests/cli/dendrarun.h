@@ -49,21 +49,37 @@ public:
     // `dendra --file <the diary> arguments...`, standard input given (a pipe, not a terminal).
     Ran run(const QStringList &arguments, const QByteArray &input = {}) const
     {
-        return runBare(QStringList{QStringLiteral("--file"), m_dataFile} + arguments, input);
+        return runOn(m_dataFile, arguments, input);
+    }
+    // The same on another data file.
+    Ran runOn(
+        const QString &dataFile, const QStringList &arguments, const QByteArray &input = {}) const
+    {
+        return runBare(QStringList{QStringLiteral("--file"), dataFile} + arguments, input);
     }
 
     Ran runBare(const QStringList &arguments, const QByteArray &input = {}) const
     {
         QProcess process;
+        start(process, arguments, input);
+        return finish(process);
+    }
+
+    // Started and left running, for a test that does something meanwhile; then finish().
+    void start(QProcess &process, const QStringList &arguments, const QByteArray &input = {}) const
+    {
         process.setProcessEnvironment(environment());
         process.start(QStringLiteral(DENDRA_BINARY), arguments);
         if (!process.waitForStarted())
-            return {};
+            return;
         process.write(input);
         process.closeWriteChannel();
-        process.waitForFinished(60000);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
+    }
+    static Ran finish(QProcess &process)
+    {
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return {-1, {}, QString::fromUtf8(process.readAllStandardError())};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
     }
 
