@@ -363,6 +363,61 @@
         <source>Try &apos;dendra %1 --help&apos;.</source>
         <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>export takes one FILE</source>
+        <translation>export braucht genau eine DATEI</translation>
+    </message>
+    <message>
+        <source>the format is ics or md, not %1</source>
+        <translation>das Format ist ics oder md, nicht %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from liegt nach --to</translation>
+    </message>
+    <message>
+        <source>nothing to find</source>
+        <translation>nichts zu suchen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>import takes one FILE</source>
+        <translation>import braucht genau eine DATEI</translation>
+    </message>
+    <message>
+        <source>no terminal to ask whether to import; give --yes to import without asking</source>
+        <translation>kein Terminal, um zu fragen, ob importiert werden soll; mit --yes wird ohne Frage importiert</translation>
+    </message>
+    <message>
+        <source>Import? [y/N] </source>
+        <translation>Importieren? [j/N] </translation>
+    </message>
+    <message>
+        <source>todo takes add or nothing</source>
+        <translation>todo nimmt add oder nichts</translation>
+    </message>
+    <message>
+        <source>upcoming takes no words</source>
+        <translation>upcoming nimmt keine Wörter</translation>
+    </message>
+    <message>
+        <source>--days takes a number from 0 to %1</source>
+        <translation>--days nimmt eine Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>events</name>

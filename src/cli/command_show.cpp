@@ -17,12 +17,9 @@ int runShow(const Invocation &call)
     if (!day.isValid())
         return kUsage;
     calendar::Calendar diary;
-    if (const platform::Outcome read = readDiary(call.dataFile, diary); !read)
-        return call.fail(read.reason());
-    const QString &note = diary.note(day);
-    if (!note.isEmpty())
-        call.console.out() << QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                           << '\n';
+    if (!call.read(diary))
+        return kFailure;
+    call.console.out() << asLines(diary.note(day));
     return kSuccess;
 }
 

@@ -1,6 +1,8 @@
 // The diary through the file service.
 #include "diary.h"
 
+#include "console.h"
+
 namespace cli {
 
 platform::Outcome readDiary(const QString &dataFile, calendar::Calendar &into)
@@ -35,6 +37,33 @@ platform::Outcome changeDiary(const QString &dataFile,
     if (!saved.backupError.isEmpty())
         warnings << saved.backupError;
     return saved.outcome;
+}
+
+QStringList paragraphsToAdd(const QStringList &words, Console &console)
+{
+    if (!words.isEmpty())
+        return {words.join(u' ')};
+    if (console.inputIsTerminal())
+        return {};
+    QString text = QString::fromUtf8(console.readAllInput());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QString withParagraphs(QString text, const QStringList &paragraphs)
+{
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    return text + paragraphs.join(QStringLiteral("\r\n"));
+}
+
+QString asLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + u'\n';
 }
 
 } // namespace cli

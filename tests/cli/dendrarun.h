@@ -101,7 +101,7 @@ private:
     QString m_dataFile;
 };
 
-// A small diary: To Do, days before and after 2002-09-22, a birthday marked, accents.
+// A small diary: To Do, days before and after 2002-09-22, days marked, accents.
 inline QByteArray fixtureDiary()
 {
     return "\r\n\r\n\r\n\r\n"
@@ -109,7 +109,7 @@ inline QByteArray fixtureDiary()
            "<b>>\r\nSep 21, 2002\r\nMarket\r\n"
            "<b>>\r\nSep 22, 2002\r\nBob's Birthday!!!!\r\nCake at 4\r\n"
            "<b>>\r\nSep 23, 2002\r\nCaf\xc3\xa9 with Zo\xc3\xab\r\n"
-           "<b>>\r\nSep 25, 2002\r\nDentist!!\r\n"
+           "<b>>\r\nSep 25, 2002\r\nat 10\r\nDentist!!\r\n"
            "<b>>\r\nOct 10, 2002\r\nTrip!!!\r\n";
 }
 
