@@ -4,6 +4,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The reminder at login could not be removed: %1.</source>
+        <translation>Die Erinnerung bei der Anmeldung konnte nicht entfernt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The reminder at login could not be set up: %1.</source>
+        <translation>Die Erinnerung bei der Anmeldung konnte nicht eingerichtet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Remind Me at &amp;Login</source>
+        <translation>Bei der Anme&amp;ldung erinnern</translation>
+    </message>
+    <message>
         <source>Dendra Calendar</source>
         <translation>Dendra Calendar</translation>
     </message>

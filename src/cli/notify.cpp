@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <optional>
 
 namespace cli {
 
@@ -29,35 +30,54 @@ QString windowProgram()
     return beside.isEmpty() ? QStringLiteral("dendra-calendar") : beside;
 }
 
-// Receives the service's signals about the notification sent.
+// Receives the service's signals about the notification sent. Connected before it is sent,
+// as the service may answer before its reply to the call is read: what comes for ids not yet
+// known is kept until the id is.
 class Answer : public QObject
 {
     Q_OBJECT
 public:
-    Answer(uint id, const QString &dataFile)
-        : m_id(id)
-        , m_dataFile(dataFile)
+    explicit Answer(const QString &dataFile)
+        : m_dataFile(dataFile)
     { }
+
+    // The notification's id, once the call has returned it; true when it was answered already.
+    bool sent(uint id)
+    {
+        m_id = id;
+        if (m_opened.contains(id))
+            open();
+        return m_opened.contains(id) || m_closed.contains(id);
+    }
 
     QEventLoop loop;
 
 public slots:
     void actionInvoked(uint id, const QString &action)
     {
-        if (id != m_id)
+        if (action != QLatin1StringView(kOpenAction))
             return;
-        if (action == QLatin1StringView(kOpenAction))
-            QProcess::startDetached(windowProgram(), {m_dataFile});
-        loop.quit();
+        if (!m_id) {
+            m_opened << id;
+        } else if (id == *m_id) {
+            open();
+            loop.quit();
+        }
     }
     void closed(uint id, uint)
     {
-        if (id == m_id)
+        if (!m_id)
+            m_closed << id;
+        else if (id == *m_id)
             loop.quit();
     }
 
 private:
-    uint m_id;
+    void open() { QProcess::startDetached(windowProgram(), {m_dataFile}); }
+
+    std::optional<uint> m_id;
+    QList<uint> m_opened;
+    QList<uint> m_closed;
     QString m_dataFile;
 };
 
@@ -93,15 +113,17 @@ bool notify(const QStringList &lines, const QString &dataFile)
         QString::fromLatin1(kOpenAction), QCoreApplication::translate("cli", "Open")};
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QStringLiteral("org.example.dendra.calendar")}};
-    const QDBusReply<uint> sent = notifications.call(QStringLiteral("Notify"), title, uint(0),
-        QStringLiteral("dendra-calendar"), title, notificationBody(lines), actions, hints, -1);
-    if (!sent.isValid())
-        return false;
-    Answer answer(sent.value(), dataFile);
+    Answer answer(dataFile);
     bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), &answer,
         SLOT(actionInvoked(uint, QString)));
     bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), &answer,
         SLOT(closed(uint, uint)));
+    const QDBusReply<uint> sent = notifications.call(QStringLiteral("Notify"), title, uint(0),
+        QStringLiteral("dendra-calendar"), title, notificationBody(lines), actions, hints, -1);
+    if (!sent.isValid())
+        return false;
+    if (answer.sent(sent.value()))
+        return true;
     QTimer::singleShot(kWaitForAnswerMs, &answer.loop, &QEventLoop::quit);
     answer.loop.exec();
     return true;

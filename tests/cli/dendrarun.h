@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     { }
 
     const QString &dataFile() const { return m_dataFile; }
+    // A variable of dendra's environment besides those above.
+    void setVariable(const QString &name, const QString &value) { m_extra[name] = value; }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     QProcessEnvironment environment() const
@@ -43,6 +46,8 @@ public:
         env.insert(QStringLiteral("XDG_STATE_HOME"), m_dir.filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("DENDRA_CALENDAR_TODAY"), QStringLiteral("2002-09-22"));
+        for (auto it = m_extra.cbegin(); it != m_extra.cend(); ++it)
+            env.insert(it.key(), it.value());
         return env;
     }
 
@@ -99,6 +104,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_dataFile;
+    QMap<QString, QString> m_extra;
 };
 
 // A small diary: To Do, days before and after 2002-09-22, days marked, accents.

@@ -30,8 +30,9 @@ TEST_F(BesideWindow, TheWindowReadsTheLineAddedWhenNothingIsUnsaved)
     ASSERT_EQ(dayEditor()->storedText(), QStringLiteral("Bob's Birthday!!!!\r\nCake at 4"));
     const Ran ran = add(QStringLiteral("From the terminal"));
     ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(dayEditor()->storedText(),
-        QStringLiteral("Bob's Birthday!!!!\r\nCake at 4\r\nFrom the terminal"), 5000);
+    const QString added = QStringLiteral("Bob's Birthday!!!!\r\nCake at 4\r\nFrom the terminal");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dayEditor()->storedText() == added; }, 5000))
+        << dayEditor()->storedText().toStdString();
     EXPECT_FALSE(window->isWindowModified());
 }
 
