@@ -192,6 +192,24 @@ TEST_F(Commands, ExportAndImportAsTheMenuItemsDo)
     EXPECT_TRUE(ran.err.startsWith(u"dendra: ")) << ran.err.toStdString();
 }
 
+TEST(DendraProgram, LinksNoGuiLibraryAndNeedsNoDisplay)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(DENDRA_BINARY)});
+    ASSERT_TRUE(readelf.waitForFinished());
+    const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+    EXPECT_TRUE(needed.contains(u"[libQt6Core.so")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(u"libQt6Gui")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(u"libQt6Widgets")) << needed.toStdString();
+
+    // Every run of these tests is without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+    // (DendraHome); here a write and a read.
+    DendraHome home;
+    EXPECT_FALSE(home.environment().contains(QStringLiteral("DISPLAY")));
+    EXPECT_EQ(home.run({"add", "No screen needed"}).status, 0);
+    EXPECT_EQ(home.run({"show"}).out, u"No screen needed\n");
+}
+
 TEST(CommandFiles, MissingAndUnreadableDataFile)
 {
     DendraHome home;
