@@ -42,6 +42,8 @@ struct Invocation
     int write(const std::function<void(calendar::Calendar &)> &change) const;
     // The diary read into `diary`; false after the reason was told.
     bool read(calendar::Calendar &diary) const;
+    // The same with the days of these years only (readDiaryYears).
+    bool read(calendar::Calendar &diary, const QList<int> &years) const;
     // The day a date argument names, read as Go to Date reads it, or today when `text` is
     // empty; invalid after a usage error was told.
     QDate day(const QString &text) const;

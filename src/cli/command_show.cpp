@@ -17,7 +17,8 @@ int runShow(const Invocation &call)
     if (!day.isValid())
         return kUsage;
     calendar::Calendar diary;
-    if (!call.read(diary))
+    // The one year's records only: a day of a diary of decades shows at once.
+    if (!call.read(diary, {day.year()}))
         return kFailure;
     call.console.out() << asLines(diary.note(day));
     return kSuccess;

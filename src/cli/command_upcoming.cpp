@@ -71,10 +71,14 @@ int runUpcoming(const Invocation &call)
                 QCoreApplication::translate("cli", "--days takes a number from 0 to %1")
                     .arg(kMostDays));
     }
+    const QDate today = platform::today();
+    QList<int> years;
+    for (int year = today.year(); year <= today.addDays(days).year(); ++year)
+        years << year;
     calendar::Calendar diary;
-    if (!call.read(diary))
+    if (!call.read(diary, years))
         return kFailure;
-    const QStringList lines = upcomingLines(diary.notes(), platform::today(), days);
+    const QStringList lines = upcomingLines(diary.notes(), today, days);
     if (call.parser.isSet(notifyOption()) && notify(lines, call.dataFile))
         return kSuccess;
     for (const QString &text : lines)

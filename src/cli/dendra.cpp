@@ -85,6 +85,14 @@ bool Invocation::read(calendar::Calendar &diary) const
     return read.ok();
 }
 
+bool Invocation::read(calendar::Calendar &diary, const QList<int> &years) const
+{
+    const platform::Outcome read = readDiaryYears(dataFile, years, diary);
+    if (!read)
+        fail(read.reason());
+    return read.ok();
+}
+
 QDate Invocation::day(const QString &text) const
 {
     if (text.isEmpty())

@@ -2,6 +2,7 @@
 #include "diary.h"
 
 #include "console.h"
+#include "notes/datafileyears.h"
 
 namespace cli {
 
@@ -9,6 +10,18 @@ platform::Outcome readDiary(const QString &dataFile, calendar::Calendar &into)
 {
     calendar::CalendarFile file(dataFile, into);
     return file.load();
+}
+
+platform::Outcome readDiaryYears(
+    const QString &dataFile, const QList<int> &years, calendar::Calendar &into)
+{
+    const notes::LoadResult file = notes::loadDataFileForYears(dataFile, years);
+    if (file.status == notes::LoadStatus::Unreadable)
+        return platform::Outcome::failed(file.error);
+    notes::NoteTable read;
+    const notes::DataFileHeader header = notes::readDataFile(file.bytes, read);
+    into.reload(std::move(read), header.toDo.value_or(QString()), false);
+    return platform::Outcome::done();
 }
 
 platform::Outcome changeDiary(const QString &dataFile,

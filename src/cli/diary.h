@@ -16,6 +16,10 @@ class Console;
 // Reads the data file into `into`; a missing file gives an empty diary, a file that cannot be
 // read fails with the reason.
 platform::Outcome readDiary(const QString &dataFile, calendar::Calendar &into);
+// The same for the days of some years only, without reading the other years' records: the
+// To Do list and those days' notes as readDiary() gives them.
+platform::Outcome readDiaryYears(
+    const QString &dataFile, const QList<int> &years, calendar::Calendar &into);
 
 // Reads the data file, lets `change` change the diary and saves it when anything changed: the
 // same backup, merge and atomic writing as the program's Save. Another program's recovery file
