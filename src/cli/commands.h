@@ -16,5 +16,7 @@ QList<QCommandLineOption> exportOptions();
 int runExport(const Invocation &call);
 QList<QCommandLineOption> importOptions();
 int runImport(const Invocation &call);
+QList<QCommandLineOption> statsOptions();
+int runStats(const Invocation &call);
 
 } // namespace cli

@@ -116,7 +116,7 @@ inline QByteArray fixtureDiary()
            "<b>>\r\nSep 21, 2002\r\nMarket\r\n"
            "<b>>\r\nSep 22, 2002\r\nBob's Birthday!!!!\r\nCake at 4\r\n"
            "<b>>\r\nSep 23, 2002\r\nCaf\xc3\xa9 with Zo\xc3\xab\r\n"
-           "<b>>\r\nSep 25, 2002\r\nat 10\r\nDentist!!\r\n"
+           "<b>>\r\nSep 25, 2002\r\nDentist!!\r\n"
            "<b>>\r\nOct 10, 2002\r\nTrip!!!\r\n";
 }
 

@@ -77,6 +77,16 @@ TEST_F(Commands, ReadAndUsageTable)
     EXPECT_EQ(home.read(), fixtureDiary()); // nothing above writes
 }
 
+TEST(Upcoming, AMarkedDayByItsLineWithTheMark)
+{
+    DendraHome home;
+    home.write("\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\n\r\nFirst words\r\n<b>>\r\nSep 24, 2002\r\n"
+               "at 10\r\nDentist!!\r\n<b>>\r\nSep 26, 2002\r\nno mark ! here\r\n");
+    const Ran ran = home.run({"upcoming"});
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, u"Sun 2002-09-22  First words\nTue 2002-09-24  Dentist!!\n");
+}
+
 TEST_F(Commands, HelpVersionAndNoCommand)
 {
     const Ran overview = home.runBare({"--help"});
