@@ -13,7 +13,7 @@ namespace notes {
 
 namespace {
 
-constexpr QByteArrayView kMarker(kRecordMarker);
+const QByteArrayView kMarker(kRecordMarker);
 
 // Where the next marker line starts at or after `from`, or the file's size.
 qsizetype nextMarkerLine(QByteArrayView file, qsizetype from)
