@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
 #include <QEventLoop>
@@ -106,27 +106,36 @@ bool notify(const QStringList &lines, const QString &dataFile)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    QDBusInterface notifications(kService, kPath, kService, bus);
-    notifications.setTimeout(5000);
     const QString title = QStringLiteral("Dendra Calendar");
     const QStringList actions{
         QString::fromLatin1(kOpenAction), QCoreApplication::translate("cli", "Open")};
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QStringLiteral("org.example.dendra.calendar")}};
     Answer answer(dataFile);
-    bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), &answer,
-        SLOT(actionInvoked(uint, QString)));
-    bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), &answer,
-        SLOT(closed(uint, uint)));
-    const QDBusReply<uint> sent = notifications.call(QStringLiteral("Notify"), title, uint(0),
-        QStringLiteral("dendra-calendar"), title, notificationBody(lines), actions, hints, -1);
-    if (!sent.isValid())
-        return false;
-    if (answer.sent(sent.value()))
-        return true;
-    QTimer::singleShot(kWaitForAnswerMs, &answer.loop, &QEventLoop::quit);
-    answer.loop.exec();
-    return true;
+    // Connected for as long as the answer is awaited; the bus's hooks are undone before the
+    // program ends, which would leave them behind otherwise.
+    const auto hook = [&](bool on) {
+        const auto change = [&](const QString &signal, const char *slot) {
+            if (on)
+                bus.connect(kService, kPath, kService, signal, &answer, slot);
+            else
+                bus.disconnect(kService, kPath, kService, signal, &answer, slot);
+        };
+        change(QStringLiteral("ActionInvoked"), SLOT(actionInvoked(uint, QString)));
+        change(QStringLiteral("NotificationClosed"), SLOT(closed(uint, uint)));
+    };
+    hook(true);
+    QDBusMessage notify
+        = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
+    notify << title << uint(0) << QStringLiteral("dendra-calendar") << title
+           << notificationBody(lines) << actions << hints << -1;
+    const QDBusReply<uint> sent = bus.call(notify, QDBus::Block, 5000);
+    if (sent.isValid() && !answer.sent(sent.value())) {
+        QTimer::singleShot(kWaitForAnswerMs, &answer.loop, &QEventLoop::quit);
+        answer.loop.exec();
+    }
+    hook(false);
+    return sent.isValid();
 }
 
 } // namespace cli
