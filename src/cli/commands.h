@@ -8,6 +8,14 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+int runToDo(const Invocation &call);
+int runFind(const Invocation &call);
+QList<QCommandLineOption> upcomingOptions();
+int runUpcoming(const Invocation &call);
+QList<QCommandLineOption> exportOptions();
+int runExport(const Invocation &call);
+QList<QCommandLineOption> importOptions();
+int runImport(const Invocation &call);
 QList<QCommandLineOption> statsOptions();
 int runStats(const Invocation &call);
 QList<QCommandLineOption> syncOptions();
