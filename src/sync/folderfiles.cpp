@@ -1,11 +1,16 @@
 // The folder's files: one readdir and a stat each, the cost of a pass when nothing changed.
 #include "sync/folderfiles.h"
 
+#include "calendar/atomicfile.h"
+
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace syncfolder {
@@ -13,6 +18,8 @@ namespace syncfolder {
 namespace {
 
 constexpr std::size_t kStatThreads = 4;
+// A Save's few files are flushed one by one; the first sync's thousands at once.
+constexpr qsizetype kFlushEachUpTo = 32;
 
 } // namespace
 
@@ -70,6 +77,28 @@ FileRecord statOf(const QString &path)
     struct stat st = {};
     if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
         return recordOf(st);
+    return {};
+}
+
+QString flushWritten(const QString &folder, const QStringList &names)
+{
+    if (names.size() > kFlushEachUpTo) {
+        const platform::Outcome flushed = calendar::flushFileSystem(folder);
+        return flushed ? QString() : flushed.reason();
+    }
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(QDir(folder).filePath(name));
+    paths.append(folder); // the renames and removals are the folder's
+    for (const QString &path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!flushed)
+            return qt_error_string(error);
+    }
     return {};
 }
 

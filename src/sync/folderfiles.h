@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct stat;
@@ -21,6 +22,11 @@ std::optional<QHash<QString, FileRecord>> listFolder(const QString &folder);
 
 // The size -1 when there is no file.
 FileRecord statOf(const QString &path);
+
+// The files of the folder written without their own flush put on the disk, with the folder's
+// entries: each of them when they are few, else the whole file system at once (syncfs), which
+// other programs' writes may make slower. A reason when that failed.
+QString flushWritten(const QString &folder, const QStringList &names);
 
 QList<ToDoItem> itemsOf(const QList<SyncedToDo> &files);
 

@@ -1,6 +1,7 @@
 // The sync passes: the folder's changed files in; the synced texts found again after a start.
 #include "sync/foldersync.h"
 
+#include "notes/notetable.h"
 #include "recovery/folders.h"
 #include "recovery/merge.h"
 #include "sync/folderfiles.h"
@@ -72,11 +73,11 @@ void FolderSync::takeDay(
 {
     const QString &here = calendar.note(day);
     const auto synced = m_state.days.find(day);
-    const auto known = m_known.find(day);
+    const QString *known = knownText(day);
     const std::optional<QString> folder = file ? std::optional<QString>(file->text) : std::nullopt;
     const QString base = synced == m_state.days.end() ? QString()
-        : known != m_known.end()                      ? known->second
-                                 : syncedText(synced->second.textHash, here, folder);
+        : known                                       ? *known
+                : syncedText(synced->second.textHash, here, folder);
     const DayDecision decision = decideDay(base, here, folder);
     if (decision.changesHere) {
         calendar.setNote(day, decision.text);
@@ -87,13 +88,13 @@ void FolderSync::takeDay(
     m_dayIndexStale = true;
     if (!file) {
         m_state.days.erase(day);
-        m_known.erase(day);
+        forgetKnownText(day);
         return;
     }
     const bool own = file->uid == m_format.dayUid(day) && file->name == ownName(file->uid);
     m_state.days[day] = {own ? QString() : file->name, own ? QString() : file->uid, file->record,
         textHash(file->text)};
-    m_known[day] = file->text;
+    setKnownText(day, file->text);
 }
 
 SyncReport FolderSync::syncIn(calendar::Calendar &calendar)
@@ -241,7 +242,7 @@ std::map<QDate, QByteArray> FolderSync::syncedHashes() const
 {
     std::map<QDate, QByteArray> hashes;
     for (const auto &[day, synced] : m_state.days)
-        if (!m_known.count(day))
+        if (!knownText(day))
             hashes.emplace_hint(hashes.end(), day, synced.textHash);
     return hashes;
 }
@@ -263,8 +264,31 @@ void FolderSync::takeSyncedTexts(const SyncedTexts &texts)
         // made another text the synced one.
         const auto now = m_state.days.find(day);
         if (now != m_state.days.end() && now->second.textHash == synced.hash)
-            m_known.try_emplace(day, synced.text);
+            if (!knownText(day))
+                setKnownText(day, synced.text);
     }
+}
+
+const QString *FolderSync::knownText(QDate day) const
+{
+    const qint64 at = notes::firstDay().daysTo(day);
+    return at >= 0 && at < qint64(m_known.size()) && m_known[at] ? &*m_known[at] : nullptr;
+}
+
+void FolderSync::setKnownText(QDate day, const QString &text)
+{
+    if (!notes::holdsDay(day))
+        return;
+    if (m_known.empty())
+        m_known.resize(notes::firstDay().daysTo(notes::lastDay()) + 1);
+    m_known[notes::firstDay().daysTo(day)] = text;
+}
+
+void FolderSync::forgetKnownText(QDate day)
+{
+    const qint64 at = notes::firstDay().daysTo(day);
+    if (at >= 0 && at < qint64(m_known.size()))
+        m_known[at].reset();
 }
 
 } // namespace syncfolder

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace syncfolder {
 
@@ -91,7 +93,12 @@ private:
         SyncReport &report) const;
     // The day, or the To Do list, out when it changed here since the last sync: its file as it
     // is now read first when it changed too, and merged.
-    void writeDay(calendar::Calendar &calendar, QDate day, SyncReport &report);
+    void writeDay(calendar::Calendar &calendar, QDate day,
+        std::map<QDate, SyncedDay>::iterator synced, SyncReport &report);
+    // The day's synced text where it is known; null where it is not.
+    const QString *knownText(QDate day) const;
+    void setKnownText(QDate day, const QString &text);
+    void forgetKnownText(QDate day);
     void writeToDo(calendar::Calendar &calendar, SyncReport &report);
 
     QString m_folder;
@@ -99,7 +106,10 @@ private:
     SyncState m_state;
     // The days' texts last synced, where known: the text as the calendar holds it, so that an
     // unchanged day costs a pointer comparison.
-    std::map<QDate, QString> m_known;
+    // By the day's place in the table's range.
+    std::vector<std::optional<QString>> m_known;
+    // The files written by the pass out, to put on the disk at its end.
+    QStringList m_written;
     // The names of the days' own files, made once: they depend on the day and the diary only.
     mutable QHash<QDate, QString> m_ownNames;
     QHash<QString, QDate> m_dayIndex;

@@ -28,6 +28,7 @@ bool FolderSync::writeFile(
     record = statOf(path);
     record.hash = fileHash(bytes);
     ++report.written;
+    m_written.append(name);
     report.stateChanged = true;
     return true;
 }
@@ -47,20 +48,20 @@ bool FolderSync::removeFile(const QString &name, SyncReport &report)
     return true;
 }
 
-void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &report)
+void FolderSync::writeDay(calendar::Calendar &calendar, QDate day,
+    std::map<QDate, SyncedDay>::iterator synced, SyncReport &report)
 {
-    const auto synced = m_state.days.find(day);
     const bool wasSynced = synced != m_state.days.end();
-    const auto known = m_known.find(day);
+    const QString *known = knownText(day);
     {
         const QString &here = calendar.note(day);
         if (!wasSynced && here.isEmpty())
             return;
-        if (known != m_known.end()) {
-            if (known->second.constData() == here.constData() || known->second == here)
+        if (known) {
+            if (known->constData() == here.constData() || *known == here)
                 return;
         } else if (wasSynced && textHash(here) == synced->second.textHash) {
-            m_known[day] = here;
+            setKnownText(day, here);
             return;
         }
     }
@@ -74,8 +75,7 @@ void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &r
     const auto base = [&] {
         if (!wasSynced)
             return QString();
-        return known != m_known.end() ? known->second
-                                      : syncedText(synced->second.textHash, here, folder);
+        return known ? *known : syncedText(synced->second.textHash, here, folder);
     };
     QString synchronized;
     if (now.size >= 0 && wasSynced && synced->second.file.sameStat(now)) {
@@ -99,7 +99,7 @@ void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &r
     const auto remember = [&](const FileRecord &record, const QString &text) {
         m_dayIndexStale = m_dayIndexStale || !wasSynced;
         m_state.days[day] = {own ? QString() : name, own ? QString() : uid, record, textHash(text)};
-        m_known[day] = calendar.note(day);
+        setKnownText(day, calendar.note(day));
         report.stateChanged = true;
     };
     if (!decision.writesFolder) {
@@ -111,7 +111,7 @@ void FolderSync::writeDay(calendar::Calendar &calendar, QDate day, SyncReport &r
         if (removeFile(name, report)) {
             m_dayIndexStale = true;
             m_state.days.erase(day);
-            m_known.erase(day);
+            forgetKnownText(day);
         }
         return;
     }
@@ -177,10 +177,16 @@ SyncReport FolderSync::syncOut(calendar::Calendar &calendar, const SyncProgress 
     }
     const int total = int(notes::firstDay().daysTo(notes::lastDay())) + 1;
     int done = 0;
+    // The days and the state's days side by side, both in date order: no lookup per day.
+    auto next = m_state.days.begin();
     for (QDate day = notes::firstDay(); day <= notes::lastDay(); day = day.addDays(1), ++done) {
         if (progress && done % 64 == 0 && !progress(done, total))
             break;
-        writeDay(calendar, day, report);
+        const bool synced = next != m_state.days.end() && next->first == day;
+        const auto at = synced ? next : m_state.days.end();
+        if (synced)
+            ++next; // still valid when writeDay removes this day, or adds one before it
+        writeDay(calendar, day, at, report);
     }
     // Other devices' entries merged into days with files of their own, unless changed since.
     for (const auto &[name, record] : m_state.mergedAway)
@@ -191,10 +197,11 @@ SyncReport FolderSync::syncOut(calendar::Calendar &calendar, const SyncProgress 
     m_state.mergedAway.clear();
     writeToDo(calendar, report);
     if (report.written > 0 || report.removed > 0)
-        if (const platform::Outcome flushed = calendar::flushFileSystem(m_folder); !flushed)
+        if (const QString failed = flushWritten(m_folder, std::exchange(m_written, {}));
+            !failed.isEmpty())
             report.errors.append(QCoreApplication::translate(
                 "syncfolder", "the folder cannot be written to the disk (%1)")
-                                     .arg(flushed.reason()));
+                                     .arg(failed));
     if (progress)
         progress(total, total);
     return report;

@@ -27,6 +27,9 @@ QDataStream &operator>>(QDataStream &in, FileRecord &r)
 }
 
 const calendar::WriteOptions kOwnerOnly{calendar::FileAccess::OwnerOnly, {}};
+// The state need not wait for the disk: one lost in a crash is an older base, with which the
+// texts of the days changed since compare alike on both sides, and nothing is lost.
+const calendar::WriteOptions kOwnerOnlyUnflushed{calendar::FileAccess::OwnerOnly, {}, false};
 
 } // namespace
 
@@ -137,7 +140,7 @@ SyncState StateFiles::load(const QString &folder) const
 
 platform::Outcome StateFiles::store(const QString &folder, const SyncState &state) const
 {
-    return calendar::writeFileAtomically(statePath(folder), serialized(state), kOwnerOnly);
+    return calendar::writeFileAtomically(statePath(folder), serialized(state), kOwnerOnlyUnflushed);
 }
 
 } // namespace syncfolder
