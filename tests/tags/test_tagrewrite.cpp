@@ -25,6 +25,7 @@ TEST(TagRewrite, RemovingLeavesTheRestOfTheLine)
     } cases[] = {
         {u"bad #migraine day", u"bad day"},
         {u"bad day #migraine", u"bad day"},
+        {u"bad #migraine, then", u"bad, then"},
         {u"#migraine bad day", u"bad day"},
         {u"#Migraine #migraine", u""},
         {u"#migraine 5.2", u"5.2"},
