@@ -14,6 +14,10 @@ namespace exchange {
 // left out of them.
 QString propertyTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls = nullptr);
 
+// The text with the entry's CATEGORIES as tags at its end: those that make a tag and that the
+// text does not hold already.
+QString withCategories(icalcomponent *c, const QString &text);
+
 // The first line of the text that holds more than blanks, without its blanks.
 QString firstFilledLine(const QString &text);
 

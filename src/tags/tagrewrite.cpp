@@ -106,6 +106,24 @@ QString removeFromText(QStringView text, QStringView key)
     return out;
 }
 
+QString withTagsAtEnd(QStringView text, const QStringList &tags)
+{
+    QStringList held;
+    for (const QString &tag : distinctTags(text))
+        held.append(tagKey(tag));
+    QString out = text.toString();
+    for (const QString &tag : tags) {
+        const QString key = tagKey(tag);
+        if (held.contains(key))
+            continue;
+        held.append(key);
+        if (!out.isEmpty() && !out.back().isSpace())
+            out += u' ';
+        out += tag;
+    }
+    return out;
+}
+
 void renameInNotes(
     notes::NoteTable &table, const std::vector<QDate> &days, QStringView key, QStringView newTag)
 {

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <vector>
 
@@ -17,6 +18,10 @@ QString renameInText(QStringView text, QStringView key, QStringView newTag);
 // The note without its tags of `key`. The rest of each line stays, with one blank fewer where
 // the tag stood between two; a line that held only tags of `key` goes with its line break.
 QString removeFromText(QStringView text, QStringView key);
+
+// The text with those of `tags` (each with its '#') that it lacks at the end of its last line,
+// after a blank.
+QString withTagsAtEnd(QStringView text, const QStringList &tags);
 
 // The same on the notes of `days` (the days that hold the tag).
 void renameInNotes(

@@ -211,6 +211,41 @@ std::optional<double> numberAfter(QStringView text, const TagSpan &span)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+QStringList distinctTags(QStringView text)
+{
+    QStringList tags;
+    QStringList keys;
+    forEachTag(text, [&](const TagSpan &span) {
+        const QStringView tag = text.sliced(span.start, span.length);
+        const QString key = tagKey(tag);
+        if (!keys.contains(key)) {
+            keys.append(key);
+            tags.append(tag.toString());
+        }
+        return true;
+    });
+    return tags;
+}
+
+std::optional<QString> tagFromName(QStringView name)
+{
+    QString tag = QStringLiteral("#");
+    bool blank = false;
+    for (const QChar c : name.trimmed()) {
+        if (c.isSpace()) {
+            blank = true;
+            continue;
+        }
+        if (blank)
+            tag += u'_';
+        blank = false;
+        tag += c;
+    }
+    if (tag.startsWith(QLatin1String("##")))
+        tag.remove(0, 1);
+    return isTag(tag) ? std::optional<QString>(tag) : std::nullopt;
+}
+
 std::optional<find::LineMatch> taggedLine(QStringView text, QStringView key)
 {
     std::optional<find::LineMatch> match;

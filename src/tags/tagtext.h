@@ -5,6 +5,7 @@
 #include "find/matcher.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -37,6 +38,13 @@ QString withHash(QStringView name);
 // The number written after the tag at `span` ("#run 5.2", "#hours 3"), if any: one or more
 // blanks, then digits with '.' or ',' before decimals.
 std::optional<double> numberAfter(QStringView text, const TagSpan &span);
+
+// The text's tags, each once (the first of each key), as written.
+QStringList distinctTags(QStringView text);
+
+// The tag made from a name that another program gives (a category: "Family trip" is
+// #Family_trip), with its '#'; none for a name that makes no tag ("42").
+std::optional<QString> tagFromName(QStringView name);
 
 // The first line of the text that holds a tag of `key`, with that tag as its match.
 std::optional<find::LineMatch> taggedLine(QStringView text, QStringView key);
