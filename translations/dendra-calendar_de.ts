@@ -367,6 +367,10 @@
         <source>Try &apos;dendra %1 --help&apos;.</source>
         <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
     </message>
+    <message>
+        <source>tags takes no words</source>
+        <translation>tags nimmt keine Wörter</translation>
+    </message>
 </context>
 <context>
     <name>events</name>

@@ -8,5 +8,7 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+QList<QCommandLineOption> tagsOptions();
+int runTags(const Invocation &call);
 
 } // namespace cli

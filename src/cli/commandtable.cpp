@@ -17,6 +17,12 @@ const QList<Command> &commands()
             "note of DATE (today without --date), and saves. Without TEXT the paragraphs are\n"
             "read from standard input, one a line, when it is not a terminal.",
             addOptions, runAdd},
+        {"tags", "[--json]", "list the tags and how many days hold each",
+            "Prints every #tag of the notes with the number of days that hold it, a tab\n"
+            "between them, the most used first, then by name. Tags are told apart ignoring\n"
+            "case and accents and shown as first written. With --json, one object from each\n"
+            "tag to its number of days.",
+            tagsOptions, runTags},
     };
     return table;
 }
