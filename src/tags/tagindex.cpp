@@ -121,4 +121,14 @@ const QStringList &TagIndex::tagsOf(QDate day) const
     return notes::holdsDay(day) ? m_tagsOfDay[std::size_t(slotOf(day))] : none;
 }
 
+std::vector<find::DayMatch> taggedDays(
+    const notes::NoteTable &table, const TagIndex &index, const QString &key)
+{
+    std::vector<find::DayMatch> found;
+    for (const QDate day : index.days(key))
+        if (auto line = taggedLine(table.note(day), key))
+            found.push_back({day, *line});
+    return found;
+}
+
 } // namespace tags

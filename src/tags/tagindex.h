@@ -2,6 +2,7 @@
 // again only the notes that changed.
 #pragma once
 
+#include "find/matcher.h"
 #include "notes/notetable.h"
 
 #include <QDate>
@@ -58,5 +59,9 @@ private:
     std::vector<QStringList> m_tagsOfDay;
     QHash<QString, std::set<int>> m_daysOfTag;
 };
+
+// The days that hold the tag of `key`, in date order, each with the first line that holds it.
+std::vector<find::DayMatch> taggedDays(
+    const notes::NoteTable &table, const TagIndex &index, const QString &key);
 
 } // namespace tags

@@ -229,11 +229,7 @@ void TagPane::fillDays()
         m_sums->clear();
         return;
     }
-    std::vector<find::DayMatch> found;
-    for (const QDate day : m_index.days(m_chosen))
-        if (auto line = taggedLine(m_table.note(day), m_chosen))
-            found.push_back({day, *line});
-    m_results.appendDays(std::move(found));
+    m_results.appendDays(taggedDays(m_table, m_index, m_chosen));
     m_status->setText(find::countText(m_results.days().size(), false, chosenTagShown()));
     showSums(m_grid.selectedDate());
 }
