@@ -10,5 +10,7 @@ QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
 QList<QCommandLineOption> tagsOptions();
 int runTags(const Invocation &call);
+QList<QCommandLineOption> statsOptions();
+int runStats(const Invocation &call);
 
 } // namespace cli
