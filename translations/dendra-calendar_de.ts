@@ -212,6 +212,14 @@
         <source>Every tag and the days that hold it</source>
         <translation>Jedes Schlagwort und die Tage, die es enthalten</translation>
     </message>
+    <message>
+        <source>%1: 1 day</source>
+        <translation>%1: 1 Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2 days</source>
+        <translation>%1: %2 Tage</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -1502,6 +1510,14 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Shade in &amp;Year Overview</source>
+        <translation>In der &amp;Jahresübersicht zeigen</translation>
+    </message>
+    <message>
+        <source>Shade the days of the tag in the year overview</source>
+        <translation>Die Tage des Schlagworts in der Jahresübersicht hervorheben</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,8 @@ private:
     void openTags();
     void renameTag(const QString &key);
     void removeTag(const QString &key);
+    // The year overview opened with the days of the tag shaded.
+    void shadeTag(const QString &key);
     // F3 and Shift+F3: through the days of the chosen tag while the tag pane is the one in
     // the dock, else through the days that hold what find looks for.
     void stepFound(bool forward);

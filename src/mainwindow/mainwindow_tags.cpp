@@ -1,5 +1,5 @@
-// MainWindow: the tag pane in the find pane's dock, a tagged day shown, and a tag renamed or
-// removed as one command on the undo stack.
+// MainWindow: the tag pane in the find pane's dock, a tagged day shown, a tag renamed or
+// removed as one command on the undo stack, and a tag's days shaded in the year overview.
 #include "editor/bulletedtextedit.h"
 #include "find/findcontroller.h"
 #include "grid/monthgrid.h"
@@ -9,6 +9,8 @@
 #include "tags/tagrewrite.h"
 #include "tags/tagtext.h"
 #include "undo/notechangecommand.h"
+#include "yearoverview/yearoverview.h"
+#include "yearoverview/yearoverviewwindow.h"
 
 #include <QApplication>
 
@@ -24,6 +26,7 @@ void MainWindow::createTags()
         });
     connect(m_tagPane, &tags::TagPane::renameRequested, this, &MainWindow::renameTag);
     connect(m_tagPane, &tags::TagPane::removeRequested, this, &MainWindow::removeTag);
+    connect(m_tagPane, &tags::TagPane::shadeRequested, this, &MainWindow::shadeTag);
 }
 
 void MainWindow::openTags()
@@ -65,4 +68,18 @@ void MainWindow::removeTag(const QString &key)
     pushNoteChange(undo::recordChange(m_calendar, tags::removeCommandText(shown),
         [&](notes::NoteTable &table) { tags::removeFromNotes(table, days, key); }));
     QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::shadeTag(const QString &key)
+{
+    auto *overview = findChild<yearoverview::YearOverview *>(QStringLiteral("yearOverview"));
+    if (!overview)
+        return;
+    overview->open();
+    const std::vector<QDate> days = m_tagPane->index().days(key);
+    const QString shown = m_tagPane->chosenTagShown();
+    if (yearoverview::YearOverviewWindow *window = overview->window())
+        window->setMarkedDays(QSet<QDate>(days.begin(), days.end()),
+            days.size() == 1 ? tr("%1: 1 day").arg(shown)
+                             : tr("%1: %2 days").arg(shown).arg(days.size()));
 }

@@ -63,6 +63,9 @@ TagPane::TagPane(const calendar::Calendar &calendar, const grid::MonthGrid &grid
     m_rename->setObjectName(QStringLiteral("renameTagButton"));
     m_remove = new QPushButton(tr("Re&move Tag"), this);
     m_remove->setObjectName(QStringLiteral("removeTagButton"));
+    m_shade = new QPushButton(tr("Shade in &Year Overview"), this);
+    m_shade->setObjectName(QStringLiteral("shadeTagButton"));
+    m_shade->setToolTip(tr("Shade the days of the tag in the year overview"));
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("tagsCloseButton"));
     close->setToolTip(tr("Close the tag pane (Esc)"));
@@ -88,6 +91,7 @@ TagPane::TagPane(const calendar::Calendar &calendar, const grid::MonthGrid &grid
     top->addWidget(m_order);
     top->addWidget(m_rename);
     top->addWidget(m_remove);
+    top->addWidget(m_shade);
     top->addWidget(close);
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);
@@ -133,12 +137,16 @@ TagPane::TagPane(const calendar::Calendar &calendar, const grid::MonthGrid &grid
         if (!m_chosen.isEmpty())
             emit removeRequested(m_chosen);
     });
+    connect(m_shade, &QPushButton::clicked, this, [this] {
+        if (!m_chosen.isEmpty())
+            emit shadeRequested(m_chosen);
+    });
     connect(close, &QPushButton::clicked, this, &TagPane::closeRequested);
     auto *escape = new QShortcut(QKeySequence::Cancel, this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &TagPane::closeRequested);
-    m_rename->setEnabled(false);
-    m_remove->setEnabled(false);
+    for (QPushButton *button : {m_rename, m_remove, m_shade})
+        button->setEnabled(false);
 }
 
 QSize TagPane::sizeHint() const
@@ -222,8 +230,8 @@ void TagPane::fillDays()
 {
     m_results.clear();
     const bool held = !m_chosen.isEmpty() && index().dayCount(m_chosen) > 0;
-    m_rename->setEnabled(held);
-    m_remove->setEnabled(held);
+    for (QPushButton *button : {m_rename, m_remove, m_shade})
+        button->setEnabled(held);
     if (!held) {
         m_status->clear();
         m_sums->clear();

@@ -67,6 +67,8 @@ signals:
     // The buttons: the window asks and makes the change.
     void renameRequested(const QString &key);
     void removeRequested(const QString &key);
+    // The days of the tag shaded in the year overview.
+    void shadeRequested(const QString &key);
     // Escape or Close.
     void closeRequested();
 
@@ -96,6 +98,7 @@ private:
     QListView *m_days = nullptr;
     QPushButton *m_rename = nullptr;
     QPushButton *m_remove = nullptr;
+    QPushButton *m_shade = nullptr;
     find::FindResultsModel m_results;
     QTimer m_delay;
 };

@@ -1,6 +1,6 @@
 // The tag pane in the main window: Go > Tags, a tag typed into a day shows in the list, a
-// tagged day shown with its tag selected, F3 through the tagged days, and a rename that
-// Edit > Undo takes back in one step.
+// tagged day shown with its tag selected, F3 through the tagged days, a rename that Edit >
+// Undo takes back in one step, and a tag's days shaded in the year overview.
 #include "editor/bulletedtextedit.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
@@ -8,6 +8,9 @@
 #include "support/modaldriver.h"
 #include "support/showntitle.h"
 #include "support/windowfixture.h"
+#include "yearoverview/smallmonth.h"
+#include "yearoverview/yearoverview.h"
+#include "yearoverview/yearoverviewwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,4 +122,32 @@ TEST_F(MainWindowTagsTest, RenameIsOneStepThatUndoTakesBack)
         QTest::qWaitFor([&] { return tagRows().first() == QStringLiteral("#Migraine (2)"); }));
     child<QAction>("redoAction")->trigger();
     EXPECT_EQ(window->notes().note(QDate(2010, 9, 22)), QStringLiteral("#headache, #work late"));
+}
+
+TEST_F(MainWindowTagsTest, ATagsDaysAreShadedInTheYearOverview)
+{
+    key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    child<QListWidget>("tagList")->setCurrentRow(0);
+    child<QAbstractButton>("shadeTagButton")->click();
+    const auto *overview = child<yearoverview::YearOverview>("yearOverview");
+    yearoverview::YearOverviewWindow *shown = overview->window();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild<QLabel *>(QStringLiteral("markedCaption"))->text(),
+        QStringLiteral("#Migraine: 2 days"));
+
+    // The overview shows 2002; the tagged day of 1990 is in the set, and shows there.
+    shown->setSelectedDate(QDate(1990, 9, 1));
+    const yearoverview::SmallMonth *september = shown->month(9);
+    const auto corner = [&](int day) {
+        for (int row = 0; row < september->weekRows(); ++row)
+            for (int column = 0; column < 7; ++column)
+                if (september->dateInCell({column, row}) == QDate(1990, 9, day)) {
+                    const QRect r = september->cellGeometry({column, row});
+                    return september->image().pixelColor(r.right() - 3, r.top() + 4);
+                }
+        return QColor();
+    };
+    const QColor highlight = shown->palette().color(QPalette::Highlight);
+    EXPECT_EQ(corner(22), highlight);
+    EXPECT_NE(corner(21), highlight);
 }
