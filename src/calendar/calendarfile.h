@@ -107,10 +107,6 @@ public:
     void remember(const notes::NoteTable &notes, const QString &toDo,
         const recovery::FileStamp &stamp,
         const std::optional<notes::WindowGeometry> &geometry = std::nullopt);
-    // The hash of the bytes just read, for a stamp taken without it, computed on a thread of
-    // its own so that start-up does not wait for it. Until it is there, a file touched but not
-    // changed counts as changed.
-    void hashInBackground(QByteArray bytes);
 
     bool hasUnsavedChanges() const { return m_unsaved; }
     // No at closing: the changes are given up, the recovery file removed.
@@ -202,7 +198,13 @@ private:
     recovery::FileStamp m_stamp;
     // The file as load() found it, until rememberAsRead() takes it.
     recovery::FileStamp m_loadedStamp;
-    QByteArray m_loadedBytes;
+    // The size and hash of the bytes load() read, until rememberAsRead() takes them.
+    struct LoadedHash
+    {
+        qint64 size = 0;
+        size_t hash = 0;
+    };
+    std::optional<LoadedHash> m_loadedHash;
     // Set when the data file existed but could not be read: save() replaces no file until
     // consentToReplace().
     bool m_askBeforeReplacing = false;

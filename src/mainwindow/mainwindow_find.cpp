@@ -15,5 +15,4 @@ void MainWindow::createFindAndDateNavigation()
     connect(m_find, &find::FindController::heightAddedChanged, this, &MainWindow::storeGeometry);
     m_navigator = new find::DateNavigator(*m_monthGrid, m_calendar, *this);
     m_navigator->attachMonthButtons(*m_previousMonthButton, *m_nextMonthButton);
-    createTags();
 }

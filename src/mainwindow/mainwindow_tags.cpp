@@ -14,8 +14,10 @@
 
 #include <QApplication>
 
-void MainWindow::createTags()
+tags::TagPane &MainWindow::tagPane()
 {
+    if (m_tagPane)
+        return *m_tagPane;
     m_tagPane = new tags::TagPane(m_calendar, *m_monthGrid);
     m_find->addPage(m_tagPane);
     connect(m_tagPane, &tags::TagPane::closeRequested, m_find, &find::FindController::closePane);
@@ -27,17 +29,18 @@ void MainWindow::createTags()
     connect(m_tagPane, &tags::TagPane::renameRequested, this, &MainWindow::renameTag);
     connect(m_tagPane, &tags::TagPane::removeRequested, this, &MainWindow::removeTag);
     connect(m_tagPane, &tags::TagPane::shadeRequested, this, &MainWindow::shadeTag);
+    return *m_tagPane;
 }
 
 void MainWindow::openTags()
 {
-    m_find->openPage(m_tagPane);
+    m_find->openPage(&tagPane());
     m_tagPane->open();
 }
 
 void MainWindow::stepFound(bool forward)
 {
-    if (m_find->currentPage() == m_tagPane)
+    if (m_tagPane && m_find->currentPage() == m_tagPane)
         forward ? m_tagPane->findNext() : m_tagPane->findPrevious();
     else
         forward ? m_find->findNext() : m_find->findPrevious();
