@@ -1,7 +1,7 @@
 // dendra tags [--json]: every tag of the diary with the number of days that hold it.
+#include "calendar/calendar.h"
 #include "commands.h"
 #include "console.h"
-#include "diary.h"
 #include "tags/tagindex.h"
 
 #include <QCoreApplication>
@@ -31,8 +31,8 @@ int runTags(const Invocation &call)
     if (!call.words().isEmpty())
         return call.usageError(QCoreApplication::translate("cli", "tags takes no words"));
     calendar::Calendar diary;
-    if (const platform::Outcome read = readDiary(call.dataFile, diary); !read)
-        return call.fail(read.reason());
+    if (!call.read(diary))
+        return kFailure;
     tags::TagIndex index;
     index.update(diary.notes());
     const std::vector<tags::TagCount> list = index.tags(diary.notes(), tags::TagOrder::ByCount);

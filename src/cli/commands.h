@@ -10,6 +10,14 @@ QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
 QList<QCommandLineOption> tagsOptions();
 int runTags(const Invocation &call);
+int runToDo(const Invocation &call);
+int runFind(const Invocation &call);
+QList<QCommandLineOption> upcomingOptions();
+int runUpcoming(const Invocation &call);
+QList<QCommandLineOption> exportOptions();
+int runExport(const Invocation &call);
+QList<QCommandLineOption> importOptions();
+int runImport(const Invocation &call);
 QList<QCommandLineOption> statsOptions();
 int runStats(const Invocation &call);
 

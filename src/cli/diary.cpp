@@ -1,12 +1,27 @@
 // The diary through the file service.
 #include "diary.h"
 
+#include "console.h"
+#include "notes/datafileyears.h"
+
 namespace cli {
 
 platform::Outcome readDiary(const QString &dataFile, calendar::Calendar &into)
 {
     calendar::CalendarFile file(dataFile, into);
     return file.load();
+}
+
+platform::Outcome readDiaryYears(
+    const QString &dataFile, const QList<int> &years, calendar::Calendar &into)
+{
+    const notes::LoadResult file = notes::loadDataFileForYears(dataFile, years);
+    if (file.status == notes::LoadStatus::Unreadable)
+        return platform::Outcome::failed(file.error);
+    notes::NoteTable read;
+    const notes::DataFileHeader header = notes::readDataFile(file.bytes, read);
+    into.reload(std::move(read), header.toDo.value_or(QString()), false);
+    return platform::Outcome::done();
 }
 
 platform::Outcome changeDiary(const QString &dataFile,
@@ -16,6 +31,10 @@ platform::Outcome changeDiary(const QString &dataFile,
     calendar::CalendarFile file(dataFile, diary);
     // The recovery file at the usual name is that of the window, should it be open.
     file.useRecoveryFileOfThisProcess();
+    // Another writer's change between this read and the save would be merged; held from here,
+    // there is none.
+    if (const platform::Outcome locked = file.lockWritersUntilSaved(); !locked)
+        return locked;
     if (const platform::Outcome loaded = file.load(); !loaded)
         return loaded;
     file.rememberAsRead();
@@ -31,6 +50,33 @@ platform::Outcome changeDiary(const QString &dataFile,
     if (!saved.backupError.isEmpty())
         warnings << saved.backupError;
     return saved.outcome;
+}
+
+QStringList paragraphsToAdd(const QStringList &words, Console &console)
+{
+    if (!words.isEmpty())
+        return {words.join(u' ')};
+    if (console.inputIsTerminal())
+        return {};
+    QString text = QString::fromUtf8(console.readAllInput());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QString withParagraphs(QString text, const QStringList &paragraphs)
+{
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    return text + paragraphs.join(QStringLiteral("\r\n"));
+}
+
+QString asLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + u'\n';
 }
 
 } // namespace cli

@@ -1,4 +1,5 @@
-// dendra tags: every tag with its number of days, the most used first, as lines or as JSON.
+// dendra tags: every tag with its number of days, the most used first, as lines or as JSON;
+// and dendra find with one tag: the days that hold that tag, with the tagged line.
 #include "dendrarun.h"
 
 #include <QJsonDocument>
@@ -39,6 +40,21 @@ TEST(DendraTags, ListsEachTagWithItsDaysMostUsedFirst)
     const Ran none = empty.run({"tags"});
     EXPECT_EQ(none.status, 0);
     EXPECT_TRUE(none.out.isEmpty());
+}
+
+TEST(DendraTags, FindOfATagListsTheDaysThatHoldItWithTheTaggedLine)
+{
+    DendraHome home;
+    home.write(taggedDiary() + "<b>>\r\nOct 1, 2002\r\n#migranes and x#migrane\r\n");
+    const Ran tagged = home.run({"find", "#MIGRANE"});
+    EXPECT_EQ(tagged.status, 0) << tagged.err.toStdString();
+    EXPECT_EQ(tagged.out,
+        QStringLiteral("2001-09-20  #Migräne since noon\n2002-09-21  #migrane again, #work late "
+                       "#fff\n2002-09-22  #Work and #MIGRANE\n"));
+    // Words that are no tag are found as the Find pane finds them.
+    EXPECT_EQ(home.run({"find", "#fff"}).out,
+        QStringLiteral("2002-09-21  #migrane again, #work late #fff\n"));
+    EXPECT_EQ(home.run({"find", "#nothing"}).status, 1);
 }
 
 } // namespace
