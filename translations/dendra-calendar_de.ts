@@ -220,6 +220,22 @@
         <source>The selected day&apos;s year at a glance, with how much was written</source>
         <translation>Das Jahr des gewählten Tages auf einen Blick, mit dem, was geschrieben wurde</translation>
     </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Schlagwörter...</translation>
+    </message>
+    <message>
+        <source>Every tag and the days that hold it</source>
+        <translation>Jedes Schlagwort und die Tage, die es enthalten</translation>
+    </message>
+    <message>
+        <source>%1: 1 day</source>
+        <translation>%1: 1 Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2 days</source>
+        <translation>%1: %2 Tage</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -501,6 +517,10 @@
     <message>
         <source>the year is one of %1 to %2</source>
         <translation>das Jahr ist eines von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>tags takes no words</source>
+        <translation>tags nimmt keine Wörter</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1665,116 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>the folder cannot be written to the disk (%1)</source>
         <translation>der Ordner kann nicht auf die Platte geschrieben werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tags</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Schlagwort umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 on %2 to:</source>
+        <translation>%1 an %2 umbenennen in:</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Neues Schlagwort</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>“%1” is not a tag: a tag is # and a word of letters, digits, _, - or /.</source>
+        <translation>„%1“ ist kein Schlagwort: ein Schlagwort ist # und ein Wort aus Buchstaben, Ziffern, _, - oder /.</translation>
+    </message>
+    <message>
+        <source>Remove Tag</source>
+        <translation>Schlagwort entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2? The rest of each line stays.</source>
+        <translation>%1 von %2 entfernen? Der Rest jeder Zeile bleibt.</translation>
+    </message>
+    <message>
+        <source>Rename Tag %1</source>
+        <translation>Schlagwort %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove Tag %1</source>
+        <translation>Schlagwort %1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3, %4 in %5</source>
+        <translation>%1: %2 im %3, %4 im Jahr %5</translation>
+    </message>
+</context>
+<context>
+    <name>tags::TagPane</name>
+    <message>
+        <source>Filter the tags</source>
+        <translation>Schlagwörter filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>Order of the tags</source>
+        <translation>Reihenfolge der Schlagwörter</translation>
+    </message>
+    <message>
+        <source>By count</source>
+        <translation>Nach Anzahl</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Tag...</source>
+        <translation>Schlagwort umbe&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Tag</source>
+        <translation>Schlagwort ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the tag pane (Esc)</source>
+        <translation>Schlagwortbereich schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Days with the tag</source>
+        <translation>Tage mit dem Schlagwort</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Shade in &amp;Year Overview</source>
+        <translation>In der &amp;Jahresübersicht zeigen</translation>
+    </message>
+    <message>
+        <source>Shade the days of the tag in the year overview</source>
+        <translation>Die Tage des Schlagworts in der Jahresübersicht hervorheben</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+QList<QCommandLineOption> tagsOptions();
+int runTags(const Invocation &call);
 int runToDo(const Invocation &call);
 int runFind(const Invocation &call);
 QList<QCommandLineOption> upcomingOptions();

@@ -4,6 +4,8 @@
 
 #include "exchange/icalrecurrence.h"
 #include "exchange/icaltext.h"
+#include "tags/tagrewrite.h"
+#include "tags/tagtext.h"
 
 #include <QSet>
 #include <QStringList>
@@ -32,6 +34,20 @@ QString propertyTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedCon
     }
     texts.removeAll(QString());
     return texts.join(kParagraph);
+}
+
+QString withCategories(icalcomponent *c, const QString &text)
+{
+    QStringList tags;
+    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_CATEGORIES_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_CATEGORIES_PROPERTY)) {
+        const char *value = icalproperty_get_categories(p);
+        // A list that the parser left in one value is split here.
+        for (const QString &name : QString::fromUtf8(value ? value : "").split(u','))
+            if (const auto tag = tags::tagFromName(name))
+                tags.append(*tag);
+    }
+    return tags.isEmpty() || text.isEmpty() ? text : tags::withTagsAtEnd(text, tags);
 }
 
 QString firstFilledLine(const QString &text)

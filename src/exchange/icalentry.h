@@ -22,6 +22,10 @@ QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedContro
 // title of its own.
 QString journalText(icalcomponent *c, bool *droppedControls);
 
+// The text with the entry's CATEGORIES as tags at its end: those that make a tag and that the
+// text does not hold already.
+QString withCategories(icalcomponent *c, const QString &text);
+
 // The first line of the text that holds more than blanks, without its blanks.
 QString firstFilledLine(const QString &text);
 

@@ -4,6 +4,7 @@
 #include "exchange/diaryidentity.h"
 #include "exchange/icalptr.h"
 #include "exchange/icaltext.h"
+#include "tags/tagtext.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -78,6 +79,10 @@ icalcomponent *journalEntry(
     icalcomponent_add_property(entry, start);
     addText(entry, ICAL_SUMMARY_PROPERTY, firstLine(note), false);
     addText(entry, ICAL_DESCRIPTION_PROPERTY, note, true);
+    // The day's tags, for the calendars that sort entries by category.
+    for (const QString &tag : tags::distinctTags(note))
+        icalcomponent_add_property(
+            entry, icalproperty_new_categories(tag.sliced(1).toUtf8().constData()));
     return entry;
 }
 

@@ -243,9 +243,10 @@ struct Planner
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
                 return true;
             return addDated(entry,
-                kind == ICAL_VEVENT_COMPONENT
-                    ? propertyTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls)
-                    : journalText(c),
+                withCategories(c,
+                    kind == ICAL_VEVENT_COMPONENT
+                        ? propertyTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls)
+                        : journalText(c)),
                 kind == ICAL_VEVENT_COMPONENT);
         case ICAL_VTODO_COMPONENT: {
             const QString summary = exactTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls);

@@ -190,10 +190,10 @@ void MainWindow::createEditMenu()
         &QAction::triggered, m_find, &find::FindController::openPane);
     connect(addMenuAction(edit, "findNextAction", tr("Find &Next"), QKeySequence::FindNext,
                 tr("The next day that holds the word")),
-        &QAction::triggered, m_find, &find::FindController::findNext);
+        &QAction::triggered, this, [this] { stepFound(true); });
     connect(addMenuAction(edit, "findPreviousAction", tr("Find Pre&vious"),
                 QKeySequence::FindPrevious, tr("The previous day that holds the word")),
-        &QAction::triggered, m_find, &find::FindController::findPrevious);
+        &QAction::triggered, this, [this] { stepFound(false); });
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::followEditorFocus);
     followEditorFocus(nullptr, QApplication::focusWidget());
@@ -238,6 +238,11 @@ void MainWindow::createGoMenu()
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y),
                 tr("The selected day's year at a glance, with how much was written")),
         &QAction::triggered, overview, &yearoverview::YearOverview::open);
+    go->addSeparator();
+    connect(addMenuAction(go, "tagsAction", tr("&Tags..."),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                tr("Every tag and the days that hold it")),
+        &QAction::triggered, this, &MainWindow::openTags);
 }
 
 void MainWindow::followEditorFocus(QWidget *, QWidget *now)

@@ -62,7 +62,8 @@ public:
                 e.day = exchange::dateOf(icalcomponent_get_dtstart(c));
                 if (!notes::holdsDay(e.day))
                     continue;
-                e.text = exchange::journalText(c, &dropped);
+                // Another program's categories become tags, as the import makes them.
+                e.text = exchange::withCategories(c, exchange::journalText(c, &dropped));
             }
             if (!e.uid.isEmpty())
                 read.push_back(e);
