@@ -89,10 +89,13 @@ TagPane::TagPane(const calendar::Calendar &calendar, const grid::MonthGrid &grid
     top->addWidget(label);
     top->addWidget(m_filter, 1);
     top->addWidget(m_order);
-    top->addWidget(m_rename);
-    top->addWidget(m_remove);
-    top->addWidget(m_shade);
     top->addWidget(close);
+    // The chosen tag's actions in a row of their own, so that the pane fits a narrow window.
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(m_rename);
+    actions->addWidget(m_remove);
+    actions->addWidget(m_shade);
+    actions->addStretch(1);
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +110,7 @@ TagPane::TagPane(const calendar::Calendar &calendar, const grid::MonthGrid &grid
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(top);
     layout->addWidget(split, 1);
+    layout->addLayout(actions);
 
     m_delay.setSingleShot(true);
     m_delay.setInterval(kDelayMs);
