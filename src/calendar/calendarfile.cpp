@@ -68,12 +68,84 @@ platform::Outcome CalendarFile::load()
     if (file.status != notes::LoadStatus::Loaded)
         return platform::Outcome::done();
     m_loadedBytes = file.bytes;
-    notes::NoteTable read;
-    const notes::DataFileHeader header = notes::readDataFile(file.bytes, read);
-    m_calendar.reload(std::move(read), header.toDo.value_or(QString()), false);
-    m_calendar.restoreGeometry(header.geometry);
+    if (crypto::looksEncrypted(file.bytes)) {
+        // Not one note of it is known until its passphrase opens it: nothing replaces it.
+        m_sealedBytes = file.bytes;
+        m_askBeforeReplacing = true;
+        m_unreadableReason
+            = QCoreApplication::translate("calendar", "the file is encrypted with a passphrase");
+        return platform::Outcome::failed(m_unreadableReason);
+    }
+    takeIn(file.bytes);
     return platform::Outcome::done();
 }
+
+void CalendarFile::takeIn(const QByteArray &plain)
+{
+    notes::NoteTable read;
+    const notes::DataFileHeader header = notes::readDataFile(plain, read);
+    m_calendar.reload(std::move(read), header.toDo.value_or(QString()), false);
+    m_calendar.restoreGeometry(header.geometry);
+}
+
+crypto::Refusal CalendarFile::unlock(QByteArrayView passphrase)
+{
+    crypto::PassphraseKey::Opened opened = crypto::PassphraseKey::open(m_sealedBytes, passphrase);
+    if (opened.refusal != crypto::Refusal::None) {
+        if (opened.refusal != crypto::Refusal::WrongPassphrase)
+            m_unreadableReason = crypto::reasonFor(opened.refusal);
+        return opened.refusal;
+    }
+    m_sealedBytes.clear();
+    m_askBeforeReplacing = false;
+    m_unreadableReason.clear();
+    m_key = std::move(opened.key);
+    m_writer.setKey(m_key);
+    takeIn(opened.plain);
+    return crypto::Refusal::None;
+}
+
+platform::Outcome CalendarFile::setKey(DiaryKey key)
+{
+    m_key = std::move(key);
+    m_writer.setKey(m_key);
+    if (!m_key)
+        return platform::Outcome::done(); // what is encrypted stays so
+    // They hold the same notes in plain text.
+    platform::Outcome backups
+        = recovery::sealBackups(m_dataFile, m_folders.backups, m_folders.defaultDataFile, *m_key);
+    platform::Outcome recoveries = recovery::sealRecoveryFiles(m_dataFile, m_folders.state, *m_key);
+    return !backups ? backups : recoveries;
+}
+
+crypto::Refusal CalendarFile::unlockOtherCopy(QByteArrayView passphrase)
+{
+    QByteArray bytes;
+    if (!recovery::readFileBytes(m_dataFile, bytes).isEmpty())
+        return crypto::Refusal::Truncated;
+    crypto::PassphraseKey::Opened opened = crypto::PassphraseKey::open(bytes, passphrase);
+    if (opened.key)
+        m_otherCopyKey = std::move(opened.key);
+    return opened.refusal;
+}
+
+namespace {
+
+// The plain text of a copy read from the disk, with the session's key or the other copy's;
+// `lockedOut` set when neither opens it.
+platform::Outcome openCopy(
+    const DiaryKey &key, const DiaryKey &otherCopyKey, QByteArray &bytes, bool *lockedOut = nullptr)
+{
+    crypto::Refusal refusal = crypto::Refusal::None;
+    platform::Outcome outcome = unseal(key.get(), bytes, &refusal);
+    if (!outcome && refusal == crypto::Refusal::WrongPassphrase && otherCopyKey)
+        outcome = unseal(otherCopyKey.get(), bytes, &refusal);
+    if (lockedOut)
+        *lockedOut = refusal == crypto::Refusal::WrongPassphrase;
+    return outcome;
+}
+
+} // namespace
 
 void CalendarFile::rememberAsRead()
 {
@@ -101,7 +173,8 @@ QList<RecoveredFile> CalendarFile::readRecovery(const QDateTime &now) const
     expireSetAside(m_folders.state, now);
     // After "open anyway", the file at the own name is that of the copy holding the lock.
     const QString own = recoveryFilePath(m_dataFile, m_folders.state);
-    return recoveryFilesOf(m_dataFile, m_folders.state, recoveryPath() != own ? own : QString());
+    return recoveryFilesOf(
+        m_dataFile, m_folders.state, recoveryPath() != own ? own : QString(), m_key.get());
 }
 
 bool CalendarFile::declineRecovery(const RecoveredFile &file, const QDateTime &now)
@@ -174,7 +247,8 @@ platform::Outcome CalendarFile::writeRecoveryNow()
 
 platform::Outcome CalendarFile::saveCopyTo(const QString &path) const
 {
-    return saveDataFile(path, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
+    return saveDataFile(path, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry(), {},
+        nullptr, nullptr, m_key.get());
 }
 
 SaveOutcome CalendarFile::save()
@@ -198,6 +272,7 @@ SaveOutcome CalendarFile::save()
         const DiskChange disk = otherCopy(theirs, onDisk, unreadable);
         if (disk == DiskChange::Unreadable) {
             outcome.outcome = platform::Outcome::failed(unreadable);
+            outcome.otherCopyNeedsPassphrase = theirs.lockedOut;
             break;
         }
         bool diskIsLastKnown = disk != DiskChange::Missing;
@@ -231,7 +306,7 @@ SaveOutcome CalendarFile::save()
         outcome.outcome = saveDataFile(
             m_dataFile, notes, toDo, geometry,
             [this, &onDisk] { return stampOf(m_dataFile).sameAs(onDisk); }, &outcome.notice,
-            &replacedMeanwhile);
+            &replacedMeanwhile, m_key.get());
         if (!replacedMeanwhile || attempt == kSaveAttempts)
             break;
     }
@@ -261,10 +336,12 @@ SaveOutcome CalendarFile::save()
 void CalendarFile::backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today)
 {
     const platform::Outcome backup = diskIsLastKnown
-        ? backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile)
-        : m_baseIsFile ? backUpBeforeSave(m_dataFile, m_folders.backups, today,
-              m_folders.defaultDataFile, notes::writeDataFile(m_base, m_baseToDo, m_baseGeometry))
-                       : platform::Outcome::done();
+        ? backUpBeforeSave(
+            m_dataFile, m_folders.backups, today, m_folders.defaultDataFile, nullptr, m_key.get())
+        : m_baseIsFile
+        ? backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile,
+            notes::writeDataFile(m_base, m_baseToDo, m_baseGeometry), nullptr, m_key.get())
+        : platform::Outcome::done();
     if (!backup && !m_backupFailureTold) {
         outcome.backupError = backup.reason();
         m_backupFailureTold = true;
@@ -273,7 +350,11 @@ void CalendarFile::backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDat
 
 void CalendarFile::readInBackground(QByteArray bytes, const FileStamp &stamp)
 {
-    m_background.start([this, bytes = std::move(bytes), stamp] {
+    m_background.start([this, bytes = std::move(bytes), stamp, key = m_key,
+                           otherKey = m_otherCopyKey]() mutable {
+        // One that does not open is read again at the Save, which tells why.
+        if (!openCopy(key, otherKey, bytes))
+            return;
         auto copy = std::make_shared<OtherCopy>();
         copy->stamp = stamp;
         const notes::DataFileHeader header = notes::readDataFile(bytes, copy->notes);
@@ -305,12 +386,18 @@ DiskChange CalendarFile::otherCopy(OtherCopy &other, FileStamp &now, QString &er
             return DiskChange::Changed;
         }
     }
-    const ChangeCheck disk = checkDisk();
+    ChangeCheck disk = checkDisk();
     now = disk.stamp;
     if (disk.change == DiskChange::Unreadable)
         error = disk.error;
     if (disk.change != DiskChange::Changed)
         return disk.change;
+    if (const platform::Outcome open
+        = openCopy(m_key, m_otherCopyKey, disk.bytes, &other.lockedOut);
+        !open) {
+        error = open.reason();
+        return DiskChange::Unreadable; // nothing is saved over a copy that could not be opened
+    }
     const notes::DataFileHeader header = notes::readDataFile(disk.bytes, other.notes);
     other.toDo = header.toDo.value_or(QString());
     other.fault = copyFault(header);
@@ -342,6 +429,11 @@ void CalendarFile::readAgain(ChangeCheck &check)
 {
     if (!check.stamp.hash)
         check.stamp.hash = contentHash(check.bytes);
+    if (!openCopy(m_key, m_otherCopyKey, check.bytes)) {
+        // Not shown, not replaced: the next Save looks at it again and says why.
+        keepShownOverDisk();
+        return;
+    }
     notes::NoteTable reread;
     const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
     if (copyFault(header) != CopyFault::None) {

@@ -6,6 +6,7 @@
 
 #include "calendar/atomicfile.h"
 #include "calendar/calendar.h"
+#include "calendar/sealing.h"
 #include "platform/outcome.h"
 #include "recovery/changecheck.h"
 #include "recovery/datafilelock.h"
@@ -46,6 +47,9 @@ struct SaveOutcome
     // was written, and the window asks. `refusedStamp` names that file for replaceRefused().
     recovery::CopyFault refused = recovery::CopyFault::None;
     recovery::FileStamp refusedStamp;
+    // The copy on disk, changed elsewhere, is encrypted with another passphrase: nothing was
+    // written; with unlockOtherCopy() the next Save merges it.
+    bool otherCopyNeedsPassphrase = false;
 };
 
 // How often a Save looks at the file again when another program replaced it during the
@@ -77,6 +81,25 @@ public:
     bool needsConsentToReplace() const { return m_askBeforeReplacing; }
     const QString &unreadableReason() const { return m_unreadableReason; }
     void consentToReplace() { m_askBeforeReplacing = false; }
+    // load() found the data file encrypted: unlock() opens it with its passphrase. Until then
+    // the calendar is empty and save() replaces nothing.
+    bool needsPassphrase() const { return !m_sealedBytes.isEmpty(); }
+    // Opens the encrypted data file that load() found, all of it authenticated, and takes it
+    // into the calendar as load() does; its key writes every file of the diary from then on.
+    // On WrongPassphrase the caller asks again; any other refusal means a damaged file, which
+    // is not replaced without consentToReplace().
+    crypto::Refusal unlock(QByteArrayView passphrase);
+    // The diary's encryption: every file written for it from now on (the data file at the
+    // next Save, the recovery file, the backups) is an age file of `key`; null writes plain
+    // text again. A key also encrypts the diary's backups and recovery files that are still
+    // in plain text; the first failure, if any, is returned.
+    platform::Outcome setKey(DiaryKey key);
+    bool isEncrypted() const { return m_key != nullptr; }
+    const DiaryKey &key() const { return m_key; }
+    // The passphrase of the copy on disk, changed elsewhere and encrypted with another one
+    // (see SaveOutcome::otherCopyNeedsPassphrase); the next merge opens it with that.
+    crypto::Refusal unlockOtherCopy(QByteArrayView passphrase);
+
     // The calendar as it is now (its geometry set) is the file load() read: the base of the
     // next merge, and what the file on disk is compared with. From now on its changes are
     // unsaved changes, which the recovery file follows.
@@ -176,6 +199,7 @@ private:
         notes::NoteTable notes;
         QString toDo;
         recovery::CopyFault fault = recovery::CopyFault::None;
+        bool lockedOut = false; // encrypted with another passphrase
     };
     // Something unsaved changed (typing, an annual event): the recovery file follows.
     void changed();
@@ -190,6 +214,8 @@ private:
     // The day's backup before the first Save of the day, of the file on disk or, when that is
     // not the one last read or written, of that one as the program knows it.
     void backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today);
+    // Takes the data file's plain bytes into the calendar.
+    void takeIn(const QByteArray &plain);
 
     QString m_dataFile;
     Calendar &m_calendar;
@@ -203,6 +229,11 @@ private:
     // The file as load() found it, until rememberAsRead() takes it.
     recovery::FileStamp m_loadedStamp;
     QByteArray m_loadedBytes;
+    // The data file as load() found it, encrypted, until unlock() opens it.
+    QByteArray m_sealedBytes;
+    DiaryKey m_key;
+    // The key of a copy on disk encrypted with another passphrase, for the merge.
+    DiaryKey m_otherCopyKey;
     // Set when the data file existed but could not be read: save() replaces no file until
     // consentToReplace().
     bool m_askBeforeReplacing = false;

@@ -30,7 +30,7 @@ QString namePrefix(const QString &dataFile, const QString &defaultDataFile)
 // Deletes the oldest copies of this data file beyond the number kept. Only what the program
 // could have written counts as a copy: the prefix, a real date no later than today, and a file
 // of the user's own; another data file's names never match the prefix and a date.
-void prune(const QString &folder, const QString &prefix, const QDate &today)
+QStringList copiesOf(const QString &folder, const QString &prefix, const QDate &latest)
 {
     QStringList copies;
     for (const QString &name : entryNames(folder)) {
@@ -38,11 +38,18 @@ void prune(const QString &folder, const QString &prefix, const QDate &today)
             continue;
         const QString date = name.sliced(prefix.size()).chopped(kCal.size());
         const QDate day = QDate::fromString(date, kDateFormat);
-        if (!day.isValid() || day.toString(kDateFormat) != date || day > today)
+        if (!day.isValid() || day.toString(kDateFormat) != date
+            || (latest.isValid() && day > latest))
             continue;
         if (calendar::occupantOf(QDir(folder).filePath(name)) == calendar::Occupant::OwnFile)
             copies << name;
     }
+    return copies;
+}
+
+void prune(const QString &folder, const QString &prefix, const QDate &today)
+{
+    QStringList copies = copiesOf(folder, prefix, today);
     std::sort(copies.begin(), copies.end(), std::greater<>());
     for (qsizetype i = kBackupsKept; i < copies.size(); ++i)
         removeFile(QDir(folder).filePath(copies[i]));
@@ -59,7 +66,8 @@ namespace {
 
 // The backup of the day from the bytes given, or else from the data file.
 platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, const QDate &today,
-    const QString &defaultDataFile, const QByteArray *lastKnown, bool *made)
+    const QString &defaultDataFile, const QByteArray *lastKnown, bool *made,
+    const crypto::PassphraseKey *key)
 {
     if (made)
         *made = false;
@@ -85,8 +93,8 @@ platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, c
     } else if (const QString error = readFileBytes(dataFile, bytes); !error.isEmpty()) {
         return platform::Outcome::failed(error);
     }
-    const platform::Outcome written
-        = calendar::writeFileAtomically(target, bytes, {calendar::FileAccess::OwnerOnly, {}});
+    const platform::Outcome written = calendar::writeFileAtomically(
+        target, calendar::sealed(key, bytes), {calendar::FileAccess::OwnerOnly, {}});
     if (!written)
         return written;
     if (made)
@@ -98,15 +106,31 @@ platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, c
 } // namespace
 
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, bool *made)
+    const QDate &today, const QString &defaultDataFile, bool *made,
+    const crypto::PassphraseKey *key)
 {
-    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr, made);
+    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr, made, key);
 }
 
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown, bool *made)
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown, bool *made,
+    const crypto::PassphraseKey *key)
 {
-    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made);
+    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made, key);
+}
+
+platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
+    const QString &defaultDataFile, const crypto::PassphraseKey &key)
+{
+    platform::Outcome first = platform::Outcome::done();
+    for (const QString &name :
+        copiesOf(backupFolder, namePrefix(dataFile, defaultDataFile), QDate())) {
+        const platform::Outcome sealed
+            = calendar::sealInPlace(QDir(backupFolder).filePath(name), key);
+        if (!sealed && first)
+            first = sealed;
+    }
+    return first;
 }
 
 } // namespace recovery

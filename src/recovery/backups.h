@@ -2,6 +2,7 @@
 // it was goes into the backup folder; the newest copies of each data file are kept.
 #pragma once
 
+#include "calendar/sealing.h"
 #include "platform/outcome.h"
 
 #include <QByteArray>
@@ -20,14 +21,21 @@ QString backupFileName(const QString &dataFile, const QDate &day, const QString 
 // Keeps a copy of dataFile as the backup of `today` unless that day already has one (the day's
 // first Save has been) or there is no file yet, then deletes all but the kBackupsKept newest
 // copies of this data file. Done also when no copy was needed; fails with the reason when the
-// copy could not be made. `made`, when given, tells whether a copy was made now.
+// copy could not be made. `made`, when given, tells whether a copy was made now. With a key, a
+// copy of a file in plain text is encrypted with it; an encrypted file is copied as it is.
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, bool *made = nullptr);
+    const QDate &today, const QString &defaultDataFile, bool *made = nullptr,
+    const crypto::PassphraseKey *key = nullptr);
 
 // The same with the copy's bytes given, for a Save that replaces a file other than the one the
 // program last read or wrote (a file emptied or gone): the backup is of that one.
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
     const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown,
-    bool *made = nullptr);
+    bool *made = nullptr, const crypto::PassphraseKey *key = nullptr);
+
+// Encrypts with the key every backup of dataFile still in plain text: they hold the notes as
+// they were. The first failure, the rest tried.
+platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
+    const QString &defaultDataFile, const crypto::PassphraseKey &key);
 
 } // namespace recovery
