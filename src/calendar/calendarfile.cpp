@@ -105,6 +105,32 @@ crypto::Refusal CalendarFile::unlock(QByteArrayView passphrase)
     return crypto::Refusal::None;
 }
 
+crypto::Refusal CalendarFile::openBackup(const QString &path, QByteArrayView passphrase)
+{
+    QByteArray bytes;
+    if (!recovery::readFileBytes(path, bytes).isEmpty())
+        return crypto::Refusal::Truncated;
+    DiaryKey key;
+    if (crypto::looksEncrypted(bytes)) {
+        crypto::PassphraseKey::Opened opened = crypto::PassphraseKey::open(bytes, passphrase);
+        if (opened.refusal != crypto::Refusal::None)
+            return opened.refusal;
+        bytes = std::move(opened.plain);
+        key = std::move(opened.key);
+    } else {
+        // A backup from before the passphrase: the diary goes on encrypted all the same.
+        crypto::Refusal refusal = crypto::Refusal::None;
+        if (!(key = crypto::PassphraseKey::derive(passphrase, crypto::kWorkFactor, &refusal)))
+            return refusal;
+    }
+    m_sealedBytes.clear();
+    m_key = std::move(key);
+    m_writer.setKey(m_key);
+    takeIn(bytes);
+    m_calendar.markEdited();
+    return crypto::Refusal::None;
+}
+
 platform::Outcome CalendarFile::setKey(DiaryKey key)
 {
     m_key = std::move(key);

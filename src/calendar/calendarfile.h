@@ -89,6 +89,10 @@ public:
     // On WrongPassphrase the caller asks again; any other refusal means a damaged file, which
     // is not replaced without consentToReplace().
     crypto::Refusal unlock(QByteArrayView passphrase);
+    // The data file did not open, being damaged: the backup at `path` is shown instead, as
+    // unsaved changes, opened with the passphrase when it is encrypted. The data file is still
+    // not replaced without consentToReplace(); the diary stays encrypted with the passphrase.
+    crypto::Refusal openBackup(const QString &path, QByteArrayView passphrase);
     // The diary's encryption: every file written for it from now on (the data file at the
     // next Save, the recovery file, the backups) is an age file of `key`; null writes plain
     // text again. A key also encrypts the diary's backups and recovery files that are still

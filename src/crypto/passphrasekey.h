@@ -42,6 +42,11 @@ public:
     std::unique_ptr<PayloadWriter> writer(ByteSink sink) const;
 
     bool sameSaltAs(const PassphraseKey &other) const { return m_salt == other.m_salt; }
+    // Whether `passphrase` is the one of this key (asked before it is changed or removed).
+    bool isPassphrase(QByteArrayView passphrase) const
+    {
+        return m_passphrase == SecretBytes(passphrase);
+    }
     int workFactor() const { return m_workFactor; }
 
     ~PassphraseKey();

@@ -157,7 +157,10 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         m_declinedToOpen = true;
         return;
     }
-    m_safeKeeping->load();
+    if (!m_safeKeeping->load()) {
+        m_declinedToOpen = true;
+        return;
+    }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
@@ -233,7 +236,8 @@ void MainWindow::refreshSelectedDay()
     const QDate date = selectedDate();
     m_monthTitle->setText(platform::monthDayYear(date));
     m_dayHeading->setText(platform::shortLongDate(date));
-    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]"));
+    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]")
+        + (m_safeKeeping ? m_safeKeeping->passwords().titleSign() : QString()));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
     events::updateAnnualEventActions(
@@ -245,11 +249,13 @@ void MainWindow::refreshSelectedDay()
 
 void MainWindow::print()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     m_printCommands.showPrintDialog(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::saveMonthAsPdf()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     m_printCommands.saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }
 

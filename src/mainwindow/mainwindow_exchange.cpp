@@ -2,6 +2,7 @@
 #include "exchange/exchangecommands.h"
 #include "mainwindow.h"
 #include "recovery/folders.h"
+#include "safekeeping.h"
 #include "undo/notechangecommand.h"
 
 #include <QFileInfo>
@@ -18,6 +19,7 @@ exchange::DiaryIdentity identityOf(const QString &dataFile)
 
 void MainWindow::exportNotes()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     exchange::runExport(this, m_calendar.notes(), m_calendar.toDo(), selectedDate(),
         identityOf(dataFilePath()), m_exchangeSession);
 }

@@ -119,6 +119,16 @@ platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backu
     return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made, key);
 }
 
+QString newestBackup(
+    const QString &dataFile, const QString &backupFolder, const QString &defaultDataFile)
+{
+    const QStringList copies
+        = copiesOf(backupFolder, namePrefix(dataFile, defaultDataFile), QDate());
+    // The date in the name sorts as text.
+    const auto newest = std::max_element(copies.begin(), copies.end());
+    return newest == copies.end() ? QString() : QDir(backupFolder).filePath(*newest);
+}
+
 platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
     const QString &defaultDataFile, const crypto::PassphraseKey &key)
 {

@@ -33,6 +33,10 @@ platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backu
     const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown,
     bool *made = nullptr, const crypto::PassphraseKey *key = nullptr);
 
+// The newest backup of dataFile, for a data file that cannot be opened; empty when there is none.
+QString newestBackup(
+    const QString &dataFile, const QString &backupFolder, const QString &defaultDataFile);
+
 // Encrypts with the key every backup of dataFile still in plain text: they hold the notes as
 // they were. The first failure, the rest tried.
 platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
