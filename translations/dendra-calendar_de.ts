@@ -417,6 +417,37 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>one date only (quote a date with blanks)</source>
+        <translation>nur ein Datum (ein Datum mit Leerzeichen in Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>nothing to add</source>
+        <translation>nichts hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>--file needs the data file&apos;s path</source>
+        <translation>--file braucht den Pfad der Datendatei</translation>
+    </message>
+    <message>
+        <source>Try &apos;dendra --help&apos;.</source>
+        <translation>Siehe &apos;dendra --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dendra %1 --help&apos;.</source>
+        <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>events</name>
     <message>
         <source>Remove</source>

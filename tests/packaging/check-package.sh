@@ -42,7 +42,8 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
 done
 pass "control: $(dpkg-deb -f "$deb" Package) $version, Depends: $depends"
 
-expected_files="./usr/bin/dendra-calendar
+expected_files="./usr/bin/dendra
+./usr/bin/dendra-calendar
 ./usr/share/applications/org.example.dendra.calendar.desktop
 ./usr/share/icons/hicolor/128x128/apps/dendra-calendar.png
 ./usr/share/icons/hicolor/16x16/apps/dendra-calendar.png

@@ -1,0 +1,61 @@
+// A command of `dendra`: its entry in the command table, and what it is called with.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace cli {
+
+// The exit status: done, failed (the reason on standard error), or used wrongly.
+enum ExitStatus : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+class Console;
+struct Command;
+
+// One run of a command: the data file, the parsed command line after the command's name, and
+// the terminal.
+struct Invocation
+{
+    const Command &command;
+    QString dataFile;
+    const QCommandLineParser &parser;
+    Console &console;
+
+    QStringList words() const { return parser.positionalArguments(); }
+
+    // "dendra: reason" on standard error; kFailure.
+    int fail(const QString &reason) const;
+    // The mistake, then the command's usage line, on standard error; kUsage.
+    int usageError(const QString &mistake) const;
+    // The day a date argument names, read as Go to Date reads it, or today when `text` is
+    // empty; invalid after a usage error was told.
+    QDate day(const QString &text) const;
+};
+
+// A command in the table. The texts are in English, translated when shown (context "cli").
+struct Command
+{
+    const char *name;
+    const char *synopsis; // what follows the name: "[--date DATE] [TEXT...]"
+    const char *summary; // one line for `dendra --help`
+    const char *help; // the paragraphs of `dendra NAME --help`
+    QList<QCommandLineOption> (*options)();
+    int (*run)(const Invocation &call);
+};
+
+// Every command, in the order `dendra --help` lists them.
+const QList<Command> &commands();
+const Command *findCommand(QStringView name);
+
+// No options besides --help.
+inline QList<QCommandLineOption> noOptions()
+{
+    return {};
+}
+
+} // namespace cli

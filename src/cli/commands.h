@@ -1,0 +1,12 @@
+// The commands of `dendra`, one file each; the table in commandtable.cpp names them.
+#pragma once
+
+#include "command.h"
+
+namespace cli {
+
+int runShow(const Invocation &call);
+QList<QCommandLineOption> addOptions();
+int runAdd(const Invocation &call);
+
+} // namespace cli

@@ -1,0 +1,24 @@
+// The command table of `dendra`: each command's name, synopsis, help and the function that
+// runs it. A new command is a file of its own and a line here.
+#include "command.h"
+#include "commands.h"
+
+namespace cli {
+
+const QList<Command> &commands()
+{
+    static const QList<Command> table = {
+        {"show", "[DATE]", "print a day's note, one paragraph a line",
+            "Prints the note of DATE (today without it) as plain text, one paragraph a line;\n"
+            "nothing when the day has no note.",
+            noOptions, runShow},
+        {"add", "[--date DATE] [TEXT...]", "add paragraphs at the end of a day's note",
+            "Appends TEXT, the words joined by blanks, as a new paragraph at the end of the\n"
+            "note of DATE (today without --date), and saves. Without TEXT the paragraphs are\n"
+            "read from standard input, one a line, when it is not a terminal.",
+            addOptions, runAdd},
+    };
+    return table;
+}
+
+} // namespace cli

@@ -1,0 +1,144 @@
+// The commands of dendra against a small diary: what each prints, its exit status, and what
+// the writing ones leave in the file.
+#include "dendrarun.h"
+
+#include <QDir>
+
+using namespace cli_tests;
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    QStringList arguments;
+    int status;
+    QString out; // exactly, when the status is 0
+    QString errStart = {}; // what standard error begins with, when not empty
+};
+
+class Commands : public ::testing::Test
+{
+protected:
+    void SetUp() override { home.write(fixtureDiary()); }
+    DendraHome home;
+};
+
+TEST_F(Commands, ReadAndUsageTable)
+{
+    const QString usage = QStringLiteral("dendra: ");
+    const Case cases[] = {
+        {"today by default", {"show"}, 0, "Bob's Birthday!!!!\nCake at 4\n"},
+        {"ISO date", {"show", "2002-09-21"}, 0, "Market\n"},
+        {"month name", {"show", "Sep 23, 2002"}, 0, "Café with Zoë\n"},
+        {"words for days", {"show", "Yesterday"}, 0, "Market\n"},
+        {"tomorrow", {"show", "tomorrow"}, 0, "Café with Zoë\n"},
+        {"empty day", {"show", "2002-09-24"}, 0, ""},
+        {"outside the range", {"show", "1987-12-31"}, 2, "", usage},
+        {"a day the month lacks", {"show", "2002-02-30"}, 2, "", usage},
+        {"no date", {"show", "soon"}, 2, "", usage},
+        {"two dates", {"show", "2002-09-21", "2002-09-22"}, 2, "", usage},
+        {"unknown option", {"show", "--bogus"}, 2, "", usage},
+        {"unknown command", {"shw"}, 2, "", usage},
+        {"bad date to add", {"add", "--date", "Sep 31, 2002", "x"}, 2, "", usage},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ran ran = home.run(c.arguments);
+        EXPECT_EQ(ran.status, c.status) << ran.err.toStdString();
+        EXPECT_EQ(ran.out, c.out);
+        if (!c.errStart.isEmpty()) {
+            EXPECT_TRUE(ran.err.startsWith(c.errStart)) << ran.err.toStdString();
+            // A usage error says how the command is used, or where to look.
+            EXPECT_TRUE(ran.err.contains(u"Usage: dendra") || ran.err.contains(u"--help"));
+        }
+    }
+    EXPECT_EQ(home.read(), fixtureDiary()); // nothing above writes
+}
+
+TEST_F(Commands, HelpVersionAndNoCommand)
+{
+    const Ran overview = home.runBare({"--help"});
+    EXPECT_EQ(overview.status, 0);
+    EXPECT_TRUE(overview.out.contains(u"  show [DATE]"));
+    EXPECT_TRUE(overview.out.contains(u"  add [--date DATE] [TEXT...]"));
+    EXPECT_TRUE(overview.out.contains(u"/data/dendra-calendar/DendraCal2.cal"))
+        << "the default data file";
+
+    const Ran show = home.runBare({"show", "--help"});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_TRUE(show.out.startsWith(u"Usage: dendra [--file DATAFILE] show [DATE]\n"));
+    const Ran add = home.runBare({"add", "--help"});
+    EXPECT_TRUE(add.out.contains(u"--date DATE")) << add.out.toStdString();
+
+    const Ran version = home.runBare({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.contains(u"1.")) << version.out.toStdString();
+
+    for (const QStringList &wrong : {QStringList{}, QStringList{"--file"},
+             QStringList{"--file", "", "show"}, QStringList{"--bogus", "show"}}) {
+        const Ran ran = home.runBare(wrong);
+        EXPECT_EQ(ran.status, 2) << wrong.join(u' ').toStdString();
+        EXPECT_TRUE(ran.err.startsWith(u"dendra: ")) << ran.err.toStdString();
+        EXPECT_TRUE(ran.out.isEmpty());
+    }
+}
+
+TEST_F(Commands, DefaultDataFileIsTheProgramsOwn)
+{
+    const QString dataHome = home.path(QStringLiteral("data/dendra-calendar"));
+    ASSERT_TRUE(QDir().mkpath(dataHome));
+    ASSERT_TRUE(QFile::copy(home.dataFile(), dataHome + QStringLiteral("/DendraCal2.cal")))
+        << "the program keeps its diary there";
+    const Ran ran = home.runBare({"show", "2002-09-21"});
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, u"Market\n");
+}
+
+TEST_F(Commands, AddAppendsParagraphsAndSaves)
+{
+    Ran ran = home.run({"add", "Bring", "a", "present"});
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(home.run({"show"}).out, u"Bob's Birthday!!!!\nCake at 4\nBring a present\n");
+
+    // Standard input, one paragraph a line, to an empty day; the file as the program writes it.
+    ran = home.run({"add", "--date", "2002-09-24"}, "first\r\nsecond\nthird\n");
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_TRUE(home.read().contains("Sep 24, 2002\r\nfirst\r\nsecond\r\nthird\r\n<b>>"))
+        << home.read().toStdString();
+    // The rest of the diary and the To Do list stay.
+    EXPECT_EQ(home.run({"show", "2002-09-21"}).out, u"Market\n");
+    EXPECT_TRUE(home.read().contains("Buy milk\r\nCall Anna\r\n<b>>"));
+
+    // Nothing to add: no words and an empty input.
+    const QByteArray before = home.read();
+    ran = home.run({"add"}, "");
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_TRUE(ran.err.startsWith(u"dendra: "));
+    EXPECT_EQ(home.read(), before);
+}
+
+TEST(CommandFiles, MissingAndUnreadableDataFile)
+{
+    DendraHome home;
+    // Missing: nothing to show; add makes the file.
+    Ran ran = home.run({"show"});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_TRUE(ran.out.isEmpty());
+    ran = home.run({"add", "First line"});
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(home.run({"show"}).out, u"First line\n");
+
+    // Unreadable (a folder at its name): exit 1 with the reason, nothing made or changed.
+    DendraHome other;
+    ASSERT_TRUE(QDir().mkdir(other.dataFile()));
+    for (const QStringList &arguments : {QStringList{"show"}, QStringList{"add", "x"}}) {
+        ran = other.run(arguments);
+        EXPECT_EQ(ran.status, 1) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(ran.err.startsWith(u"dendra: ")) << ran.err.toStdString();
+        EXPECT_GT(ran.err.size(), 10) << "the reason";
+        EXPECT_TRUE(QFileInfo(other.dataFile()).isDir());
+    }
+}
+
+} // namespace
