@@ -346,6 +346,117 @@
     </message>
 </context>
 <context>
+    <name>cli</name>
+    <message>
+        <source>one date only (quote a date with blanks)</source>
+        <translation>nur ein Datum (ein Datum mit Leerzeichen in Anführungszeichen)</translation>
+    </message>
+    <message>
+        <source>nothing to add</source>
+        <translation>nichts hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>--file needs the data file&apos;s path</source>
+        <translation>--file braucht den Pfad der Datendatei</translation>
+    </message>
+    <message>
+        <source>Try &apos;dendra --help&apos;.</source>
+        <translation>Siehe &apos;dendra --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Try &apos;dendra %1 --help&apos;.</source>
+        <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>write into OUT</source>
+        <translation>in OUT schreiben</translation>
+    </message>
+    <message>
+        <source>save the diary in plain text again</source>
+        <translation>das Tagebuch wieder als Klartext speichern</translation>
+    </message>
+    <message>
+        <source>encrypt takes no arguments</source>
+        <translation>encrypt nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>the diary is encrypted already</source>
+        <translation>das Tagebuch ist schon verschlüsselt</translation>
+    </message>
+    <message>
+        <source>not every backup or recovery file could be encrypted: %1</source>
+        <translation>nicht jede Sicherung oder Wiederherstellungsdatei konnte verschlüsselt werden: %1</translation>
+    </message>
+    <message>
+        <source>decrypt takes no arguments</source>
+        <translation>decrypt nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>-o and --in-place exclude each other</source>
+        <translation>-o und --in-place schließen einander aus</translation>
+    </message>
+    <message>
+        <source>the diary is not encrypted</source>
+        <translation>das Tagebuch ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>-o needs the file to write</source>
+        <translation>-o braucht die zu schreibende Datei</translation>
+    </message>
+    <message>
+        <source>%1: the diary is not encrypted</source>
+        <translation>%1: das Tagebuch ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Passphrase for %1: </source>
+        <translation>Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>--passphrase-fd needs a file descriptor&apos;s number</source>
+        <translation>--passphrase-fd braucht die Nummer eines Dateideskriptors</translation>
+    </message>
+    <message>
+        <source>no passphrase could be read from descriptor %1</source>
+        <translation>aus dem Deskriptor %1 konnte keine Passphrase gelesen werden</translation>
+    </message>
+    <message>
+        <source>the diary is encrypted: type its passphrase on a terminal, or give it with --passphrase-fd</source>
+        <translation>das Tagebuch ist verschlüsselt: geben Sie seine Passphrase an einem Terminal ein oder mit --passphrase-fd</translation>
+    </message>
+    <message>
+        <source>no passphrase was typed</source>
+        <translation>es wurde keine Passphrase eingegeben</translation>
+    </message>
+    <message>
+        <source>New passphrase for %1: </source>
+        <translation>Neue Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>die Passphrase ist leer</translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Noch einmal eingeben: </translation>
+    </message>
+    <message>
+        <source>the two passphrases typed differ</source>
+        <translation>die beiden eingegebenen Passphrasen unterscheiden sich</translation>
+    </message>
+</context>
+<context>
     <name>crypto</name>
     <message>
         <source>the file is not encrypted</source>
@@ -414,37 +525,6 @@
     <message>
         <source>there is not enough memory for the passphrase&apos;s work</source>
         <translation>für die Arbeit der Passphrase ist nicht genug Speicher frei</translation>
-    </message>
-</context>
-<context>
-    <name>cli</name>
-    <message>
-        <source>one date only (quote a date with blanks)</source>
-        <translation>nur ein Datum (ein Datum mit Leerzeichen in Anführungszeichen)</translation>
-    </message>
-    <message>
-        <source>nothing to add</source>
-        <translation>nichts hinzuzufügen</translation>
-    </message>
-    <message>
-        <source>no command given</source>
-        <translation>kein Befehl angegeben</translation>
-    </message>
-    <message>
-        <source>unknown command: %1</source>
-        <translation>unbekannter Befehl: %1</translation>
-    </message>
-    <message>
-        <source>--file needs the data file&apos;s path</source>
-        <translation>--file braucht den Pfad der Datendatei</translation>
-    </message>
-    <message>
-        <source>Try &apos;dendra --help&apos;.</source>
-        <translation>Siehe &apos;dendra --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Try &apos;dendra %1 --help&apos;.</source>
-        <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@ int runAdd(const Invocation &call)
                 note += QStringLiteral("\r\n");
             diary.setNote(day, note + paragraphs.join(QStringLiteral("\r\n")));
         },
-        warnings);
+        warnings, &call.passphrases);
     for (const QString &warning : warnings)
         call.console.error(warning);
     return saved ? kSuccess : call.fail(saved.reason());

@@ -17,7 +17,7 @@ int runShow(const Invocation &call)
     if (!day.isValid())
         return kUsage;
     calendar::Calendar diary;
-    if (const platform::Outcome read = readDiary(call.dataFile, diary); !read)
+    if (const platform::Outcome read = readDiary(call.dataFile, diary, &call.passphrases); !read)
         return call.fail(read.reason());
     const QString &note = diary.note(day);
     if (!note.isEmpty())

@@ -8,5 +8,8 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+int runEncrypt(const Invocation &call);
+QList<QCommandLineOption> decryptOptions();
+int runDecrypt(const Invocation &call);
 
 } // namespace cli

@@ -40,7 +40,8 @@ AgeRun runAge(const QStringList &arguments, const QByteArray &passphrase, const 
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    // Each prompt names the passphrase and ends in a colon ("Enter passphrase (leave empty
+    // Each prompt names the passphrase (in either case) and ends in a colon ("Enter passphrase
+    // (leave empty
     // ...):", "Confirm passphrase:"); each is answered once.
     qsizetype answered = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -53,9 +54,10 @@ AgeRun runAge(const QStringList &arguments, const QByteArray &passphrase, const 
                 break; // the child closed the terminal: it has ended
             run.terminal.append(buffer, got);
         }
-        for (qsizetype at; (at = run.terminal.indexOf("passphrase", answered)) >= 0;) {
-            const qsizetype colon = run.terminal.indexOf(':', at);
-            const qsizetype lineEnd = run.terminal.indexOf('\n', at);
+        const QByteArray seen = run.terminal.toLower();
+        for (qsizetype at; (at = seen.indexOf("passphrase", answered)) >= 0;) {
+            const qsizetype colon = seen.indexOf(':', at);
+            const qsizetype lineEnd = seen.indexOf('\n', at);
             if (colon < 0 || (lineEnd >= 0 && lineEnd < colon)) {
                 if (lineEnd < 0)
                     break; // the prompt is not whole yet

@@ -17,8 +17,8 @@ struct AgeRun
 // Whether the age tool is installed.
 bool ageAvailable();
 
-// Runs `age` (or another of its tools, such as age-keygen) with the arguments, typing
-// `passphrase` and Enter at each passphrase prompt.
+// Runs `age` (or another program on a terminal: age-keygen, our own) with the arguments,
+// typing `passphrase` and Enter at each passphrase prompt.
 AgeRun runAge(const QStringList &arguments, const QByteArray &passphrase,
     const QString &program = QStringLiteral("age"));
 
