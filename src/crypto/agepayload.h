@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <functional>
+#include <future>
 
 namespace crypto {
 
@@ -20,7 +21,9 @@ inline constexpr qsizetype kPayloadNonceSize = 16;
 using ByteSink = std::function<bool(QByteArrayView piece)>;
 
 // Seals plain text handed over in pieces of any size into `sink`, which gets the file's
-// header and the payload nonce first; the chunk marked last is known only at finish().
+// header and the payload nonce first; the chunk marked last is known only at finish(). The
+// chunks are sealed in batches on a few threads while the next batch is handed over, so that
+// a large file costs little more than writing it; the sink is called on the caller's thread.
 class PayloadWriter
 {
 public:
@@ -34,12 +37,23 @@ public:
     bool finish();
 
 private:
-    bool seal(QByteArrayView chunk, bool last);
+    struct Batch
+    {
+        QByteArray plain;
+        QByteArray sealed;
+    };
+    // Starts sealing the batch being filled (the last one when `last`), after the one before
+    // has gone to the sink.
+    void dispatch(bool last);
+    // The batch in flight to the sink, once it is sealed.
+    void drain();
 
     SecretBytes m_key;
     ByteSink m_sink;
-    QByteArray m_pending;
-    QByteArray m_sealed;
+    Batch m_batches[2];
+    int m_filling = 0;
+    std::future<void> m_inFlight;
+    int m_inFlightBatch = -1;
     quint64 m_counter = 0;
     bool m_ok = true;
 };
