@@ -59,22 +59,27 @@ TEST(AgeFile, WhatIsEncryptedOpensAsItWasWhateverTheSize)
 TEST(AgeFile, PiecesOfAnySizeMakeTheSameContents)
 {
     const auto key = quickKey();
-    const QByteArray plain = plainOfSize(3 * crypto::kChunkSize);
-    for (const qsizetype piece : {qsizetype(1), qsizetype(1000), crypto::kChunkSize - 1,
-             crypto::kChunkSize, crypto::kChunkSize + 1}) {
-        SCOPED_TRACE(piece);
-        QByteArray file;
-        auto writer = key->writer([&file](QByteArrayView bytes) {
-            file.append(bytes);
-            return true;
-        });
-        for (qsizetype at = 0; at < plain.size(); at += piece)
-            ASSERT_TRUE(
-                writer->add(QByteArrayView(plain).sliced(at, std::min(piece, plain.size() - at))));
-        ASSERT_TRUE(writer->finish());
-        QByteArray opened;
-        ASSERT_EQ(key->decrypt(file, opened), Refusal::None);
-        EXPECT_EQ(opened, plain);
+    // Large files are sealed in batches of many chunks: sizes that end on a chunk, on a batch
+    // (4 MiB), and past a second one.
+    for (const qsizetype size :
+        {3 * crypto::kChunkSize, 64 * crypto::kChunkSize, 129 * crypto::kChunkSize + 1}) {
+        const QByteArray plain = plainOfSize(size);
+        for (const qsizetype piece : {qsizetype(1000), crypto::kChunkSize - 1, crypto::kChunkSize,
+                 crypto::kChunkSize + 1, size}) {
+            SCOPED_TRACE(testing::Message() << size << " in pieces of " << piece);
+            QByteArray file;
+            auto writer = key->writer([&file](QByteArrayView bytes) {
+                file.append(bytes);
+                return true;
+            });
+            for (qsizetype at = 0; at < plain.size(); at += piece)
+                ASSERT_TRUE(writer->add(
+                    QByteArrayView(plain).sliced(at, std::min(piece, plain.size() - at))));
+            ASSERT_TRUE(writer->finish());
+            QByteArray opened;
+            ASSERT_EQ(key->decrypt(file, opened), Refusal::None);
+            EXPECT_EQ(opened, plain);
+        }
     }
 }
 
