@@ -208,6 +208,10 @@
         <source>Re&amp;move Password...</source>
         <translation>Passwort entfe&amp;rnen...</translation>
     </message>
+    <message>
+        <source>&amp;Lock When Idle</source>
+        <translation>Bei &amp;Untätigkeit sperren</translation>
+    </message>
 </context>
 <context>
     <name>about</name>

@@ -131,6 +131,12 @@ void MainWindow::createPasswordActions(QMenu *calendar)
         remove->setEnabled(encrypted);
         refreshSelectedDay(); // the lock sign in the title
     };
+    // Off by default, and for an encrypted diary only.
+    QAction *idle = addMenuAction(calendar, "lockWhenIdleAction", tr("&Lock When Idle"));
+    idle->setCheckable(true);
+    connect(idle, &QAction::toggled, &m_safeKeeping->idleLock(), &mainwindow::IdleLock::setEnabled);
+    connect(&passwords, &mainwindow::Passwords::encryptionChanged, idle, &QAction::setEnabled);
+    idle->setEnabled(m_file.isEncrypted());
     connect(&passwords, &mainwindow::Passwords::encryptionChanged, this, follow);
     follow(m_file.isEncrypted());
 }

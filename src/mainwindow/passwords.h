@@ -32,6 +32,9 @@ public:
 
     // The lock sign the title carries while the diary is encrypted, else empty.
     QString titleSign() const;
+    // Asks the passphrase in use, until it is the right one, a wrong one told; false on
+    // Cancel.
+    bool confirmCurrent();
 
 public slots:
     // Calendar > Set Password..., Change Password..., Remove Password...
@@ -46,8 +49,6 @@ signals:
 private:
     // The passphrase typed, or none on Cancel.
     std::optional<QByteArray> ask(PassphraseDialog::Purpose purpose, const QString &prompt);
-    // Asks the passphrase in use, until it is the right one; false on Cancel.
-    bool confirmCurrent();
     // Chooses a new passphrase and makes it the diary's key.
     bool chooseNew();
     void warn(const QString &text);

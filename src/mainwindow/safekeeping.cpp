@@ -51,6 +51,7 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::CalendarFile &file, QObj
     , m_file(file)
     , m_calendar(file.calendar())
     , m_passwords(window, file)
+    , m_idleLock(window, file, m_passwords)
     , m_signals(std::make_unique<recovery::TerminationSignals>())
 {
     connect(&m_file, &calendar::CalendarFile::changedOnDisk, this, &SafeKeeping::onChangedOnDisk);

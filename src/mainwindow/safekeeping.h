@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calendar/calendarfile.h"
+#include "idlelock.h"
 #include "passwords.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ public:
 
     calendar::CalendarFile &file() { return m_file; }
     Passwords &passwords() { return m_passwords; }
+    IdleLock &idleLock() { return m_idleLock; }
 
     // The end of the session had the window's closing question answered: the window closes
     // then without it. An unsaved change calls that off.
@@ -97,6 +99,7 @@ private:
     calendar::CalendarFile &m_file;
     calendar::Calendar &m_calendar;
     Passwords m_passwords;
+    IdleLock m_idleLock;
     std::unique_ptr<recovery::TerminationSignals> m_signals;
     QToolBar *m_changedElsewhereBar = nullptr;
     QLabel *m_changedElsewhereLine = nullptr;

@@ -1,5 +1,6 @@
 // The window of an encrypted diary: a password set, the diary saved as an age file with its
-// backup and recovery file; the passphrase asked at start-up, a wrong one told; removed again.
+// backup and recovery file; the passphrase asked at start-up, a wrong one told; removed again;
+// the idle lock.
 #include "crypto/ageformat.h"
 #include "crypto/passphrasekey.h"
 #include "editor/bulletedtextedit.h"
@@ -7,6 +8,7 @@
 #include "recovery/backups.h"
 #include "recovery/folders.h"
 #include "recovery/recoveryfile.h"
+#include "safekeepingfixture.h"
 #include "support/windowfixture.h"
 
 #include <QAction>
@@ -190,4 +192,41 @@ TEST_F(WindowPasswords, ADamagedFileIsToldAndKeptAndItsBackupOffered)
     answerNextMessageBox(QMessageBox::No);
     action("saveAction")->trigger();
     EXPECT_EQ(readFile(path), damaged);
+}
+
+TEST(IdleLock, WritesTheRecoveryFileHidesTheNotesAndAsksThePassphraseAgain)
+{
+    using namespace std::chrono_literals;
+    safekeepingtest::Fixture f;
+    const auto key = crypto::PassphraseKey::derive(kPassphrase.toUtf8(), 10);
+    ASSERT_TRUE(writeFile(f.dataFile, key->encrypt(f.fileBytes)));
+    auto *notes = new QWidget;
+    f.window.setCentralWidget(notes);
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) { answer(dialog, kPassphrase); });
+    const auto opened = f.start();
+    f.read(*opened);
+    ASSERT_TRUE(opened->file().isEncrypted());
+    opened->idleLock().setDelay(50ms);
+    opened->idleLock().setEnabled(true);
+    f.type("typed before the lock");
+
+    bool hiddenWhenAsked = false;
+    QByteArray recoveryWhenAsked;
+    bool askedAgain = false;
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) {
+        hiddenWhenAsked = notes->isHidden();
+        recoveryWhenAsked = readFile(opened->file().recoveryPath());
+        answerNextMessageBox(QMessageBox::Ok);
+        whenModal<PassphraseDialog>([&](PassphraseDialog *again) {
+            askedAgain = true;
+            answer(again, kPassphrase);
+        });
+        answer(dialog, QStringLiteral("a walk by the sea"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return askedAgain && !notes->isHidden(); }, 5000));
+    EXPECT_TRUE(hiddenWhenAsked);
+    EXPECT_TRUE(crypto::looksEncrypted(recoveryWhenAsked));
+    EXPECT_FALSE(recoveryWhenAsked.contains("typed before the lock"));
+    opened->idleLock().setEnabled(false);
+    opened->discardChanges();
 }
