@@ -212,6 +212,14 @@
         <source>&amp;Lock When Idle</source>
         <translation>Bei &amp;Untätigkeit sperren</translation>
     </message>
+    <message>
+        <source>&amp;Year Overview</source>
+        <translation>Jahres&amp;übersicht</translation>
+    </message>
+    <message>
+        <source>The selected day&apos;s year at a glance, with how much was written</source>
+        <translation>Das Jahr des gewählten Tages auf einen Blick, mit dem, was geschrieben wurde</translation>
+    </message>
 </context>
 <context>
     <name>about</name>
@@ -458,6 +466,14 @@
     <message>
         <source>the two passphrases typed differ</source>
         <translation>die beiden eingegebenen Passphrasen unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>no words after the options</source>
+        <translation>keine Wörter nach den Optionen</translation>
+    </message>
+    <message>
+        <source>the year is one of %1 to %2</source>
+        <translation>das Jahr ist eines von %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1609,53 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>statistics</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 word</source>
+        <translation>1 Wort</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>Days written: %1</source>
+        <translation>Tage geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Words: %1</source>
+        <translation>Wörter: %1</translation>
+    </message>
+    <message>
+        <source>Current streak: %1</source>
+        <translation>Aktuelle Serie: %1</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1</source>
+        <translation>Längste Serie: %1</translation>
+    </message>
+    <message>
+        <source>Longest gap: %1</source>
+        <translation>Längste Lücke: %1</translation>
+    </message>
+    <message>
+        <source>Busiest month: %1</source>
+        <translation>Fleißigster Monat: %1</translation>
+    </message>
+    <message>
+        <source>Busiest weekday: %1</source>
+        <translation>Fleißigster Wochentag: %1</translation>
+    </message>
+</context>
+<context>
     <name>undo::NoteChangeCommand</name>
     <message>
         <source>Add Annual Event “%1”</source>
@@ -1633,6 +1696,60 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>Redo %1: the To Do list was edited since, so it was left as it is.</source>
         <translation>Wiederherstellen: %1: Die To-do-Liste wurde seitdem bearbeitet, daher blieb sie unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>yearoverview</name>
+    <message>
+        <source>Print Year</source>
+        <translation>Jahr drucken</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed: %2.</source>
+        <translation>%1 konnte nicht gedruckt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Save Year as PDF</source>
+        <translation>Jahr als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>yearoverview::YearOverviewWindow</name>
+    <message>
+        <source>Year Overview</source>
+        <translation>Jahresübersicht</translation>
+    </message>
+    <message>
+        <source>Whole diary</source>
+        <translation>Ganzes Tagebuch</translation>
+    </message>
+    <message>
+        <source>Count repeated text</source>
+        <translation>Wiederholten Text zählen</translation>
+    </message>
+    <message>
+        <source>Count paragraphs that stand on the same day in %1 or more years as writing</source>
+        <translation>Absätze, die in %1 oder mehr Jahren am selben Tag stehen, als Geschriebenes zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Year...</source>
+        <translation>Jahr &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Save Year as &amp;PDF...</source>
+        <translation>Jahr als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Counting…</source>
+        <translation>Wird gezählt…</translation>
     </message>
 </context>
 </TS>

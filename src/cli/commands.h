@@ -11,5 +11,7 @@ int runAdd(const Invocation &call);
 int runEncrypt(const Invocation &call);
 QList<QCommandLineOption> decryptOptions();
 int runDecrypt(const Invocation &call);
+QList<QCommandLineOption> statsOptions();
+int runStats(const Invocation &call);
 
 } // namespace cli

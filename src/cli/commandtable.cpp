@@ -29,6 +29,16 @@ const QList<Command> &commands()
             "file writes nothing and fails with its reason. --in-place saves the diary in plain\n"
             "text again.",
             decryptOptions, runDecrypt},
+        {"stats", "[--year YEAR] [--all-text] [--json]", "print the figures of writing",
+            "Prints the figures of the whole diary, or of YEAR, one a line: the days written,\n"
+            "the words, the current streak of days written in a row up to today (today not\n"
+            "yet written does not end it), the longest streak, the longest gap between days\n"
+            "written, the busiest month and weekday. A paragraph that stands on the same day\n"
+            "in five or more years (an annual event, an imported holiday) is no writing unless\n"
+            "--all-text is given. With --json one JSON object with the keys days, words,\n"
+            "current_streak, longest_streak, longest_gap, busiest_weekday and busiest_month\n"
+            "(YYYY-MM).",
+            statsOptions, runStats},
     };
     return table;
 }

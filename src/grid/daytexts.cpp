@@ -5,7 +5,6 @@
 #include "platform/showndates.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace grid {
 
@@ -48,7 +47,7 @@ QString firstNoteLine(QStringView note)
     return {};
 }
 
-QString dayDescription(QDate date, QStringView note)
+QString dayDescription(QDate date, QStringView note, const QStringList &more)
 {
     QStringList parts;
     if (note.isEmpty() && !isWeekend(date))
@@ -59,6 +58,7 @@ QString dayDescription(QDate date, QStringView note)
         parts << mark;
     if (isWeekend(date))
         parts << QCoreApplication::translate("grid", "weekend");
+    parts << more;
     QString text = parts.join(QStringLiteral(", "));
     if (const QString line = firstNoteLine(note); !line.isEmpty())
         //: What a day's cell says %1, then its note's first line %2

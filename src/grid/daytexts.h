@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace grid {
@@ -16,7 +17,8 @@ QString firstNoteLine(QStringView note);
 
 // What the cell's colour and boldness say, in words: "no note", "weekend", "note, marked red",
 // "note, marked yellow, weekend", followed by ": " and the note's first line when there is one.
-QString dayDescription(QDate date, QStringView note);
+// `more` (a count of words, say) stands after the colour and before the first line.
+QString dayDescription(QDate date, QStringView note, const QStringList &more = {});
 
 // The date, what a colour mark says ("Sunday, September 22, 2002, marked red"), and on a line
 // of its own the note's first line.

@@ -31,10 +31,15 @@ GridMetrics gridMetricsOf(const RetainedCanvas &canvas, int rows)
 void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes,
     Qt::DayOfWeek firstDayOfWeek)
 {
-    if (!selected.isValid())
-        return;
+    if (selected.isValid())
+        drawMonthOf(canvas, selected, selected, notes, firstDayOfWeek);
+}
+
+GridMetrics drawMonthOf(RetainedCanvas &canvas, QDate shown, QDate selected,
+    const notes::NoteTable &notes, Qt::DayOfWeek firstDayOfWeek)
+{
     const platform::MonthShape shape
-        = monthShapeOnGrid(selected.year(), selected.month(), firstDayOfWeek);
+        = monthShapeOnGrid(shown.year(), shown.month(), firstDayOfWeek);
     const QPalette &palette = canvas.palette();
 
     // The names of the program's language.
@@ -65,19 +70,23 @@ void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &n
         }
     }
 
+    const bool selectedShown = selected.year() == shown.year() && selected.month() == shown.month();
     CellRect selection;
     for (int d = 1; d <= shape.days; ++d) {
-        const QString &note = notes.text(selected.month(), d, selected.year());
+        const QString &note = notes.text(shown.month(), d, shown.year());
         const Cell cell = cellOfDay(shape.firstWeekday, d);
         const CellRect r = cellRect(m, cell);
         drawDayCell(canvas, r.left, r.top, r.width, r.height, d,
             cellStyleFor(weekdayOfColumn(cell.column, firstDayOfWeek), note), !note.isEmpty());
-        if (d == selected.day())
+        if (selectedShown && d == selected.day())
             selection = r;
     }
 
-    drawDayCell(canvas, selection.left, selection.top, selection.width, selection.height,
-        selected.day(), CellStyle::Selected, !notes.note(selected).isEmpty());
+    if (selectedShown) {
+        drawDayCell(canvas, selection.left, selection.top, selection.width, selection.height,
+            selected.day(), CellStyle::Selected, !notes.note(selected).isEmpty());
+    }
+    return m;
 }
 
 std::optional<QDate> dateAt(

@@ -24,6 +24,10 @@ GridMetrics gridMetricsOf(const RetainedCanvas &canvas, int rows);
 // day last. Nothing for an invalid date.
 void drawMonth(RetainedCanvas &canvas, QDate selected, const notes::NoteTable &notes,
     Qt::DayOfWeek firstDayOfWeek);
+// The same for the month of `shown`, with the selected day drawn as such only when it lies in
+// that month. The cells' metrics, for what is drawn over them.
+GridMetrics drawMonthOf(RetainedCanvas &canvas, QDate shown, QDate selected,
+    const notes::NoteTable &notes, Qt::DayOfWeek firstDayOfWeek);
 
 // The day of the selected date's month under a point in twips; none on the header and on the
 // blank cells.

@@ -99,6 +99,11 @@ QRect MonthGrid::headerGeometry(int column) const
     return pixelsOf(m.columnWidth * float(column), 0, m.columnWidth, m.headerHeight);
 }
 
+QString MonthGrid::describeDay(QDate date) const
+{
+    return dayDescription(date, m_notes.note(date));
+}
+
 void MonthGrid::redraw()
 {
     drawMonth(*this, m_selected, m_notes, m_firstDayOfWeek);

@@ -2,6 +2,7 @@
 // chosen by a click and the arrow keys.
 #pragma once
 
+#include "daytable.h"
 #include "monthgeometry.h"
 #include "notes/notetable.h"
 #include "retainedcanvas.h"
@@ -12,7 +13,7 @@
 
 namespace grid {
 
-class MonthGrid : public RetainedCanvas
+class MonthGrid : public RetainedCanvas, public DayTable
 {
     Q_OBJECT
     Q_PROPERTY(
@@ -29,17 +30,21 @@ public:
 
     // The weekday of the first column: the week starts on Sunday unless told otherwise (the
     // language the program speaks decides, not this widget).
-    Qt::DayOfWeek firstDayOfWeek() const { return m_firstDayOfWeek; }
+    Qt::DayOfWeek firstDayOfWeek() const override { return m_firstDayOfWeek; }
     void setFirstDayOfWeek(Qt::DayOfWeek day);
 
     // The week rows of the shown month; 0 before the first date.
-    int weekRows() const;
+    int weekRows() const override;
     // The day of the shown month in a cell; none for the blank cells and outside the rows.
-    std::optional<QDate> dateInCell(Cell cell) const;
-    std::optional<Cell> selectedCell() const;
+    std::optional<QDate> dateInCell(Cell cell) const override;
+    std::optional<Cell> selectedCell() const override;
     // In the widget's pixels: a day cell, and the weekday header above a column.
-    QRect cellGeometry(Cell cell) const;
-    QRect headerGeometry(int column) const;
+    QRect cellGeometry(Cell cell) const override;
+    QRect headerGeometry(int column) const override;
+
+    QWidget &tableWidget() override { return *this; }
+    QDate shownMonth() const override { return m_selected; }
+    QString describeDay(QDate date) const override;
 
 public slots:
     // Selects a date, kept within January 1, 1988 to December 31, 2038 (an invalid date is

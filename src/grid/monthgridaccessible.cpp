@@ -2,11 +2,12 @@
 // say is read from the grid each time, so they follow the month as it changes.
 #include "monthgridaccessible.h"
 
+#include "daytable.h"
 #include "daytexts.h"
-#include "monthgrid.h"
 #include "platform/showndates.h"
 
 #include <QPointer>
+#include <QWidget>
 
 namespace grid {
 
@@ -15,13 +16,14 @@ namespace grid {
 class MonthGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    MonthGridCellAccessible(MonthGrid *grid, int row, int column)
-        : m_grid(grid)
+    MonthGridCellAccessible(QWidget *widget, DayTable *grid, int row, int column)
+        : m_widget(widget)
+        , m_grid(grid)
         , m_row(row)
         , m_column(column)
     { }
 
-    bool isValid() const override { return m_grid && m_row < m_grid->weekRows(); }
+    bool isValid() const override { return m_widget && m_row < m_grid->weekRows(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return table() ? table()->window() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -44,7 +46,7 @@ public:
         case QAccessible::Name:
             return spokenDate(*date);
         case QAccessible::Description:
-            return dayDescription(*date, m_grid->notes().note(*date));
+            return m_grid->describeDay(*date);
         default:
             return {};
         }
@@ -56,7 +58,7 @@ public:
             return {};
         const QRect local = m_row < 0 ? m_grid->headerGeometry(m_column)
                                       : m_grid->cellGeometry({m_column, m_row});
-        return local.translated(m_grid->mapToGlobal(QPoint(0, 0)));
+        return local.translated(m_widget->mapToGlobal(QPoint(0, 0)));
     }
 
     QAccessible::Role role() const override
@@ -71,7 +73,7 @@ public:
             s.invalid = true;
             return s;
         }
-        if (!m_grid->isVisible())
+        if (!m_widget->isVisible())
             s.invisible = true;
         if (m_row < 0 || !m_grid->dateInCell({m_column, m_row}))
             return s;
@@ -109,7 +111,7 @@ public:
 
     QAccessibleInterface *table() const override
     {
-        return m_grid ? QAccessible::queryAccessibleInterface(m_grid.data()) : nullptr;
+        return m_widget ? QAccessible::queryAccessibleInterface(m_widget.data()) : nullptr;
     }
 
     int row() const { return m_row; }
@@ -121,13 +123,15 @@ private:
         return platform::weekdayName(weekdayOfColumn(m_column, m_grid->firstDayOfWeek()));
     }
 
-    QPointer<MonthGrid> m_grid;
+    QPointer<QWidget> m_widget;
+    DayTable *m_grid; // the same object as m_widget, used only while that lives
     int m_row;
     int m_column;
 };
 
-MonthGridAccessible::MonthGridAccessible(MonthGrid *grid)
-    : QAccessibleWidget(grid, QAccessible::Table)
+MonthGridAccessible::MonthGridAccessible(QWidget *widget, DayTable *table)
+    : QAccessibleWidget(widget, QAccessible::Table)
+    , m_table(table)
 { }
 
 MonthGridAccessible::~MonthGridAccessible()
@@ -138,17 +142,12 @@ MonthGridAccessible::~MonthGridAccessible()
     }
 }
 
-MonthGrid *MonthGridAccessible::grid() const
-{
-    return static_cast<MonthGrid *>(widget());
-}
-
 MonthGridCellAccessible *MonthGridAccessible::cellInterface(int row, int column) const
 {
     QAccessible::Id &id = m_cellIds[std::size_t((row + 1) * 7 + column)];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
-            new MonthGridCellAccessible(grid(), row, column));
+            new MonthGridCellAccessible(widget(), grid(), row, column));
     return static_cast<MonthGridCellAccessible *>(QAccessible::accessibleInterface(id));
 }
 
@@ -204,9 +203,9 @@ QAccessibleInterface *MonthGridAccessible::focusChild() const
 QString MonthGridAccessible::text(QAccessible::Text t) const
 {
     // Unless named otherwise, the table is called by its month: "September 2002".
-    if (t == QAccessible::Name && grid()->accessibleName().isEmpty()
-        && grid()->selectedDate().isValid())
-        return platform::monthAndYear(grid()->selectedDate());
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()
+        && grid()->shownMonth().isValid())
+        return platform::monthAndYear(grid()->shownMonth());
     return QAccessibleWidget::text(t);
 }
 
@@ -246,8 +245,9 @@ namespace {
 
 QAccessibleInterface *monthGridFactory(const QString &, QObject *object)
 {
-    if (auto *grid = qobject_cast<MonthGrid *>(object))
-        return new MonthGridAccessible(grid);
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (auto *table = dynamic_cast<DayTable *>(object); widget && table)
+        return new MonthGridAccessible(widget, table);
     return nullptr;
 }
 
@@ -258,9 +258,9 @@ void installMonthGridAccessibility()
     QAccessible::installFactory(monthGridFactory);
 }
 
-void announceSelectedDay(MonthGrid &grid, bool monthChanged)
+void announceSelectedDay(DayTable &grid, bool monthChanged)
 {
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid.tableWidget());
     if (!table || !table->tableInterface())
         return;
     if (monthChanged) {
@@ -272,13 +272,13 @@ void announceSelectedDay(MonthGrid &grid, bool monthChanged)
         return;
     QAccessibleEvent selection(cell, QAccessible::Selection);
     QAccessible::updateAccessibility(&selection);
-    if (grid.hasFocus())
+    if (grid.tableWidget().hasFocus())
         announceFocusedDay(grid);
 }
 
-void announceFocusedDay(MonthGrid &grid)
+void announceFocusedDay(DayTable &grid)
 {
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&grid.tableWidget());
     if (QAccessibleInterface *cell = table ? table->focusChild() : nullptr) {
         QAccessibleEvent focus(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);

@@ -1,5 +1,6 @@
-// What a screen reader sees of the month grid: a table of seven weekday columns under their
-// header cells, one cell per week row and weekday, named by its date and described by its note.
+// What a screen reader sees of a month drawn as a grid (the month grid, a month of the year
+// overview): a table of seven weekday columns under their header cells, one cell per week row
+// and weekday, named by its date and described by its note.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -7,16 +8,16 @@
 
 namespace grid {
 
-class MonthGrid;
+class DayTable;
 class MonthGridCellAccessible;
 
 class MonthGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit MonthGridAccessible(MonthGrid *grid);
+    MonthGridAccessible(QWidget *widget, DayTable *table);
     ~MonthGridAccessible() override;
 
-    MonthGrid *grid() const;
+    DayTable *grid() const { return m_table; }
 
     // QAccessibleInterface: the seven header cells first, then the day cells row by row.
     int childCount() const override;
@@ -56,16 +57,17 @@ private:
     // accessibility cache hands out, until the grid goes.
     MonthGridCellAccessible *cellInterface(int row, int column) const;
 
+    DayTable *m_table;
     mutable std::array<QAccessible::Id, 7 * 7> m_cellIds{};
 };
 
-// Makes the month grid's interface the one a screen reader gets; once at start-up.
+// Makes this the interface a screen reader gets of every DayTable widget; once at start-up.
 void installMonthGridAccessibility();
 
 // Tells a screen reader that the selected day changed: the cell is selected, and focused when
 // the grid has the keyboard. With `monthChanged` the table's name (the month) changed too.
-void announceSelectedDay(MonthGrid &grid, bool monthChanged);
+void announceSelectedDay(DayTable &grid, bool monthChanged);
 // Tells a screen reader that the keyboard is on the selected day.
-void announceFocusedDay(MonthGrid &grid);
+void announceFocusedDay(DayTable &grid);
 
 } // namespace grid

@@ -8,6 +8,7 @@
 #include "find/findcontroller.h"
 #include "mainwindow.h"
 #include "safekeeping.h"
+#include "yearoverview/yearoverview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -237,6 +238,11 @@ void MainWindow::createGoMenu()
         if (item.separatorAfter)
             go->addSeparator();
     }
+    auto *overview = new yearoverview::YearOverview(m_calendar, *m_monthGrid, *this);
+    connect(addMenuAction(go, "yearOverviewAction", tr("&Year Overview"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y),
+                tr("The selected day's year at a glance, with how much was written")),
+        &QAction::triggered, overview, &yearoverview::YearOverview::open);
 }
 
 void MainWindow::followEditorFocus(QWidget *, QWidget *now)

@@ -162,6 +162,11 @@ void PageCanvas::drawRectOutline(double x1, double y1, double x2, double y2)
     m_y = y2;
 }
 
+void PageCanvas::fillRect(double x1, double y1, double x2, double y2, const QColor &colour)
+{
+    paintFill(x1, y1, x2, y2, colour);
+}
+
 bool needsSymbolStandIn(const QString &fontName, const QString &text)
 {
     static const bool installed = QFontDatabase::hasFamily(QStringLiteral("Wingdings"));
@@ -171,12 +176,13 @@ bool needsSymbolStandIn(const QString &fontName, const QString &text)
 // One drawing on the kept page, in device pixels.
 struct PrinterPageCanvas::Op
 {
-    enum class Kind { Text, Line, Rect, Dot };
+    enum class Kind { Text, Line, Rect, Dot, Fill };
     Kind kind;
     QPointF a;
     QPointF b;
     QString text;
     int font = -1;
+    QColor colour = {};
 };
 
 PrinterPageCanvas::PrinterPageCanvas(QPrinter &printer)
@@ -250,6 +256,12 @@ void PrinterPageCanvas::paintRect(double x1, double y1, double x2, double y2)
         QPointF(x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY()), {}, -1});
 }
 
+void PrinterPageCanvas::paintFill(double x1, double y1, double x2, double y2, const QColor &colour)
+{
+    m_ops.push_back({Op::Kind::Fill, QPointF(x1 * pixelsPerUnitX(), y1 * pixelsPerUnitY()),
+        QPointF(x2 * pixelsPerUnitX(), y2 * pixelsPerUnitY()), {}, -1, colour});
+}
+
 void PrinterPageCanvas::discardPage()
 {
     m_ops.clear();
@@ -296,6 +308,9 @@ platform::Outcome PrinterPageCanvas::finishPage()
             painter.setBrush(Qt::black);
             painter.drawEllipse(QRectF(op.a, op.b));
             painter.restore();
+            break;
+        case Op::Kind::Fill:
+            painter.fillRect(QRectF(op.a, op.b).normalized(), op.colour);
             break;
         }
     }

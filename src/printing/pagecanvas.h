@@ -5,6 +5,7 @@
 
 #include "platform/outcome.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -66,6 +67,8 @@ public:
     void drawLine(double x1, double y1, double x2, double y2);
     // The outline of the rectangle with the two corners.
     void drawRectOutline(double x1, double y1, double x2, double y2);
+    // The rectangle filled in a colour, without an outline; the cursor stays.
+    void fillRect(double x1, double y1, double x2, double y2, const QColor &colour);
 
     // Finishes the page and sends it to the device; fails, with the reason for the print
     // commands to show, when the device refuses it.
@@ -91,6 +94,7 @@ protected:
     virtual void paintText(double x, double y, const QString &text, bool endsLine) = 0;
     virtual void paintLine(double x1, double y1, double x2, double y2) = 0;
     virtual void paintRect(double x1, double y1, double x2, double y2) = 0;
+    virtual void paintFill(double x1, double y1, double x2, double y2, const QColor &colour) = 0;
     virtual void fontChanged() { }
 
     // The current font as a QFont, and its metrics on the metric device.
@@ -143,6 +147,7 @@ protected:
     void paintText(double x, double y, const QString &text, bool endsLine) override;
     void paintLine(double x1, double y1, double x2, double y2) override;
     void paintRect(double x1, double y1, double x2, double y2) override;
+    void paintFill(double x1, double y1, double x2, double y2, const QColor &colour) override;
     void fontChanged() override;
 
 private:

@@ -63,6 +63,18 @@ void RecordingPageCanvas::paintRect(double x1, double y1, double x2, double y2)
     m_ops.push_back(op);
 }
 
+void RecordingPageCanvas::paintFill(
+    double x1, double y1, double x2, double y2, const QColor &colour)
+{
+    Op op = make(Op::Kind::Fill);
+    op.x = x1;
+    op.y = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.colour = colour;
+    m_ops.push_back(op);
+}
+
 void RecordingPageCanvas::fontChanged()
 {
     m_ops.push_back(make(Op::Kind::FontChange));

@@ -27,15 +27,16 @@ public:
 
     struct Op
     {
-        enum class Kind { Text, Line, Rect, FontChange, Finished, Discarded };
+        enum class Kind { Text, Line, Rect, Fill, FontChange, Finished, Discarded };
         Kind kind = Kind::Text;
-        // Text: the top-left position of the text; Line and Rect: both corners.
+        // Text: the top-left position of the text; Line, Rect and Fill: both corners.
         double x = 0;
         double y = 0;
         double x2 = 0;
         double y2 = 0;
         QString text;
         bool endsLine = false;
+        QColor colour; // of a Fill
         // The font in force after the operation.
         Font font;
     };
@@ -67,6 +68,7 @@ protected:
     void paintText(double x, double y, const QString &text, bool endsLine) override;
     void paintLine(double x1, double y1, double x2, double y2) override;
     void paintRect(double x1, double y1, double x2, double y2) override;
+    void paintFill(double x1, double y1, double x2, double y2, const QColor &colour) override;
     void fontChanged() override;
 
 private:
