@@ -230,3 +230,41 @@ TEST(IdleLock, WritesTheRecoveryFileHidesTheNotesAndAsksThePassphraseAgain)
     opened->idleLock().setEnabled(false);
     opened->discardChanges();
 }
+
+TEST(OtherCopyPassphrase, ASaveOverACopyOfAnotherPassphraseAsksForItThenMerges)
+{
+    safekeepingtest::Fixture f;
+    const QByteArray ours = kPassphrase.toUtf8();
+    ASSERT_TRUE(
+        writeFile(f.dataFile, crypto::PassphraseKey::derive(ours, 10)->encrypt(f.fileBytes)));
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) { answer(dialog, kPassphrase); });
+    const auto opened = f.start();
+    f.read(*opened);
+    f.type("typed here");
+    // Elsewhere the diary got another passphrase and a note on another day.
+    notes::NoteTable theirs = f.notes();
+    theirs.setCell(9, 23, 2002, QStringLiteral("written elsewhere"));
+    ASSERT_TRUE(writeFile(f.dataFile,
+        crypto::PassphraseKey::derive("changed elsewhere", 10)
+            ->encrypt(notes::writeDataFile(theirs, QStringLiteral("milk"), std::nullopt))));
+
+    QString prompt;
+    ModalSeen merged;
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) {
+        answerNextMessageBox(QMessageBox::Ok); // the wrong one, told
+        whenModal<PassphraseDialog>([&](PassphraseDialog *again) {
+            answerNextMessageBox(QMessageBox::Ok, &merged); // what the merge took in
+            answer(again, QStringLiteral("changed elsewhere"));
+        });
+        answer(dialog, QStringLiteral("not this one either"), &prompt);
+    });
+    ASSERT_TRUE(opened->save());
+    EXPECT_TRUE(prompt.contains(QStringLiteral("another passphrase"))) << prompt.toStdString();
+    EXPECT_TRUE(merged.shown);
+    // Saved with this session's passphrase, both days in it.
+    const crypto::PassphraseKey::Opened saved
+        = crypto::PassphraseKey::open(readFile(f.dataFile), ours);
+    ASSERT_EQ(saved.refusal, crypto::Refusal::None);
+    EXPECT_TRUE(saved.plain.contains("typed here"));
+    EXPECT_TRUE(saved.plain.contains("written elsewhere"));
+}
