@@ -220,6 +220,11 @@ private:
     void backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today);
     // Takes the data file's plain bytes into the calendar.
     void takeIn(const QByteArray &plain);
+    // The plain text of a copy read from the disk, with the session's key or the other
+    // copy's; `lockedOut` set when neither opens it. Static: a read in the background passes
+    // the keys it took.
+    static platform::Outcome openCopy(const DiaryKey &key, const DiaryKey &otherCopyKey,
+        QByteArray &bytes, bool *lockedOut = nullptr);
 
     QString m_dataFile;
     Calendar &m_calendar;
