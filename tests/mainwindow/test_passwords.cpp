@@ -194,6 +194,25 @@ TEST_F(WindowPasswords, ADamagedFileIsToldAndKeptAndItsBackupOffered)
     EXPECT_EQ(readFile(path), damaged);
 }
 
+TEST_F(WindowPasswords, AnExportOfAnEncryptedDiarySaysOnceThatItIsNotEncrypted)
+{
+    const auto key = crypto::PassphraseKey::derive(kPassphrase.toUtf8(), 10);
+    writeDiary(key->encrypt(plainDiary()));
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) { answer(dialog, kPassphrase); });
+    start();
+    ModalSeen first;
+    ModalSeen second;
+    answerNextMessageBox(QMessageBox::Ok, &first);
+    answerNextMessageBox(QMessageBox::Cancel); // the export dialog, closed
+    action("exportAction")->trigger();
+    EXPECT_TRUE(first.text.contains(QStringLiteral("not"))) << first.text.toStdString();
+    EXPECT_TRUE(first.text.contains(QStringLiteral("plain text"))) << first.text.toStdString();
+    answerNextMessageBox(QMessageBox::Cancel, &second); // straight to the PDF's question
+    action("savePdfAction")->trigger();
+    EXPECT_TRUE(second.shown);
+    EXPECT_FALSE(second.text.contains(QStringLiteral("plain text"))) << second.text.toStdString();
+}
+
 TEST(IdleLock, WritesTheRecoveryFileHidesTheNotesAndAsksThePassphraseAgain)
 {
     using namespace std::chrono_literals;
