@@ -14,7 +14,7 @@ namespace {
 
 const QCommandLineOption &outputOption()
 {
-    static const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+    static const QCommandLineOption output({QStringLiteral("output"), QStringLiteral("o")},
         QCoreApplication::translate("cli", "write into OUT"), QStringLiteral("OUT"));
     return output;
 }
