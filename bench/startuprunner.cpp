@@ -2,7 +2,10 @@
 // with DENDRA_REPORT_FIRST_PAINT set, and takes the time from just before the process starts
 // to the first paint it reports, and its peak resident set size.
 //
-//   bench_startup_runner <runs> <data file> <program> <floor program>
+//   bench_startup_runner <runs> <data file> <program> <floor program> <paint goal> <RSS goal>
+//
+// The goals: the first paint at most <paint goal> times the floor's, the peak RSS at most
+// <RSS goal> MB over the floor's.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -102,10 +105,14 @@ std::string baseName(const std::string &path)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <runs> <data file> <program> <floor program>\n", argv[0]);
+    if (argc != 7) {
+        std::fprintf(stderr,
+            "usage: %s <runs> <data file> <program> <floor program> <paint goal> <RSS goal>\n",
+            argv[0]);
         return 2;
     }
+    const double paintGoal = std::atof(argv[5]);
+    const double rssGoal = std::atof(argv[6]);
     const int runs = std::max(1, std::atoi(argv[1]));
     const std::string dataFile = argv[2];
     const std::string programs[2] = {argv[3], argv[4]};
@@ -153,9 +160,9 @@ int main(int argc, char *argv[])
     }
     const double ratio = paint[0] / paint[1];
     const double extra = rss[0] - rss[1];
-    std::printf("first paint: %.2f x the floor's (goal at most 1.25 x): %s\n", ratio,
-        ratio <= 1.25 ? "met" : "MISSED");
-    std::printf("peak RSS: %+.1f MB over the floor's (goal at most +15 MB): %s\n", extra,
-        extra <= 15 ? "met" : "MISSED");
+    std::printf("first paint: %.2f x the floor's (goal at most %.2f x): %s\n", ratio, paintGoal,
+        ratio <= paintGoal ? "met" : "MISSED");
+    std::printf("peak RSS: %+.1f MB over the floor's (goal at most %+.0f MB): %s\n", extra, rssGoal,
+        extra <= rssGoal ? "met" : "MISSED");
     return 0;
 }

@@ -1396,6 +1396,21 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>modules</name>
+    <message>
+        <source>Dendra Calendar</source>
+        <translation>Dendra Calendar</translation>
+    </message>
+    <message>
+        <source>This command is not available: %1 could not be loaded (%2).</source>
+        <translation>Dieser Befehl ist nicht verfügbar: %1 konnte nicht geladen werden (%2).</translation>
+    </message>
+    <message>
+        <source>it offers no such command</source>
+        <translation>es bietet keinen solchen Befehl</translation>
+    </message>
+</context>
+<context>
     <name>notes</name>
     <message>
         <source>the file holds NUL bytes, so it is no text file</source>

@@ -7,6 +7,7 @@
 #include "platform/programicon.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 
@@ -48,7 +49,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     grid::installMonthGridAccessibility();
     app::installTranslations(app);
-    QApplication::setWindowIcon(platform::programIcon());
+    // Before the first frame only the rendering that the title bar shows; the icon's other sizes
+    // are decoded once the window is up.
+    QApplication::setWindowIcon(platform::programIcon(qRound(
+        QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize) * app.devicePixelRatio())));
     // Wayland matches the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dendra.calendar"));
 
@@ -57,6 +61,8 @@ int main(int argc, char *argv[])
     MainWindow window(arguments, app::firstDayOfWeekOnScreen(QLocale()));
     if (window.declinedToOpen())
         return 0;
+    QObject::connect(&window, &MainWindow::firstPainted, &app,
+        [] { QApplication::setWindowIcon(platform::programIcon()); });
     window.show();
     if (const QString grabPath = qEnvironmentVariable("DENDRA_CALENDAR_GRAB_AND_QUIT");
         !grabPath.isEmpty())

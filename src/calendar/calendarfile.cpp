@@ -57,26 +57,26 @@ CalendarFile::CalendarFile(const QString &dataFile, Calendar &calendar, const Fi
 
 platform::Outcome CalendarFile::load()
 {
-    const notes::LoadResult file = notes::loadDataFile(m_dataFile);
+    if (std::optional<platform::Outcome> sealed = loadIfEncrypted())
+        return *sealed;
+    // Read and hashed piece by piece: the file's bytes are never whole in memory beside the
+    // notes made from them.
+    notes::NoteTable read;
+    recovery::ContentHash hash;
+    const notes::StreamedLoad file = notes::readDataFileAt(
+        m_dataFile, read, [&hash](QByteArrayView piece) { hash.add(piece); });
     m_loadedStamp = stampOf(m_dataFile);
-    if (file.status == notes::LoadStatus::Unreadable) {
+    if (file.result.status == notes::LoadStatus::Unreadable) {
         // The notes in it must not be replaced by an empty calendar without the user knowing.
         m_askBeforeReplacing = true;
-        m_unreadableReason = file.error;
-        return platform::Outcome::failed(file.error);
+        m_unreadableReason = file.result.error;
+        return platform::Outcome::failed(file.result.error);
     }
-    if (file.status != notes::LoadStatus::Loaded)
+    if (file.result.status != notes::LoadStatus::Loaded)
         return platform::Outcome::done();
-    m_loadedBytes = file.bytes;
-    if (crypto::looksEncrypted(file.bytes)) {
-        // Not one note of it is known until its passphrase opens it: nothing replaces it.
-        m_sealedBytes = file.bytes;
-        m_askBeforeReplacing = true;
-        m_unreadableReason
-            = QCoreApplication::translate("calendar", "the file is encrypted with a passphrase");
-        return platform::Outcome::failed(m_unreadableReason);
-    }
-    takeIn(file.bytes);
+    m_loadedHash = LoadedHash{file.size, hash.value()};
+    m_calendar.reload(std::move(read), file.header.toDo.value_or(QString()), false);
+    m_calendar.restoreGeometry(file.header.geometry);
     return platform::Outcome::done();
 }
 
@@ -91,7 +91,11 @@ void CalendarFile::takeIn(const QByteArray &plain)
 void CalendarFile::rememberAsRead()
 {
     remember(m_calendar.notes(), m_calendar.toDo(), m_loadedStamp, m_calendar.geometry());
-    hashInBackground(std::exchange(m_loadedBytes, {}));
+    // The hash is of the file as it was read, which its stamp, taken after the read, may not
+    // show when the file changed between them: then its size differs or the next check reads it.
+    if (m_loadedHash && m_stamp.exists && !m_stamp.hash && m_loadedHash->size == m_stamp.size)
+        m_stamp.hash = m_loadedHash->hash;
+    m_loadedHash.reset();
 }
 
 void CalendarFile::watch()
@@ -144,24 +148,6 @@ void CalendarFile::remember(const notes::NoteTable &notes, const QString &toDo,
     m_remembered = true;
     m_changedElsewhere = false;
     watch();
-}
-
-void CalendarFile::hashInBackground(QByteArray bytes)
-{
-    const FileStamp stamp = m_stamp;
-    if (!stamp.exists || stamp.hash || bytes.size() != stamp.size)
-        return;
-    m_background.start([this, bytes = std::move(bytes), stamp] {
-        const size_t hash = contentHash(bytes);
-        QMetaObject::invokeMethod(
-            this,
-            [this, stamp, hash] {
-                // Only for the file as it was read: a Save or a read since has its own stamp.
-                if (!m_stamp.hash && m_stamp.sameAs(stamp))
-                    m_stamp.hash = hash;
-            },
-            Qt::QueuedConnection);
-    });
 }
 
 void CalendarFile::changed()

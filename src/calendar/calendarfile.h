@@ -134,10 +134,6 @@ public:
     void remember(const notes::NoteTable &notes, const QString &toDo,
         const recovery::FileStamp &stamp,
         const std::optional<notes::WindowGeometry> &geometry = std::nullopt);
-    // The hash of the bytes just read, for a stamp taken without it, computed on a thread of
-    // its own so that start-up does not wait for it. Until it is there, a file touched but not
-    // changed counts as changed.
-    void hashInBackground(QByteArray bytes);
 
     bool hasUnsavedChanges() const { return m_unsaved; }
     // No at closing: the changes are given up, the recovery file removed.
@@ -220,6 +216,9 @@ private:
     void backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today);
     // Takes the data file's plain bytes into the calendar.
     void takeIn(const QByteArray &plain);
+    // load() of an encrypted data file: read whole, kept for unlock(), the calendar left
+    // empty. None when the file is no age file.
+    std::optional<platform::Outcome> loadIfEncrypted();
     // The plain text of a copy read from the disk, with the session's key or the other
     // copy's; `lockedOut` set when neither opens it. Static: a read in the background passes
     // the keys it took.
@@ -237,7 +236,13 @@ private:
     recovery::FileStamp m_stamp;
     // The file as load() found it, until rememberAsRead() takes it.
     recovery::FileStamp m_loadedStamp;
-    QByteArray m_loadedBytes;
+    // The size and hash of the bytes load() read, until rememberAsRead() takes them.
+    struct LoadedHash
+    {
+        qint64 size = 0;
+        size_t hash = 0;
+    };
+    std::optional<LoadedHash> m_loadedHash;
     // The data file as load() found it, encrypted, until unlock() opens it.
     QByteArray m_sealedBytes;
     DiaryKey m_key;

@@ -5,7 +5,37 @@
 #include "recovery/folders.h"
 #include "recovery/recoveryfile.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
 namespace calendar {
+
+std::optional<platform::Outcome> CalendarFile::loadIfEncrypted()
+{
+    // A look at its first bytes: a plain file is read piece by piece by load().
+    if (!QFileInfo(m_dataFile).isFile())
+        return std::nullopt;
+    {
+        QFile file(m_dataFile);
+        if (!file.open(QIODevice::ReadOnly) || !crypto::looksEncrypted(file.read(32)))
+            return std::nullopt;
+    }
+    QByteArray bytes;
+    const QString error = recovery::readFileBytes(m_dataFile, bytes);
+    m_loadedStamp = recovery::stampOf(m_dataFile);
+    // Not one note of it is known until its passphrase opens it: nothing replaces it.
+    m_askBeforeReplacing = true;
+    if (!error.isEmpty()) {
+        m_unreadableReason = error;
+        return platform::Outcome::failed(error);
+    }
+    m_loadedHash = LoadedHash{bytes.size(), recovery::contentHash(bytes)};
+    m_sealedBytes = std::move(bytes);
+    m_unreadableReason
+        = QCoreApplication::translate("calendar", "the file is encrypted with a passphrase");
+    return platform::Outcome::failed(m_unreadableReason);
+}
 
 crypto::Refusal CalendarFile::unlock(QByteArrayView passphrase)
 {

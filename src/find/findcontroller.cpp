@@ -29,21 +29,27 @@ void selectMatch(QTextEdit &editor, const LineMatch &match)
 FindController::FindController(const calendar::Calendar &calendar, grid::MonthGrid &grid,
     QTextEdit &dayEditor, QTextEdit &toDoEditor, QMainWindow &window)
     : QObject(&window)
+    , m_calendar(calendar)
     , m_grid(grid)
     , m_dayEditor(dayEditor)
     , m_toDoEditor(toDoEditor)
     , m_window(window)
 {
     setObjectName(QStringLiteral("findController"));
-    m_pane = new FindPane(calendar, grid);
+}
+
+void FindController::makePane()
+{
+    // Made when first opened: a hidden pane is no part of the window's first frame.
+    m_pane = new FindPane(m_calendar, m_grid);
     // A dock under the central widget: the panes above keep their places and give up height.
-    m_dock = new QDockWidget(&window);
+    m_dock = new QDockWidget(&m_window);
     m_dock->setObjectName(QStringLiteral("findDock"));
     m_dock->setWindowTitle(tr("Find"));
     m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_dock->setTitleBarWidget(new QWidget(m_dock));
     m_dock->setWidget(m_pane);
-    window.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    m_window.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_dock->hide();
 
     connect(m_pane, &FindPane::dayChosen, this, &FindController::showMatch);
@@ -54,6 +60,8 @@ FindController::FindController(const calendar::Calendar &calendar, grid::MonthGr
 
 void FindController::openPane()
 {
+    if (!m_pane)
+        makePane();
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !m_dock->isAncestorOf(focus))
         m_focusBeforePane = focus;
@@ -79,6 +87,8 @@ void FindController::openPane()
 
 void FindController::closePane()
 {
+    if (!m_dock)
+        return;
     m_dock->hide();
     if (m_grownBy > 0 && !(m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         m_window.layout()->activate(); // the least height without the pane, for a low window
@@ -90,14 +100,17 @@ void FindController::closePane()
         m_focusBeforePane->setFocus(Qt::OtherFocusReason);
 }
 
+// Before the pane was first opened its field is empty, and nothing is found.
 void FindController::findNext()
 {
-    m_pane->findNext();
+    if (m_pane)
+        m_pane->findNext();
 }
 
 void FindController::findPrevious()
 {
-    m_pane->findPrevious();
+    if (m_pane)
+        m_pane->findPrevious();
 }
 
 void FindController::showMatch(QDate day, const LineMatch &match)

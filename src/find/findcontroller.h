@@ -30,12 +30,12 @@ class FindController : public QObject
 {
     Q_OBJECT
 public:
-    // Searches the calendar's notes and To Do list from the grid's selected day; adds the pane,
-    // hidden, to `window`. The match goes into the day editor once the grid shows its day.
+    // Searches the calendar's notes and To Do list from the grid's selected day, in a pane that
+    // it adds to `window` when first opened. The match goes into the day editor once the grid
+    // shows its day.
     FindController(const calendar::Calendar &calendar, grid::MonthGrid &grid, QTextEdit &dayEditor,
         QTextEdit &toDoEditor, QMainWindow &window);
 
-    FindPane *pane() const { return m_pane; }
     // The height the open pane added to the window, which the window's stored size leaves out.
     int heightAddedByPane() const { return m_grownBy; }
 
@@ -50,8 +50,10 @@ public slots:
     void findPrevious();
 
 private:
+    void makePane();
     void showMatch(QDate day, const LineMatch &match);
 
+    const calendar::Calendar &m_calendar;
     grid::MonthGrid &m_grid;
     QTextEdit &m_dayEditor;
     QTextEdit &m_toDoEditor;

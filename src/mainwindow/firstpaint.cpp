@@ -1,4 +1,4 @@
-// The first-paint report: a one-shot event filter on the window.
+// The first paint: a one-shot event filter on the window.
 #include "firstpaint.h"
 
 #include <QEvent>
@@ -8,43 +8,35 @@
 #include <cstdio>
 
 namespace mainwindow {
-namespace {
 
-class FirstPaintReporter : public QObject
+FirstPaint::FirstPaint(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_report(qEnvironmentVariableIsSet("DENDRA_REPORT_FIRST_PAINT"))
 {
-public:
-    using QObject::QObject;
+    window->installEventFilter(this);
+}
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // Queued, so that it runs once this paint has been drawn and flushed to the screen.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                    std::printf("first-paint %lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                    std::fflush(stdout);
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
+bool FirstPaint::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        m_window->removeEventFilter(this);
+        // Queued, so that it runs once this paint has been drawn and flushed to the screen.
+        QMetaObject::invokeMethod(this, &FirstPaint::reached, Qt::QueuedConnection);
     }
+    return QObject::eventFilter(watched, event);
+}
 
-private:
-    bool m_seen = false;
-};
-
-} // namespace
-
-void reportFirstPaintIfAsked(QWidget *window)
+void FirstPaint::reached()
 {
-    if (qEnvironmentVariableIsSet("DENDRA_REPORT_FIRST_PAINT"))
-        window->installEventFilter(new FirstPaintReporter(window));
+    if (m_report) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first-paint %lld\n",
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+    }
+    emit painted();
 }
 
 } // namespace mainwindow

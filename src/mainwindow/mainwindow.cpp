@@ -14,7 +14,6 @@
 #include "platform/clock.h"
 #include "platform/showndates.h"
 #include "platform/twips.h"
-#include "printing/printcommands.h"
 #include "safekeeping.h"
 #include "undo/notechangecommand.h"
 
@@ -165,7 +164,8 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
     m_safeKeeping->fileRead();
-    mainwindow::reportFirstPaintIfAsked(this);
+    connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this,
+        &MainWindow::firstPainted);
 }
 
 MainWindow::~MainWindow()
@@ -250,13 +250,15 @@ void MainWindow::refreshSelectedDay()
 void MainWindow::print()
 {
     m_safeKeeping->passwords().tellResultNotEncrypted();
-    m_printCommands.showPrintDialog(this, selectedDate(), m_calendar.notes());
+    if (modules::PrintingFeature *printing = m_printing.get(this))
+        printing->showPrintDialog(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::saveMonthAsPdf()
 {
     m_safeKeeping->passwords().tellResultNotEncrypted();
-    m_printCommands.saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
+    if (modules::PrintingFeature *printing = m_printing.get(this))
+        printing->saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::layOutPanes()

@@ -4,9 +4,10 @@
 
 #include "calendar/calendar.h"
 #include "calendar/calendarfile.h"
-#include "exchange/exchangecommands.h"
+#include "modules/exchangefeature.h"
+#include "modules/featuremodule.h"
+#include "modules/printingfeature.h"
 #include "notes/datafile.h"
-#include "printing/printcommands.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -68,6 +69,10 @@ public:
     // The data file is open in another copy of the program and the user chose not to open it
     // here: the program ends without touching anything.
     bool declinedToOpen() const { return m_declinedToOpen; }
+
+signals:
+    // Once, when the window's first frame is on the screen: what it does not show can follow.
+    void firstPainted();
 
 public slots:
     // The title, the headings, the annual-event items and the day editor for the selected day.
@@ -154,10 +159,10 @@ private:
     // is and marks the notes saved at its index.
     QUndoStack *m_undoStack = nullptr;
     int m_undoIndex = 0; // the stack's index before its last move
-    // The printer chosen in the print dialog, kept while the program runs.
-    printing::PrintCommands m_printCommands;
-    // The last export choice and folder, kept while the program runs.
-    exchange::ExchangeSession m_exchangeSession;
+    // Printing and Export/Import, loaded at their first command; each keeps its choices (the
+    // printer, the last export choice and folder) while the program runs.
+    modules::LazyFeature<modules::PrintingFeature> m_printing{QStringLiteral("printing")};
+    modules::LazyFeature<modules::ExchangeFeature> m_exchange{QStringLiteral("exchange")};
     // The file service's questions and messages, the ends by signal.
     std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
     bool m_declinedToOpen = false;

@@ -1,5 +1,4 @@
 // MainWindow: the Calendar menu's Export and Import, over the calendar document.
-#include "exchange/exchangecommands.h"
 #include "mainwindow.h"
 #include "recovery/folders.h"
 #include "safekeeping.h"
@@ -10,7 +9,7 @@
 namespace {
 
 // Kept beside the recovery files, under the hash of the data file's full path.
-exchange::DiaryIdentity identityOf(const QString &dataFile)
+modules::DiaryKey diaryKeyOf(const QString &dataFile)
 {
     return {recovery::stateFolder(), recovery::pathHash(dataFile, 16)};
 }
@@ -20,19 +19,20 @@ exchange::DiaryIdentity identityOf(const QString &dataFile)
 void MainWindow::exportNotes()
 {
     m_safeKeeping->passwords().tellResultNotEncrypted();
-    exchange::runExport(this, m_calendar.notes(), m_calendar.toDo(), selectedDate(),
-        identityOf(dataFilePath()), m_exchangeSession);
+    if (modules::ExchangeFeature *exchange = m_exchange.get(this))
+        exchange->runExport(this, m_calendar.notes(), m_calendar.toDo(), selectedDate(),
+            diaryKeyOf(dataFilePath()));
 }
 
 void MainWindow::importNotes()
 {
-    exchange::runImport(this, m_calendar.notes(), m_calendar.toDo(), identityOf(dataFilePath()),
-        m_exchangeSession, [this](const exchange::ImportPlan &plan, const QString &path) {
+    modules::ExchangeFeature *exchange = m_exchange.get(this);
+    if (!exchange)
+        return;
+    exchange->runImport(this, m_calendar.notes(), m_calendar.toDo(), diaryKeyOf(dataFilePath()),
+        [this](const modules::ImportChange &change, const QString &path) {
             // One command for the whole import: Ctrl+Z takes back its notes and its To Do items.
-            pushNoteChange(
-                undo::recordChange(m_calendar, undo::importCommandText(QFileInfo(path).fileName()),
-                    [&plan](notes::NoteTable &table, QString &toDoText) {
-                        exchange::applyImport(plan, table, toDoText);
-                    }));
+            pushNoteChange(undo::recordChange(
+                m_calendar, undo::importCommandText(QFileInfo(path).fileName()), change));
         });
 }

@@ -92,6 +92,22 @@ struct LoadResult
 // bytes (no text file) are Unreadable.
 LoadResult loadDataFile(const QString &path);
 
+// How much of the file readDataFileAt reads at a time.
+inline constexpr qsizetype kReadPiece = 1 << 20;
+
+struct StreamedLoad
+{
+    LoadResult result; // without the bytes
+    DataFileHeader header; // when Loaded
+    qint64 size = 0; // the bytes read
+};
+
+// Reads the file at path into `notes` (passed empty) as loadDataFile and readDataFile would,
+// but piece by piece (of kReadPiece bytes), so that its bytes are never whole in memory; each
+// piece also goes to `eachPiece`, when given, in order. Unless Loaded, `notes` means nothing.
+StreamedLoad readDataFileAt(const QString &path, NoteTable &notes,
+    const std::function<void(QByteArrayView)> &eachPiece = {});
+
 // The data file path: the argument text when not empty, else the default place.
 // The argument text is the arguments after the program's name joined by single blanks,
 // with surrounding double quotes removed.

@@ -1,5 +1,6 @@
 // The data file on disk: where it lives and reading it whole.
 #include "datafile.h"
+#include "datafilereader.h"
 #include "datafilesystem.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,11 @@ namespace notes {
 
 namespace {
 
+QString nulBytesError()
+{
+    return QCoreApplication::translate("notes", "the file holds NUL bytes, so it is no text file");
+}
+
 // The bytes read as a data file, unless they hold a NUL byte. An encrypted one (an age file,
 // binary by nature) is for the file service to open.
 LoadResult withoutNul(QByteArray bytes)
@@ -26,8 +32,7 @@ LoadResult withoutNul(QByteArray bytes)
     if (bytes.contains('\0') && !bytes.startsWith("age-encryption.org/")) {
         // Replacing such a file with what little text it yields would destroy it.
         result.status = LoadStatus::Unreadable;
-        result.error = QCoreApplication::translate(
-            "notes", "the file holds NUL bytes, so it is no text file");
+        result.error = nulBytesError();
         return result;
     }
     result.status = LoadStatus::Loaded;
@@ -38,8 +43,6 @@ LoadResult withoutNul(QByteArray bytes)
 } // namespace
 
 #ifdef Q_OS_UNIX
-
-namespace { } // namespace
 
 namespace {
 
@@ -66,14 +69,13 @@ QString brokenLink(const QByteArray &path)
     }
 }
 
-} // namespace
-
-LoadResult loadDataFile(const QString &path)
+// The file at path opened for reading, when it is a regular file, for the caller to close;
+// else -1, and `result` says why (Missing or Unreadable).
+int openDataFile(const QString &path, LoadResult &result)
 {
-    LoadResult result;
     // Without O_NONBLOCK, opening a FIFO waits for a writer, forever. Nothing is read before the
     // file is known to be a regular one: a device such as /dev/zero never ends.
-    const FileDescriptor fd(
+    FileDescriptor fd(
         ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
         const int error = errno;
@@ -81,22 +83,33 @@ LoadResult loadDataFile(const QString &path)
         // A file where a folder of the path should be is one more missing folder: the save
         // names the reason, as for a folder it cannot create.
         if ((error == ENOENT && link.isEmpty()) || error == ENOTDIR)
-            return result; // Missing
+            return -1; // Missing
         // A path the system refuses, such as one too long, is no empty calendar to show.
         result.status = LoadStatus::Unreadable;
         result.error = qt_error_string(error) + link;
-        return result;
+        return -1;
     }
     result.status = LoadStatus::Unreadable;
     struct stat st = {};
     if (::fstat(fd.get(), &st) != 0) {
         result.error = qt_error_string(errno);
-        return result;
+        return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         result.error = notAFile(st.st_mode);
-        return result;
+        return -1;
     }
+    return fd.release();
+}
+
+} // namespace
+
+LoadResult loadDataFile(const QString &path)
+{
+    LoadResult result;
+    const FileDescriptor fd(openDataFile(path, result));
+    if (fd.get() < 0)
+        return result;
     QFile file;
     if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         result.error = file.errorString();
@@ -108,6 +121,44 @@ LoadResult loadDataFile(const QString &path)
         return result;
     }
     return withoutNul(std::move(bytes));
+}
+
+StreamedLoad readDataFileAt(
+    const QString &path, NoteTable &notes, const std::function<void(QByteArrayView)> &eachPiece)
+{
+    StreamedLoad load;
+    const FileDescriptor fd(openDataFile(path, load.result));
+    if (fd.get() < 0)
+        return load;
+    QFile file;
+    if (!file.open(
+            fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        load.result.error = file.errorString();
+        return load;
+    }
+    DataFileReader reader(notes);
+    QByteArray buffer(kReadPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            load.result.error = file.errorString();
+            return load;
+        }
+        if (n == 0)
+            break;
+        const QByteArrayView piece(buffer.constData(), n);
+        if (piece.contains('\0')) {
+            load.result.error = nulBytesError();
+            return load;
+        }
+        reader.add(piece);
+        if (eachPiece)
+            eachPiece(piece);
+        load.size += n;
+    }
+    load.header = reader.finish();
+    load.result.status = LoadStatus::Loaded;
+    return load;
 }
 
 #else
@@ -135,6 +186,22 @@ LoadResult loadDataFile(const QString &path)
         return result;
     }
     return withoutNul(std::move(bytes));
+}
+
+// Elsewhere the file is read whole and then split.
+StreamedLoad readDataFileAt(
+    const QString &path, NoteTable &notes, const std::function<void(QByteArrayView)> &eachPiece)
+{
+    StreamedLoad load;
+    load.result = loadDataFile(path);
+    if (load.result.status != LoadStatus::Loaded)
+        return load;
+    const QByteArray bytes = std::exchange(load.result.bytes, {});
+    load.header = readDataFile(bytes, notes);
+    if (eachPiece)
+        eachPiece(bytes);
+    load.size = bytes.size();
+    return load;
 }
 
 #endif

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <utility>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -42,6 +44,8 @@ public:
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int get() const { return m_fd; }
+    // The descriptor, no longer closed here.
+    int release() { return std::exchange(m_fd, -1); }
     // Closes it now, for the caller to see the error of the close; false with errno set.
     bool close()
     {

@@ -10,4 +10,11 @@ inline constexpr int kProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QIcon programIcon();
 
+// The icon with one rendering only, of the size we ship nearest at or above `pixels`: the one
+// a window shows first, in its title bar, while the others are still to be decoded.
+QIcon programIcon(int pixels);
+
+// The size of that rendering: the smallest at or above `pixels`, else the largest.
+int programIconSizeFor(int pixels);
+
 } // namespace platform

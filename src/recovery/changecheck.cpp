@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -12,11 +13,44 @@
 
 namespace recovery {
 
-size_t contentHash(QByteArrayView bytes)
+namespace {
+
+// The hash goes over the file in blocks of the size the data file is read in, each block's
+// hash the seed of the next, so that a file read piece by piece is hashed without a copy.
+constexpr qsizetype kBlock = notes::kReadPiece;
+
+} // namespace
+
+void ContentHash::add(QByteArrayView piece)
 {
     // Qt's own hash runs at memory speed; a cryptographic one would take a tenth of a second
     // for a large diary at every load and at every Save that finds the file touched.
-    return qHash(bytes, size_t(0x5eed));
+    if (!m_block.isEmpty()) {
+        const qsizetype fill = std::min(piece.size(), kBlock - m_block.size());
+        m_block += piece.first(fill);
+        piece = piece.sliced(fill);
+        if (m_block.size() < kBlock)
+            return;
+        m_hash = qHash(QByteArrayView(m_block), m_hash);
+        m_block.clear();
+    }
+    while (piece.size() >= kBlock) {
+        m_hash = qHash(piece.first(kBlock), m_hash);
+        piece = piece.sliced(kBlock);
+    }
+    m_block = piece.toByteArray();
+}
+
+size_t ContentHash::value() const
+{
+    return qHash(QByteArrayView(m_block), m_hash);
+}
+
+size_t contentHash(QByteArrayView bytes)
+{
+    ContentHash hash;
+    hash.add(bytes);
+    return hash.value();
 }
 
 FileStamp stampOf(const QString &path)

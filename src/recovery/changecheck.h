@@ -38,6 +38,19 @@ struct FileStamp
 
 size_t contentHash(QByteArrayView bytes);
 
+// contentHash taken piece by piece, as a file is read: the same value as of the whole bytes,
+// however they were cut.
+class ContentHash
+{
+public:
+    void add(QByteArrayView piece);
+    size_t value() const;
+
+private:
+    size_t m_hash = 0x5eed;
+    QByteArray m_block; // the start of a block not yet whole
+};
+
 // The stamp of the file at path, whose bytes were just read or written.
 FileStamp stampOf(const QString &path, QByteArrayView bytes);
 // The stamp of the file at path without its hash.

@@ -124,10 +124,12 @@ YearOverviewWindow::YearOverviewWindow(const calendar::Calendar &calendar,
     }
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(print, &QPushButton::clicked, this, [this] {
-        m_printing.printYear(this, m_calendar.notes(), m_selected.year(), m_daysWritten);
+        if (modules::PrintingFeature *printing = m_printing.get(this))
+            printing->printYear(this, m_calendar.notes(), m_selected.year(), m_daysWritten);
     });
     connect(pdf, &QPushButton::clicked, this, [this] {
-        m_printing.saveYearAsPdf(this, m_calendar.notes(), m_selected.year(), m_daysWritten);
+        if (modules::PrintingFeature *printing = m_printing.get(this))
+            printing->saveYearAsPdf(this, m_calendar.notes(), m_selected.year(), m_daysWritten);
     });
 
     auto *layout = new QVBoxLayout(this);

@@ -2,9 +2,10 @@
 // year and of the whole diary; keys and mouse choose a day, Enter hands it to the main window.
 #pragma once
 
+#include "modules/featuremodule.h"
+#include "modules/printingfeature.h"
 #include "statistics/diarycounts.h"
 #include "statistics/figuresjob.h"
-#include "yearprinting.h"
 
 #include <QDate>
 #include <QDialog>
@@ -38,7 +39,7 @@ public:
     SmallMonth *month(int month) const { return m_months[std::size_t(month - 1)]; }
     bool countsRepeatedText() const;
     // The days written in each month of the year shown, as the year's figures count them.
-    const printing::MonthlyDays &daysWrittenByMonth() const { return m_daysWritten; }
+    const modules::MonthlyDays &daysWrittenByMonth() const { return m_daysWritten; }
 
 public slots:
     // Selects a day (kept within the range), showing its year.
@@ -73,8 +74,8 @@ private:
     std::array<SmallMonth *, 12> m_months{};
     std::array<QWidget *, 12> m_boxes{}; // each month under its name
     std::array<std::array<int, 31>, 12> m_words{};
-    printing::MonthlyDays m_daysWritten{};
-    YearPrinting m_printing;
+    modules::MonthlyDays m_daysWritten{};
+    modules::LazyFeature<modules::PrintingFeature> m_printing{QStringLiteral("printing")};
     QGridLayout *m_monthGrid = nullptr;
     int m_columns = 0;
     QLabel *m_yearTitle = nullptr;

@@ -1,4 +1,5 @@
-// The program icon: every rendering loads from the resource at its own size.
+// The program icon: every rendering loads from the resource at its own size, and the first
+// one alone.
 #include "platform/programicon.h"
 
 #include <QPixmap>
@@ -21,6 +22,21 @@ TEST(ProgramIcon, EverySizeLoadsFromTheResource)
         EXPECT_EQ(pixmap.toImage().pixelColor(size / 2, size / 2).alpha(), 255);
     }
     EXPECT_EQ(available.size(), qsizetype(std::size(platform::kProgramIconSizes)));
+}
+
+TEST(ProgramIcon, TheFirstRenderingAloneIsTheNearestSizeAtOrAbove)
+{
+    const struct
+    {
+        int pixels, size;
+    } cases[] = {{0, 16}, {16, 16}, {17, 22}, {32, 32}, {33, 48}, {256, 256}, {300, 256}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pixels);
+        EXPECT_EQ(platform::programIconSizeFor(c.pixels), c.size);
+        const QIcon icon = platform::programIcon(c.pixels);
+        EXPECT_EQ(icon.availableSizes(), QList<QSize>({QSize(c.size, c.size)}));
+        EXPECT_FALSE(icon.pixmap(c.size).isNull());
+    }
 }
 
 } // namespace

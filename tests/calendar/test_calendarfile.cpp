@@ -151,10 +151,9 @@ TEST(CalendarFile, TheWatchSeesAFileReplacedElsewhereTimeAfterTime)
     EXPECT_FALSE(seen.wait(300));
 }
 
-TEST(CalendarFile, TheHashOfTheFileAsReadComesLaterAndTellsATouchFromAChange)
+TEST(CalendarFile, TheHashOfTheFileAsReadTellsATouchFromAChange)
 {
     FileFixture f;
-    const QByteArray bytes = readFile(f.dataFile);
     QSignalSpy seen(f.file.get(), &calendar::CalendarFile::changedOnDisk);
     const auto touch = [&](int seconds) {
         QFile file(f.dataFile);
@@ -168,11 +167,10 @@ TEST(CalendarFile, TheHashOfTheFileAsReadComesLaterAndTellsATouchFromAChange)
     f.file->checkNow();
     EXPECT_EQ(seen.count(), 1);
 
-    // With the hash worked out in the background, the next touch is seen for what it is.
-    f.file->remember(f.state.notes, f.state.toDo, recovery::stampOf(f.dataFile));
-    f.file->hashInBackground(bytes);
-    f.file->waitForWrites();
-    QCoreApplication::processEvents();
+    // Loaded, the file comes with the hash of its bytes as read: the next touch is seen for what
+    // it is.
+    ASSERT_TRUE(f.file->load().ok());
+    f.file->rememberAsRead();
     ASSERT_TRUE(touch(120));
     f.file->checkNow();
     EXPECT_EQ(seen.count(), 1);

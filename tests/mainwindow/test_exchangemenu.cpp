@@ -2,13 +2,13 @@
 // export of what the window holds, the import into the note table and both editors as one
 // command to undo, and the export choice that the window keeps from one export to the next.
 #include "editor/bulletedtextedit.h"
-#include "exchange/exportdialog.h"
 #include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "support/modaldriver.h"
 #include "support/windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
 using testing_support::onNextModal;
 
 namespace {
@@ -65,12 +66,12 @@ protected:
         return child<editor::BulletedTextEdit>(name);
     }
 
-    // Runs Export with the dialog's choice changed by `pick`, into `path`.
-    void exportTo(const QString &path, const std::function<void(exchange::ExportDialog *)> &pick)
+    // Runs Export with the dialog's choice changed by `pick`, into `path`. The dialog comes from
+    // the exchange module, so it is known by its name and its controls.
+    void exportTo(const QString &path, const std::function<void(QWidget *)> &pick)
     {
-        onNextModal([&](QWidget *modal) {
-            auto *dialog = qobject_cast<exchange::ExportDialog *>(modal);
-            ASSERT_TRUE(dialog);
+        onNextModal([&](QWidget *dialog) {
+            ASSERT_EQ(dialog->objectName(), u"exportDialog");
             pick(dialog);
             dialog->findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
         });
@@ -106,6 +107,17 @@ protected:
         child<QAction>("importAction")->trigger();
     }
 
+    // The names of the dialog's options that are checked: its choice.
+    static QStringList checkedOptions(QWidget *dialog)
+    {
+        QStringList names;
+        for (auto *option : dialog->findChildren<QAbstractButton *>())
+            if (option->isChecked())
+                names.append(option->objectName());
+        names.sort();
+        return names;
+    }
+
     QString readAll(const QString &path)
     {
         return QString::fromUtf8(testing_support::readFile(path));
@@ -131,8 +143,9 @@ TEST_F(ExchangeMenu, ExportWritesWhatTheWindowHoldsAndKeepsTheChoice)
     editor("todoEditor")->setStoredText(QStringLiteral("Buy milk"));
 
     const QString markdown = dir.filePath(QStringLiteral("month.md"));
-    exportTo(markdown, [](exchange::ExportDialog *dialog) {
-        EXPECT_EQ(dialog->choice(), exchange::ExportChoice{});
+    exportTo(markdown, [](QWidget *dialog) {
+        EXPECT_EQ(checkedOptions(dialog),
+            QStringList({u"allDaysRange"_s, u"iCalendarFormat"_s, u"includeToDo"_s}));
         dialog->findChild<QRadioButton *>(QStringLiteral("markdownFormat"))->click();
         dialog->findChild<QRadioButton *>(QStringLiteral("monthRange"))->click();
     });
@@ -141,10 +154,9 @@ TEST_F(ExchangeMenu, ExportWritesWhatTheWindowHoldsAndKeepsTheChoice)
         u"## Sunday, September 22, 2002\n\n- Lunch with Anna\n");
 
     const QString ics = dir.filePath(QStringLiteral("all.ics"));
-    exportTo(ics, [](exchange::ExportDialog *dialog) {
-        const exchange::ExportChoice kept{
-            exchange::ExportFormat::Markdown, exchange::RangeKind::Month, true};
-        EXPECT_EQ(dialog->choice(), kept);
+    exportTo(ics, [](QWidget *dialog) {
+        EXPECT_EQ(checkedOptions(dialog),
+            QStringList({u"includeToDo"_s, u"markdownFormat"_s, u"monthRange"_s}));
         dialog->findChild<QRadioButton *>(QStringLiteral("iCalendarFormat"))->click();
         dialog->findChild<QCheckBox *>(QStringLiteral("includeToDo"))->click();
     });

@@ -1,7 +1,9 @@
-// The first-paint report of the start-up measure: one line when asked, none otherwise.
+// The first paint: one signal for what waits for it, and the start-up measure's report, one
+// line when asked and none otherwise.
 #include "mainwindow/firstpaint.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
@@ -9,19 +11,22 @@
 
 namespace {
 
-// What the reporter writes while a window is shown and painted twice.
+// What the reporter writes while a window is shown and painted twice; it must signal once.
 std::string outputOfShowingAWindow()
 {
     testing::internal::CaptureStdout();
     {
         QWidget window;
         window.resize(200, 100);
-        mainwindow::reportFirstPaintIfAsked(&window);
+        auto *firstPaint = new mainwindow::FirstPaint(&window);
+        QSignalSpy painted(firstPaint, &mainwindow::FirstPaint::painted);
         window.show();
+        EXPECT_TRUE(painted.isEmpty()) << "not before the window is painted";
         (void)QTest::qWaitForWindowExposed(&window);
         window.repaint();
         window.update();
         QTest::qWait(20);
+        EXPECT_EQ(painted.count(), 1);
     }
     return testing::internal::GetCapturedStdout();
 }

@@ -44,6 +44,8 @@ pass "control: $(dpkg-deb -f "$deb" Package) $version, Depends: $depends"
 
 expected_files="./usr/bin/dendra
 ./usr/bin/dendra-calendar
+./usr/lib/dendra-calendar/exchange.so
+./usr/lib/dendra-calendar/printing.so
 ./usr/share/applications/org.example.dendra.calendar.desktop
 ./usr/share/icons/hicolor/128x128/apps/dendra-calendar.png
 ./usr/share/icons/hicolor/16x16/apps/dendra-calendar.png
@@ -143,6 +145,10 @@ if readelf -d "$program" | grep -Eq 'RPATH|RUNPATH'; then
     fail "the program carries a library path: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
 fi
 [[ -z "$(readelf -S "$program" | grep -F .debug_info)" ]] || fail "the program is not stripped"
+# Printing and exchange are loaded from beside the program on first use, as in the build tree.
+bash "$(dirname "$0")/../modules/check-startup-links.sh" "$program" \
+    "$root/usr/lib/dendra-calendar/printing.so" "$root/usr/lib/dendra-calendar/exchange.so" \
+    >/dev/null || fail "the installed program's start-up links what its modules should bring"
 
 # --help and --version need no display.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)

@@ -1,6 +1,7 @@
 // The check for a data file changed elsewhere: size, times and identity first, the bytes only
 // when those differ.
 #include "files.h"
+#include "notes/datafile.h"
 #include "recovery/changecheck.h"
 
 #include <QFile>
@@ -91,3 +92,24 @@ TEST(CheckForChange, AFileGoneOrNewOrStampedWithoutItsBytes)
 }
 
 } // namespace
+
+TEST(ContentHash, PiecesCutAnywhereHashAsTheWholeAndOneByteChangesIt)
+{
+    // Over two blocks of the hash, and a bit.
+    QByteArray bytes(2 * notes::kReadPiece + 123, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    const size_t whole = recovery::contentHash(bytes);
+    for (const qsizetype size : {qsizetype(1) << 20, qsizetype(4096), qsizetype(1000003)}) {
+        recovery::ContentHash hash;
+        for (qsizetype at = 0; at < bytes.size(); at += size)
+            hash.add(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+        EXPECT_EQ(hash.value(), whole) << "pieces of " << size;
+    }
+    for (const qsizetype at : {qsizetype(0), notes::kReadPiece + 1, bytes.size() - 1}) {
+        QByteArray changed = bytes;
+        changed[at] = char(changed[at] ^ 1);
+        EXPECT_NE(recovery::contentHash(changed), whole) << "byte " << at;
+    }
+    EXPECT_NE(recovery::contentHash(QByteArrayView(bytes).chopped(1)), whole);
+}

@@ -1,8 +1,8 @@
 // The year page to a printer or a PDF file.
 #include "yearprinting.h"
 
+#include "pagecanvas.h"
 #include "platform/plaintextbox.h"
-#include "printing/pagecanvas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,10 +12,10 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace yearoverview {
+namespace printing {
 
-void YearPrinting::printYear(QWidget *parent, const notes::NoteTable &notes, int year,
-    const printing::MonthlyDays &daysWritten)
+void YearPrinting::printYear(
+    QWidget *parent, const notes::NoteTable &notes, int year, const MonthlyDays &daysWritten)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -25,8 +25,8 @@ void YearPrinting::printYear(QWidget *parent, const notes::NoteTable &notes, int
     dialog.setWindowTitle(tr("Print Year"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printing::PrinterPageCanvas canvas(printer);
-    const platform::Outcome printed = printing::printYearPage(canvas, notes, year, daysWritten);
+    PrinterPageCanvas canvas(printer);
+    const platform::Outcome printed = printYearPage(canvas, notes, year, daysWritten);
     if (!printed) {
         canvas.discardPage();
         platform::plainTextBox(QMessageBox::Warning, parent, tr("Print Year"),
@@ -34,8 +34,8 @@ void YearPrinting::printYear(QWidget *parent, const notes::NoteTable &notes, int
     }
 }
 
-void YearPrinting::saveYearAsPdf(QWidget *parent, const notes::NoteTable &notes, int year,
-    const printing::MonthlyDays &daysWritten)
+void YearPrinting::saveYearAsPdf(
+    QWidget *parent, const notes::NoteTable &notes, int year, const MonthlyDays &daysWritten)
 {
     const QString title = tr("Save Year as PDF");
     const QString folder = m_lastPdfFolder.isEmpty()
@@ -54,7 +54,7 @@ void YearPrinting::saveYearAsPdf(QWidget *parent, const notes::NoteTable &notes,
     m_lastPdfFolder = QFileInfo(path).absolutePath();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::Outcome written = printing::writeYearPdf(path, notes, year, daysWritten);
+    const platform::Outcome written = writeYearPdf(path, notes, year, daysWritten);
     QApplication::restoreOverrideCursor();
     if (!written) {
         platform::plainTextBox(QMessageBox::Warning, parent, title,
@@ -63,4 +63,4 @@ void YearPrinting::saveYearAsPdf(QWidget *parent, const notes::NoteTable &notes,
     }
 }
 
-} // namespace yearoverview
+} // namespace printing
