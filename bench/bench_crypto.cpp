@@ -36,9 +36,9 @@ const notes::NoteTable &fullStore()
 }
 
 // The session's key, derived once as at the start of a session.
-const calendar::DiaryKey &sessionKey()
+const calendar::SessionKey &sessionKey()
 {
-    static const calendar::DiaryKey key = crypto::PassphraseKey::derive(kPassphrase);
+    static const calendar::SessionKey key = crypto::PassphraseKey::derive(kPassphrase);
     return key;
 }
 

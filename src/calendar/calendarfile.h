@@ -97,9 +97,9 @@ public:
     // next Save, the recovery file, the backups) is an age file of `key`; null writes plain
     // text again. A key also encrypts the diary's backups and recovery files that are still
     // in plain text; the first failure, if any, is returned.
-    platform::Outcome setKey(DiaryKey key);
+    platform::Outcome setKey(SessionKey key);
     bool isEncrypted() const { return m_key != nullptr; }
-    const DiaryKey &key() const { return m_key; }
+    const SessionKey &key() const { return m_key; }
     // The passphrase of the copy on disk, changed elsewhere and encrypted with another one
     // (see SaveOutcome::otherCopyNeedsPassphrase); the next merge opens it with that.
     crypto::Refusal unlockOtherCopy(QByteArrayView passphrase);
@@ -222,7 +222,7 @@ private:
     // The plain text of a copy read from the disk, with the session's key or the other
     // copy's; `lockedOut` set when neither opens it. Static: a read in the background passes
     // the keys it took.
-    static platform::Outcome openCopy(const DiaryKey &key, const DiaryKey &otherCopyKey,
+    static platform::Outcome openCopy(const SessionKey &key, const SessionKey &otherCopyKey,
         QByteArray &bytes, bool *lockedOut = nullptr);
 
     QString m_dataFile;
@@ -245,9 +245,9 @@ private:
     std::optional<LoadedHash> m_loadedHash;
     // The data file as load() found it, encrypted, until unlock() opens it.
     QByteArray m_sealedBytes;
-    DiaryKey m_key;
+    SessionKey m_key;
     // The key of a copy on disk encrypted with another passphrase, for the merge.
-    DiaryKey m_otherCopyKey;
+    SessionKey m_otherCopyKey;
     // Set when the data file existed but could not be read: save() replaces no file until
     // consentToReplace().
     bool m_askBeforeReplacing = false;

@@ -59,7 +59,7 @@ crypto::Refusal CalendarFile::openBackup(const QString &path, QByteArrayView pas
     QByteArray bytes;
     if (!recovery::readFileBytes(path, bytes).isEmpty())
         return crypto::Refusal::Truncated;
-    DiaryKey key;
+    SessionKey key;
     if (crypto::looksEncrypted(bytes)) {
         crypto::PassphraseKey::Opened opened = crypto::PassphraseKey::open(bytes, passphrase);
         if (opened.refusal != crypto::Refusal::None)
@@ -80,7 +80,7 @@ crypto::Refusal CalendarFile::openBackup(const QString &path, QByteArrayView pas
     return crypto::Refusal::None;
 }
 
-platform::Outcome CalendarFile::setKey(DiaryKey key)
+platform::Outcome CalendarFile::setKey(SessionKey key)
 {
     m_key = std::move(key);
     m_writer.setKey(m_key);
@@ -105,7 +105,7 @@ crypto::Refusal CalendarFile::unlockOtherCopy(QByteArrayView passphrase)
 }
 
 platform::Outcome CalendarFile::openCopy(
-    const DiaryKey &key, const DiaryKey &otherCopyKey, QByteArray &bytes, bool *lockedOut)
+    const SessionKey &key, const SessionKey &otherCopyKey, QByteArray &bytes, bool *lockedOut)
 {
     crypto::Refusal refusal = crypto::Refusal::None;
     platform::Outcome outcome = unseal(key.get(), bytes, &refusal);

@@ -12,7 +12,7 @@
 namespace calendar {
 
 // The key of a session with an encrypted diary; null for a diary in plain text.
-using DiaryKey = std::shared_ptr<const crypto::PassphraseKey>;
+using SessionKey = std::shared_ptr<const crypto::PassphraseKey>;
 
 // The producer's bytes as an age file of the key, streamed: no plain text reaches the sink.
 FileProducer sealedWith(const crypto::PassphraseKey *key, FileProducer plain);

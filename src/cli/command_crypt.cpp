@@ -57,7 +57,7 @@ int runEncrypt(const Invocation &call)
             if (!passphrase)
                 return platform::Outcome::failed(error);
             crypto::Refusal refusal = crypto::Refusal::None;
-            const calendar::DiaryKey key
+            const calendar::SessionKey key
                 = crypto::PassphraseKey::derive(*passphrase, crypto::kWorkFactor, &refusal);
             if (!key)
                 return platform::Outcome::failed(crypto::reasonFor(refusal));

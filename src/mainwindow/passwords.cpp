@@ -72,7 +72,7 @@ bool Passwords::openAtStartUp()
             m_file.dataFile(), m_file.folders().backups, m_file.folders().defaultDataFile);
         // What is written for it from now on stays encrypted with the passphrase typed.
         const auto keepEncrypted = [&] {
-            if (const calendar::DiaryKey key
+            if (const calendar::SessionKey key
                 = busy([&] { return crypto::PassphraseKey::derive(*passphrase); })) {
                 (void)m_file.setKey(key); // encrypting the backups is tried again at a change
                 emit encryptionChanged(true);
@@ -145,7 +145,7 @@ bool Passwords::chooseNew()
     if (!passphrase)
         return false;
     crypto::Refusal refusal = crypto::Refusal::None;
-    const calendar::DiaryKey key = busy(
+    const calendar::SessionKey key = busy(
         [&] { return crypto::PassphraseKey::derive(*passphrase, crypto::kWorkFactor, &refusal); });
     if (!key) {
         warn(tr("The passphrase could not be set: %1.").arg(crypto::reasonFor(refusal)));

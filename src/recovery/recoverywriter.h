@@ -38,7 +38,7 @@ public:
     // path from then on, and `moved` tells.
     void setAlternatives(const QStringList &paths) { m_alternatives = paths; }
     // The key the files are encrypted with from the next write on; null for plain text.
-    void setKey(calendar::DiaryKey key) { m_key = std::move(key); }
+    void setKey(calendar::SessionKey key) { m_key = std::move(key); }
 
     // Something unsaved changed: the recovery file is written `delay` after the last change.
     void changed();
@@ -76,7 +76,7 @@ private:
     QString m_recoveryPath;
     QStringList m_alternatives;
     QString m_dataFile;
-    calendar::DiaryKey m_key;
+    calendar::SessionKey m_key;
     Snapshot m_snapshot;
     QTimer m_timer;
     // One thread, so that writes and removals happen in the order they were asked for.

@@ -22,7 +22,7 @@ constexpr QByteArrayView kPassphrase = "a walk by the river";
 // Quick for the tests; the program writes with crypto::kWorkFactor.
 constexpr int kWorkFactor = 10;
 
-calendar::DiaryKey keyOf(QByteArrayView passphrase = kPassphrase)
+calendar::SessionKey keyOf(QByteArrayView passphrase = kPassphrase)
 {
     return crypto::PassphraseKey::derive(passphrase, kWorkFactor);
 }
@@ -154,7 +154,7 @@ TEST(EncryptedCalendarFile, TheMergeOpensACopyChangedElsewhereOrAsksForItsPassph
     FileFixture f;
     ASSERT_TRUE(f.file->setKey(keyOf()));
     ASSERT_TRUE(f.save().outcome);
-    const auto writeElsewhere = [&](const calendar::DiaryKey &key, const char *text) {
+    const auto writeElsewhere = [&](const calendar::SessionKey &key, const char *text) {
         recovery::CalendarState theirs = f.state;
         theirs.notes.setCell(9, 30, 2002, QString::fromUtf8(text));
         ASSERT_TRUE(writeFile(f.dataFile, key->encrypt(FileFixture::fileOf(theirs))));
