@@ -1,7 +1,8 @@
 // The recovery subsystem on the full store of 2 KB notes (a note on every day from 1988 to
 // 2038): writing the recovery file, split into what the GUI thread does (taking the state) and
 // what the writer's thread does; the merge of two copies that differ in 1% of the days, alone
-// and as a whole Save that finds the file changed, against a plain Save; the change check.
+// and as a whole Save that finds the file changed, against a plain Save; the program's Save,
+// the day's first (which keeps the day's backup) against a later one; the change check.
 #include "calendar/calendarfile.h"
 #include "calendar/datafilesave.h"
 #include "fullstore.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -168,6 +170,43 @@ void BM_CalendarFileSaveOfAChangeSeen(benchmark::State &state)
     fileCounters(state, theirFile.size());
 }
 
+// The program's Save of one day changed, through the file service: with an argument of 1 the
+// day's first, which keeps the file it replaces as the day's backup; with 0 a later one.
+void BM_CalendarFileSave(benchmark::State &state)
+{
+    const bool firstOfDay = state.range(0) != 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DendraCal2.cal"));
+    if (!calendar::saveDataFile(path, fullStore(), kToDo, kGeometry).ok())
+        state.SkipWithError("the file could not be written");
+    calendar::Calendar document;
+    calendar::CalendarFile file(path, document,
+        {dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")), path});
+    const QDate today(2026, 12, 22);
+    platform::setToday(today);
+    const QString backup
+        = file.folders().backups + u'/' + recovery::backupFileName(path, today, path);
+    document.reload(fullStore(), kToDo, false);
+    document.setGeometry(kGeometry);
+    file.remember(fullStore(), kToDo, recovery::stampOf(path), kGeometry);
+    if (!firstOfDay && !recovery::backUpBeforeSave(path, file.folders().backups, today, path))
+        state.SkipWithError("the backup could not be made");
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (firstOfDay)
+            QFile::remove(backup);
+        document.setNote(today, QStringLiteral("Save %1").arg(++n));
+        state.ResumeTiming();
+        if (!file.save().outcome.ok())
+            state.SkipWithError("the Save failed");
+    }
+    if (!QFileInfo::exists(backup))
+        state.SkipWithError("no backup of the day");
+    platform::setToday(QDate());
+    fileCounters(state, QFile(path).size());
+}
+
 // The check at every Save and window activation when nothing changed on disk: no read.
 void BM_ChangeCheckUnchanged(benchmark::State &state)
 {
@@ -211,6 +250,7 @@ BENCHMARK(BM_PlainSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeFullStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWithMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalendarFileSaveOfAChangeSeen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarFileSave)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeCheckUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeCheckTouched)->Unit(benchmark::kMillisecond);
 

@@ -324,6 +324,15 @@ Outcome writeFileAtomically(
     return Outcome::done();
 }
 
+QString makeOwnFolder(const QString &folder)
+{
+    const QString reason = makeFolders(notes::nativePath(folder), 0700);
+    return reason.isEmpty()
+        ? reason
+        : QCoreApplication::translate("calendar", "the folder %1 cannot be created (%2)")
+              .arg(QDir::toNativeSeparators(folder), reason);
+}
+
 int removeUnfinishedWrites(const QString &path)
 {
     const QByteArray target = finalTarget(notes::nativePath(path));
@@ -352,6 +361,14 @@ int removeUnfinishedWrites(const QString &path)
 }
 
 #else
+
+QString makeOwnFolder(const QString &folder)
+{
+    return QDir().mkpath(folder)
+        ? QString()
+        : QCoreApplication::translate("calendar", "the folder %1 cannot be created")
+              .arg(QDir::toNativeSeparators(folder));
+}
 
 int removeUnfinishedWrites(const QString &)
 {

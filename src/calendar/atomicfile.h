@@ -45,6 +45,10 @@ platform::Outcome writeFileAtomically(
 platform::Outcome writeFileAtomically(
     const QString &path, QByteArrayView bytes, const WriteOptions &options = {});
 
+// Creates the folder, and the folders above it that are missing, as the program's own (0700);
+// the reason when it cannot, naming the folder.
+QString makeOwnFolder(const QString &folder);
+
 // Deletes the new files of writes to path that never came to their rename (the program was
 // killed while writing), found beside it by their names: the file's name, a dot and six
 // letters or digits of which the last two check the rest. Only the user's own regular files

@@ -2,19 +2,33 @@
 #include "calendarfile.h"
 
 #include "calendar/datafilesave.h"
+#include "calendar/savejob.h"
 #include "platform/clock.h"
 #include "recovery/backups.h"
 #include "recovery/folders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <algorithm>
-#include <tuple>
+#include <future>
 #include <utility>
 
 namespace calendar {
 
 using namespace recovery;
+
+// A Save on its way: what it started from and, once the Save's thread is done, what came of it.
+struct CalendarFile::SaveJob
+{
+    SaveInput input;
+    SaveResult result;
+    // The backup's copy made after the Save, where it failed; set on the Save's thread after
+    // the result.
+    QString copyError;
+    bool finished = false; // the result is taken in
+    bool copyErrorTold = false;
+    // The calendar changed after the snapshot: those changes are not in this Save.
+    bool changedMeanwhile = false;
+};
 
 FileFolders FileFolders::standard()
 {
@@ -42,6 +56,7 @@ CalendarFile::CalendarFile(const QString &dataFile, Calendar &calendar, const Fi
             emit recoveryWriteFailed(error);
     });
     connect(&m_writer, &RecoveryWriter::moved, this, &CalendarFile::recoveryMoved);
+    m_saving.setMaxThreadCount(1); // one Save after the other, each after its backup's copy
     m_writer.setAlternatives(
         {recoveryFilePathOfThisProcess(dataFile, folders.state), recoveryFileBeside(dataFile)});
     // A save elsewhere usually renames a new file over the old one, which ends the watch of
@@ -155,6 +170,8 @@ void CalendarFile::changed()
     // Before the file is taken in, a change counts as none.
     if (!m_remembered)
         return;
+    if (m_saveJob)
+        m_saveJob->changedMeanwhile = true;
     m_unsaved = true;
     m_writer.changed();
 }
@@ -178,158 +195,168 @@ platform::Outcome CalendarFile::saveCopyTo(const QString &path) const
         nullptr, nullptr, m_key.get());
 }
 
+std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
+{
+    auto job = std::make_shared<SaveJob>();
+    SaveInput &in = job->input;
+    in = {m_dataFile, m_folders.backups, m_folders.defaultDataFile, platform::today(),
+        m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry(),
+        {m_base, m_baseToDo, m_baseGeometry, m_baseIsFile, m_stamp}, m_replaceRefused,
+        m_backupFailureTold, std::exchange(m_readEarly, {}), m_key, m_otherCopyKey};
+    m_saveJob = job;
+    if (m_askBeforeReplacing) {
+        job->result.base = in.base;
+        job->result.outcome.outcome
+            = platform::Outcome::failed(QCoreApplication::translate("calendar",
+                "the file could not be read at start-up and is not replaced without asking"));
+        finishLater(job);
+        return job;
+    }
+    m_saving.start([this, job] {
+        recovery::SaveBackup backup(job->input.dataFile, job->input.backups, job->input.today,
+            job->input.defaultDataFile, job->input.key.get());
+        job->result = runSave(job->input, backup);
+        finishLater(job);
+        // Another file system: the old file, replaced, is copied while the window goes on.
+        if (backup.copyPending()) {
+            if (const platform::Outcome copied = backup.copyReplaced(); !copied) {
+                job->copyError = copied.reason();
+                QMetaObject::invokeMethod(
+                    this, [this, job] { tellCopyFailure(*job); }, Qt::QueuedConnection);
+            }
+        }
+    });
+    return job;
+}
+
+void CalendarFile::finishLater(const std::shared_ptr<SaveJob> &job)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, job] {
+            if (!job->finished)
+                emit saveFinished(finishSave(*job));
+        },
+        Qt::QueuedConnection);
+}
+
+bool CalendarFile::startSave()
+{
+    if (m_saveJob)
+        return false;
+    launchSave();
+    return true;
+}
+
 SaveOutcome CalendarFile::save()
 {
-    SaveOutcome outcome;
-    if (m_askBeforeReplacing) {
-        outcome.outcome = platform::Outcome::failed(QCoreApplication::translate("calendar",
-            "the file could not be read at start-up and is not replaced without asking"));
-        return outcome;
+    // What comes of a Save in progress may begin another (the window's Ctrl+S meanwhile).
+    while (m_saveJob)
+        waitForSave();
+    const std::shared_ptr<SaveJob> job = launchSave();
+    m_saving.waitForDone();
+    SaveOutcome outcome = finishSave(*job);
+    if (!job->copyError.isEmpty() && !m_backupFailureTold) {
+        job->copyErrorTold = m_backupFailureTold = true;
+        outcome.backupError = job->copyError;
     }
-    const QDate today = platform::today();
-    // The merge goes into copies; the calendar takes it at the end.
-    notes::NoteTable notes = m_calendar.notes();
-    QString toDo = m_calendar.toDo();
-    const std::optional<notes::WindowGeometry> geometry = m_calendar.geometry();
-    bool replacedMeanwhile = false;
-    for (int attempt = 1;; ++attempt) {
-        OtherCopy theirs;
-        FileStamp onDisk;
-        QString unreadable;
-        const DiskChange disk = otherCopy(theirs, onDisk, unreadable);
-        if (disk == DiskChange::Unreadable) {
-            outcome.outcome = platform::Outcome::failed(unreadable);
-            outcome.otherCopyNeedsPassphrase = theirs.lockedOut;
-            break;
-        }
-        bool diskIsLastKnown = disk != DiskChange::Missing;
-        if (disk == DiskChange::Changed && theirs.fault != CopyFault::None) {
-            if (!m_replaceRefused || !m_replaceRefused->sameAs(theirs.stamp)) {
-                outcome.refused = theirs.fault;
-                outcome.refusedStamp = theirs.stamp;
-                outcome.outcome = platform::Outcome::failed(QCoreApplication::translate(
-                    "calendar", "the file in its place is no copy of the calendar"));
-                break;
-            }
-            diskIsLastKnown = false; // replaced as the user said; the backup is of m_base
-        } else if (disk == DiskChange::Changed) {
-            MergeResult merged
-                = mergeNotes({m_base, m_baseToDo}, {notes, toDo}, {theirs.notes, theirs.toDo});
-            notes = std::move(merged.notes);
-            toDo = std::move(merged.toDo);
-            outcome.merged = true;
-            outcome.keptBoth.append(merged.keptBoth);
-            outcome.toDoKeptBoth = outcome.toDoKeptBoth || merged.toDoKeptBoth;
-            // What is shown now holds the other copy: should this Save fail, the next one
-            // merges against that copy, not again against the old base.
-            m_base = std::move(theirs.notes);
-            m_baseToDo = theirs.toDo;
-            m_baseGeometry.reset();
-            m_baseIsFile = true;
-            m_stamp = theirs.stamp;
-        }
-        if (attempt == 1)
-            backUp(outcome, diskIsLastKnown, today);
-        outcome.outcome = saveDataFile(
-            m_dataFile, notes, toDo, geometry,
-            [this, &onDisk] { return stampOf(m_dataFile).sameAs(onDisk); }, &outcome.notice,
-            &replacedMeanwhile, m_key.get());
-        if (!replacedMeanwhile || attempt == kSaveAttempts)
-            break;
-    }
-    if (outcome.merged)
-        m_calendar.reload(notes, toDo, !outcome.outcome.ok());
-    if (!outcome.outcome)
-        return outcome;
-    std::sort(outcome.keptBoth.begin(), outcome.keptBoth.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-    });
-    outcome.keptBoth.erase(
-        std::unique(outcome.keptBoth.begin(), outcome.keptBoth.end()), outcome.keptBoth.end());
-    m_base = notes;
-    m_baseToDo = toDo;
-    m_baseGeometry = geometry;
-    m_baseIsFile = true;
-    m_replaceRefused.reset();
-    m_stamp = stampOf(m_dataFile);
-    m_changedElsewhere = false;
-    m_unsaved = false;
-    m_writer.discard();
-    m_calendar.markSaved();
-    watch();
     return outcome;
 }
 
-void CalendarFile::backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today)
+void CalendarFile::waitForSave()
 {
-    const platform::Outcome backup = diskIsLastKnown
-        ? backUpBeforeSave(
-            m_dataFile, m_folders.backups, today, m_folders.defaultDataFile, nullptr, m_key.get())
-        : m_baseIsFile
-        ? backUpBeforeSave(m_dataFile, m_folders.backups, today, m_folders.defaultDataFile,
-            notes::writeDataFile(m_base, m_baseToDo, m_baseGeometry), nullptr, m_key.get())
-        : platform::Outcome::done();
-    if (!backup && !m_backupFailureTold) {
-        outcome.backupError = backup.reason();
-        m_backupFailureTold = true;
+    const std::shared_ptr<SaveJob> job = m_saveJob;
+    if (!job)
+        return;
+    m_saving.waitForDone();
+    if (!job->finished)
+        emit saveFinished(finishSave(*job));
+    tellCopyFailure(*job);
+}
+
+int CalendarFile::removeUnfinishedSaves()
+{
+    if (m_saveJob) {
+        m_removeUnfinishedAfterSave = true;
+        return 0;
     }
+    return calendar::removeUnfinishedWrites(m_dataFile);
+}
+
+void CalendarFile::tellCopyFailure(SaveJob &job)
+{
+    if (job.copyError.isEmpty() || std::exchange(job.copyErrorTold, true) || m_backupFailureTold)
+        return;
+    m_backupFailureTold = true;
+    emit backupFailed(job.copyError);
+}
+
+SaveOutcome CalendarFile::finishSave(SaveJob &job)
+{
+    if (job.finished)
+        return job.result.outcome;
+    job.finished = true;
+    if (m_saveJob.get() == &job)
+        m_saveJob.reset();
+    const SaveInput &in = job.input;
+    SaveResult &result = job.result;
+    const SaveOutcome &outcome = result.outcome;
+    if (!outcome.backupError.isEmpty())
+        m_backupFailureTold = true;
+    FileBase &base = result.base;
+    m_base = std::move(base.notes);
+    m_baseToDo = std::move(base.toDo);
+    m_baseGeometry = base.geometry;
+    m_baseIsFile = base.isFile;
+    m_stamp = base.stamp;
+    if (outcome.merged && !job.changedMeanwhile) {
+        m_calendar.reload(result.notes, result.toDo, !outcome.outcome.ok());
+    } else if (outcome.merged) {
+        // Typed while the Save merged: the merge taken in, and the typing kept, unsaved.
+        MergeResult both = mergeNotes({in.notes, in.toDo}, {m_calendar.notes(), m_calendar.toDo()},
+            {result.notes, result.toDo});
+        m_calendar.reload(std::move(both.notes), both.toDo, true);
+    }
+    if (outcome.outcome.ok()) {
+        m_replaceRefused.reset();
+        m_changedElsewhere = false;
+        if (!job.changedMeanwhile) {
+            m_unsaved = false;
+            m_writer.discard();
+            m_calendar.markSaved();
+        }
+        watch();
+    }
+    if (std::exchange(m_removeUnfinishedAfterSave, false))
+        calendar::removeUnfinishedWrites(m_dataFile);
+    // The Save's own rename, or another program's meanwhile, against the file as saved.
+    if (std::exchange(m_checkAfterSave, false))
+        QMetaObject::invokeMethod(this, &CalendarFile::checkNow, Qt::QueuedConnection);
+    return outcome;
 }
 
 void CalendarFile::readInBackground(QByteArray bytes, const FileStamp &stamp)
 {
-    m_background.start([this, bytes = std::move(bytes), stamp, key = m_key,
+    auto read = std::make_shared<std::promise<std::shared_ptr<OtherCopy>>>();
+    m_readEarly = read->get_future().share();
+    m_background.start([this, read, bytes = std::move(bytes), stamp, key = m_key,
                            otherKey = m_otherCopyKey]() mutable {
         // One that does not open is read again at the Save, which tells why.
-        if (!openCopy(key, otherKey, bytes))
+        if (!unsealCopy(key, otherKey, bytes)) {
+            read->set_value(nullptr);
             return;
+        }
         auto copy = std::make_shared<OtherCopy>();
         copy->stamp = stamp;
         const notes::DataFileHeader header = notes::readDataFile(bytes, copy->notes);
         copy->toDo = header.toDo.value_or(QString());
         copy->fault = copyFault(header);
         const bool refused = copy->fault != CopyFault::None;
-        {
-            const std::lock_guard lock(m_readEarlyMutex);
-            m_readEarly = std::move(copy);
-        }
+        read->set_value(std::move(copy));
         // Told on the guard's thread; dropped if the guard is gone by then.
         if (refused)
             QMetaObject::invokeMethod(this, &CalendarFile::refusedCopyOnDisk, Qt::QueuedConnection);
     });
-}
-
-DiskChange CalendarFile::otherCopy(OtherCopy &other, FileStamp &now, QString &error)
-{
-    m_background.waitForDone(); // a read begun is sooner done than one begun now
-    std::shared_ptr<OtherCopy> early;
-    {
-        const std::lock_guard lock(m_readEarlyMutex);
-        early = std::exchange(m_readEarly, nullptr);
-    }
-    if (early) {
-        now = stampOf(m_dataFile);
-        if (now.exists && now.sameAs(early->stamp)) {
-            other = std::move(*early);
-            return DiskChange::Changed;
-        }
-    }
-    ChangeCheck disk = checkDisk();
-    now = disk.stamp;
-    if (disk.change == DiskChange::Unreadable)
-        error = disk.error;
-    if (disk.change != DiskChange::Changed)
-        return disk.change;
-    if (const platform::Outcome open
-        = openCopy(m_key, m_otherCopyKey, disk.bytes, &other.lockedOut);
-        !open) {
-        error = open.reason();
-        return DiskChange::Unreadable; // nothing is saved over a copy that could not be opened
-    }
-    const notes::DataFileHeader header = notes::readDataFile(disk.bytes, other.notes);
-    other.toDo = header.toDo.value_or(QString());
-    other.fault = copyFault(header);
-    other.stamp = disk.stamp;
-    return DiskChange::Changed;
 }
 
 void CalendarFile::checkNow()
@@ -339,6 +366,10 @@ void CalendarFile::checkNow()
     // looks at the file again), there is nothing to tell: no need to read it.
     if (!m_remembered || m_changedElsewhere)
         return;
+    if (m_saveJob) {
+        m_checkAfterSave = true;
+        return;
+    }
     ChangeCheck check = checkDisk();
     if (check.change != DiskChange::Changed)
         return; // a file gone is written again at the next Save
@@ -356,7 +387,7 @@ void CalendarFile::readAgain(ChangeCheck &check)
 {
     if (!check.stamp.hash)
         check.stamp.hash = contentHash(check.bytes);
-    if (!openCopy(m_key, m_otherCopyKey, check.bytes)) {
+    if (!unsealCopy(m_key, m_otherCopyKey, check.bytes)) {
         // Not shown, not replaced: the next Save looks at it again and says why.
         keepShownOverDisk();
         return;

@@ -6,6 +6,7 @@
 
 #include "calendar/atomicfile.h"
 #include "calendar/calendar.h"
+#include "calendar/savejob.h"
 #include "calendar/sealing.h"
 #include "platform/outcome.h"
 #include "recovery/changecheck.h"
@@ -16,8 +17,8 @@
 #include <QDate>
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QThreadPool>
 #include <memory>
-#include <mutex>
 
 namespace calendar {
 
@@ -30,31 +31,6 @@ struct FileFolders
 
     static FileFolders standard();
 };
-
-// What a Save did: its outcome, and what the user should know besides.
-struct SaveOutcome
-{
-    platform::Outcome outcome = platform::Outcome::done();
-    // After a save that worked, what the user should know about it, if anything.
-    QString notice;
-    // The file had changed elsewhere and was merged: the calendar now holds the merge.
-    bool merged = false;
-    QList<notes::CellIndex> keptBoth;
-    bool toDoKeptBoth = false;
-    // Why the backup failed; given once in a run of the program, the Save going on regardless.
-    QString backupError;
-    // The file on disk was changed elsewhere into one that is no copy of the calendar: nothing
-    // was written, and the window asks. `refusedStamp` names that file for replaceRefused().
-    recovery::CopyFault refused = recovery::CopyFault::None;
-    recovery::FileStamp refusedStamp;
-    // The copy on disk, changed elsewhere, is encrypted with another passphrase: nothing was
-    // written; with unlockOtherCopy() the next Save merges it.
-    bool otherCopyNeedsPassphrase = false;
-};
-
-// How often a Save looks at the file again when another program replaced it during the
-// writing, merging each time, before it gives up.
-inline constexpr int kSaveAttempts = 4;
 
 class CalendarFile : public QObject
 {
@@ -141,10 +117,13 @@ public:
     // For ending by a signal or with the session: the recovery file written at once when
     // anything is unsaved.
     platform::Outcome writeRecoveryNow();
-    // Waits for recovery writes and the hash in progress (at the end of the program, in tests).
+    // Waits for recovery writes, the hash and a Save in progress (at the end of the program, in
+    // tests).
     void waitForWrites()
     {
+        waitForSave();
         m_writer.waitForWrites();
+        m_saving.waitForDone();
         m_background.waitForDone();
     }
 
@@ -153,8 +132,15 @@ public:
     // merged with; else merged again. A file that is no copy of the calendar is neither merged
     // nor replaced (see SaveOutcome::refused); nor is a file unreadable at load() without
     // consentToReplace(). On success the calendar is marked saved and the recovery file is
-    // removed.
+    // removed, unless it changed while it was being saved: those changes stay unsaved.
+    // startSave() does the work on a thread of its own, from a snapshot of the calendar taken
+    // now, and tells saveFinished(); false when a Save is in progress already, which it leaves
+    // to end first. save() waits for a Save in progress, then saves and waits.
+    bool startSave();
     SaveOutcome save();
+    bool isSaving() const { return m_saveJob != nullptr; }
+    // The Save in progress, if any, finished now: saveFinished() is told before this returns.
+    void waitForSave();
     // A copy of the calendar at `path`, the data file and the unsaved state left as they are.
     platform::Outcome saveCopyTo(const QString &path) const;
     // The user said to save over the refused file with that stamp: the next Save replaces it
@@ -165,8 +151,9 @@ public:
     void keepShownOverDisk() { m_changedElsewhere = true; }
 
     // Start-up, with the lock held: deletes what saves killed before their end left beside the
-    // data file; the number deleted.
-    int removeUnfinishedSaves() { return calendar::removeUnfinishedWrites(m_dataFile); }
+    // data file; the number deleted. With a Save in progress (the lock is taken once the window
+    // is up), whose new file is no leftover, that is done when the Save is over.
+    int removeUnfinishedSaves();
 
     // The file on disk against the one remembered (cheap when size and time are the same).
     recovery::ChangeCheck checkDisk() const
@@ -188,42 +175,36 @@ signals:
     // or replaced by other text): the next Save asks before it replaces it.
     void refusedCopyOnDisk();
     void recoveryWriteFailed(const QString &error);
+    // A Save begun by startSave() is done (on success the file is in its place).
+    void saveFinished(const calendar::SaveOutcome &saved);
+    // The day's backup, copied after its Save where the backup folder is on another file
+    // system, failed (told once in a run, as SaveOutcome::backupError).
+    void backupFailed(const QString &error);
     // The recovery file could not be written at its place (`reason`) and is at `path` now.
     void recoveryMoved(const QString &path, const QString &reason);
 
 private:
-    // The copy on disk, as read and parsed.
-    struct OtherCopy
-    {
-        recovery::FileStamp stamp;
-        notes::NoteTable notes;
-        QString toDo;
-        recovery::CopyFault fault = recovery::CopyFault::None;
-        bool lockedOut = false; // encrypted with another passphrase
-    };
+    struct SaveJob;
+    // Takes the data file's plain bytes into the calendar.
+    void takeIn(const QByteArray &plain);
+    // load() of an encrypted data file: read whole, kept for unlock(), the calendar left
+    // empty. None when the file is no age file.
+    std::optional<platform::Outcome> loadIfEncrypted();
     // Something unsaved changed (typing, an annual event): the recovery file follows.
     void changed();
     // The file changed on disk while nothing is unsaved: read again into the calendar.
     void readAgain(recovery::ChangeCheck &check);
     void watch();
     void readInBackground(QByteArray bytes, const recovery::FileStamp &stamp);
-    // The copy on disk when it is not the one remembered: read in the background when the
-    // change was seen, if the file is still as it was then, else read now.
-    // `now` is the stamp of the file on disk at that moment.
-    recovery::DiskChange otherCopy(OtherCopy &other, recovery::FileStamp &now, QString &error);
-    // The day's backup before the first Save of the day, of the file on disk or, when that is
-    // not the one last read or written, of that one as the program knows it.
-    void backUp(SaveOutcome &outcome, bool diskIsLastKnown, const QDate &today);
-    // Takes the data file's plain bytes into the calendar.
-    void takeIn(const QByteArray &plain);
-    // load() of an encrypted data file: read whole, kept for unlock(), the calendar left
-    // empty. None when the file is no age file.
-    std::optional<platform::Outcome> loadIfEncrypted();
-    // The plain text of a copy read from the disk, with the session's key or the other
-    // copy's; `lockedOut` set when neither opens it. Static: a read in the background passes
-    // the keys it took.
-    static platform::Outcome openCopy(const SessionKey &key, const SessionKey &otherCopyKey,
-        QByteArray &bytes, bool *lockedOut = nullptr);
+    // A Save from the calendar as it is now, begun on the Save's thread.
+    std::shared_ptr<SaveJob> launchSave();
+    // The result of the Save taken in, on this thread: the base, the merge into the calendar,
+    // the saved state; once only.
+    SaveOutcome finishSave(SaveJob &job);
+    // finishSave() by the event loop of the service's thread, and saveFinished() told, unless
+    // done before; may be called from any thread.
+    void finishLater(const std::shared_ptr<SaveJob> &job);
+    void tellCopyFailure(SaveJob &job);
 
     QString m_dataFile;
     Calendar &m_calendar;
@@ -261,10 +242,17 @@ private:
     bool m_changedElsewhere = false;
     bool m_backupFailureTold = false;
     // The other copy, read in the background while changes wait for the next Save.
-    std::shared_ptr<OtherCopy> m_readEarly;
-    std::mutex m_readEarlyMutex;
-    // Last, so that it is gone, its work done, before anything that work touches.
+    EarlyRead m_readEarly;
+    // The Save in progress, until its result is taken in.
+    std::shared_ptr<SaveJob> m_saveJob;
+    // A change on disk was to be looked at while a Save was in progress: looked at after it.
+    bool m_checkAfterSave = false;
+    // So too the leftovers of killed saves.
+    bool m_removeUnfinishedAfterSave = false;
+    // Last, so that they are gone, their work done, before anything that work touches; the
+    // Save's first, as it may wait for a read in the background.
     QThreadPool m_background;
+    QThreadPool m_saving;
 };
 
 } // namespace calendar

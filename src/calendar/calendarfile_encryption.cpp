@@ -104,16 +104,4 @@ crypto::Refusal CalendarFile::unlockOtherCopy(QByteArrayView passphrase)
     return opened.refusal;
 }
 
-platform::Outcome CalendarFile::openCopy(
-    const SessionKey &key, const SessionKey &otherCopyKey, QByteArray &bytes, bool *lockedOut)
-{
-    crypto::Refusal refusal = crypto::Refusal::None;
-    platform::Outcome outcome = unseal(key.get(), bytes, &refusal);
-    if (!outcome && refusal == crypto::Refusal::WrongPassphrase && otherCopyKey)
-        outcome = unseal(otherCopyKey.get(), bytes, &refusal);
-    if (lockedOut)
-        *lockedOut = refusal == crypto::Refusal::WrongPassphrase;
-    return outcome;
-}
-
 } // namespace calendar

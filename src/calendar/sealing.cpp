@@ -41,6 +41,18 @@ platform::Outcome unseal(
             : QCoreApplication::translate("calendar", "the file is encrypted with a passphrase"));
 }
 
+platform::Outcome unsealCopy(
+    const SessionKey &key, const SessionKey &otherCopyKey, QByteArray &bytes, bool *lockedOut)
+{
+    crypto::Refusal refusal = crypto::Refusal::None;
+    platform::Outcome outcome = unseal(key.get(), bytes, &refusal);
+    if (!outcome && refusal == crypto::Refusal::WrongPassphrase && otherCopyKey)
+        outcome = unseal(otherCopyKey.get(), bytes, &refusal);
+    if (lockedOut)
+        *lockedOut = refusal == crypto::Refusal::WrongPassphrase;
+    return outcome;
+}
+
 platform::Outcome sealInPlace(const QString &path, const crypto::PassphraseKey &key)
 {
     if (occupantOf(path) != Occupant::OwnFile)

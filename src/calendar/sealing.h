@@ -25,6 +25,12 @@ QByteArray sealed(const crypto::PassphraseKey *key, const QByteArray &bytes);
 platform::Outcome unseal(
     const crypto::PassphraseKey *key, QByteArray &bytes, crypto::Refusal *refusal = nullptr);
 
+// The plain text of a copy of the data file read from the disk, opened with the session's key
+// or, when that is not its passphrase, with the key of the copy (asked for it); `lockedOut`
+// set when neither opens it.
+platform::Outcome unsealCopy(const SessionKey &key, const SessionKey &otherCopyKey,
+    QByteArray &bytes, bool *lockedOut = nullptr);
+
 // A file of the program's own folders (a backup, a recovery file) encrypted where it lies,
 // when it is still plain text. Done for a file already encrypted or gone.
 platform::Outcome sealInPlace(const QString &path, const crypto::PassphraseKey &key);

@@ -129,6 +129,8 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     bindEditorsToCalendar();
     m_monthGrid->setFirstDayOfWeek(firstDayOfWeek);
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
+    connect(m_safeKeeping.get(), &mainwindow::SafeKeeping::savedAsShown, m_undoStack,
+        &QUndoStack::setClean);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();

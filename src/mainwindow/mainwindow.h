@@ -69,6 +69,8 @@ public:
     // The data file is open in another copy of the program and the user chose not to open it
     // here: the program ends without touching anything.
     bool declinedToOpen() const { return m_declinedToOpen; }
+    // A Save begun by Ctrl+S is still writing, or its result is not yet taken in.
+    bool saveInProgress() const { return m_file.isSaving(); }
 
 signals:
     // Once, when the window's first frame is on the screen: what it does not show can follow.
@@ -82,6 +84,8 @@ public slots:
     // Writes the data file. False when nothing was written (the user kept an unreadable file,
     // or the save failed and the user was told).
     bool save();
+    // Ctrl+S: the same while the window goes on answering; typing meanwhile is left unsaved.
+    void startSave();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -76,7 +76,7 @@ void MainWindow::createCalendarMenu()
     QMenu *calendar = addMenu(menuBar(), "calendarMenu", tr("&Calendar"));
     calendar->setToolTipsVisible(false);
     connect(addMenuAction(calendar, "saveAction", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-        &QAction::triggered, this, &MainWindow::save);
+        &QAction::triggered, this, &MainWindow::startSave);
     calendar->addSeparator();
     // Their texts name the selected day; refreshSelectedDay() gives them.
     m_addOnSameDateAction = addMenuAction(calendar, "addOnSameDateAction", QString());

@@ -97,8 +97,16 @@ bool MainWindow::save()
     return saved;
 }
 
+void MainWindow::startSave()
+{
+    storeGeometry();
+    m_safeKeeping->startSave();
+}
+
 bool MainWindow::maybeClose()
 {
+    // The file complete and what came of its Save told before the question, which may follow it.
+    m_safeKeeping->waitForSave();
     if (m_safeKeeping->closesWithoutAsking())
         return true;
     if (m_safeKeeping->askToSaveChanges())

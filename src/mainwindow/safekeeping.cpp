@@ -74,6 +74,8 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::CalendarFile &file, QObj
                    "written to \"%2\" instead.")
                     .arg(reason, QDir::toNativeSeparators(path)));
         });
+    connect(&m_file, &calendar::CalendarFile::saveFinished, this, &SafeKeeping::onSaveFinished);
+    connect(&m_file, &calendar::CalendarFile::backupFailed, this, &SafeKeeping::tellBackupFailure);
     connect(
         m_signals.get(), &recovery::TerminationSignals::received, this, &SafeKeeping::endBySignal);
     // A reload is no change: it emits none of these. (The file service follows them too.)

@@ -52,8 +52,15 @@ public:
     // Save, while the window waits: asks first when the file was unreadable at start-up, then
     // saves through the file service (the day's backup, the merge with a copy changed
     // elsewhere, shown at once), and tells what came of it. A file in its place that is no
-    // calendar asks whether to save over it. False when nothing was written.
+    // calendar asks whether to save over it. False when nothing was written. A Save in
+    // progress is waited for first.
     bool save();
+    // Ctrl+S: the same, the window answering while the file service saves: typing meanwhile
+    // goes into the calendar and stays unsaved, for the next Save. A Save asked for while one
+    // is in progress follows it.
+    void startSave();
+    // The Save in progress, if any, done and what came of it told (at closing).
+    void waitForSave();
     // The closing question, "Save Changes"; true when the answer is Yes.
     bool askToSaveChanges();
     // No at closing: the changes are given up and the recovery file removed.
@@ -70,6 +77,10 @@ public:
     // then without it. An unsaved change calls that off.
     void sessionAnswered() { m_sessionAnswered = true; }
 
+signals:
+    // A Save begun by startSave() wrote the calendar as it is now: nothing is unsaved.
+    void savedAsShown();
+
 public slots:
     // Calendar > Open Backups Folder: the folder in the file manager, made if it is missing.
     void openBackupsFolder();
@@ -79,6 +90,9 @@ protected:
 
 private:
     bool takeLock();
+    // Before a Save of a file that was unreadable at start-up: whether to replace it.
+    bool mayReplace();
+    void onSaveFinished(const calendar::SaveOutcome &saved);
     void offerRecovery();
     // The file on disk is no copy of the calendar (saved.refused): asks whether to save over
     // it, save the calendar elsewhere or cancel. True for "over it": the next save replaces
@@ -86,6 +100,7 @@ private:
     bool askAboutRefusedFile(const calendar::SaveOutcome &saved);
     // The messages of a Save: the backup that failed, which came first, then the result.
     void tellAbout(const calendar::SaveOutcome &saved);
+    void tellBackupFailure(const QString &error);
     void tellRecoveryTrouble(const QString &text);
     void onChangedOnDisk();
     // The line under the menu bar: a copy to merge at the next Save, or one that Save asks about.
@@ -107,6 +122,8 @@ private:
     bool m_ending = false;
     bool m_sessionAnswered = false;
     bool m_recoveryTroubleTold = false;
+    // Ctrl+S came while a Save was in progress.
+    bool m_saveAgain = false;
 };
 
 } // namespace mainwindow

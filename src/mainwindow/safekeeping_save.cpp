@@ -1,6 +1,6 @@
 // SafeKeeping's side of Save and of the closing: the question before replacing a file that was
-// unreadable at start-up, the window waiting while the file service saves, the messages after
-// it (a failure, a backup that failed, the merge), and the closing question.
+// unreadable at start-up, the Save in the background or with the window waiting, the messages
+// after it (a failure, a backup that failed, the merge), and the closing question.
 #include "platform/plaintextbox.h"
 #include "safekeeping.h"
 
@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QToolBar>
+#include <utility>
 
 namespace mainwindow {
 
@@ -76,18 +77,27 @@ protected:
 
 } // namespace
 
+bool SafeKeeping::mayReplace()
+{
+    if (!m_file.needsConsentToReplace())
+        return true;
+    const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
+        tr("The data file \"%1\" could not be read at start-up: %2.\n\n"
+           "Replace it with the calendar shown now?")
+            .arg(m_file.dataFile(), m_file.unreadableReason()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    m_file.consentToReplace();
+    return true;
+}
+
 bool SafeKeeping::save()
 {
-    if (m_file.needsConsentToReplace()) {
-        const auto answer = platform::plainTextBox(QMessageBox::Question, &m_window, programName(),
-            tr("The data file \"%1\" could not be read at start-up: %2.\n\n"
-               "Replace it with the calendar shown now?")
-                .arg(m_file.dataFile(), m_file.unreadableReason()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-        m_file.consentToReplace();
-    }
+    waitForSave();
+    m_saveAgain = false;
+    if (!mayReplace())
+        return false;
 
     // Disabling the window takes the keyboard focus from the widget that has it, and enabling
     // it again does not give the focus back: that is done here, and the text cursor is still
@@ -112,14 +122,43 @@ bool SafeKeeping::save()
     return saved.outcome.ok();
 }
 
+void SafeKeeping::startSave()
+{
+    if (m_file.isSaving()) {
+        m_saveAgain = true;
+        return;
+    }
+    if (mayReplace())
+        m_file.startSave();
+}
+
+void SafeKeeping::waitForSave()
+{
+    // What comes of it may begin another (Save Over It, a Ctrl+S meanwhile).
+    while (m_file.isSaving())
+        m_file.waitForSave();
+}
+
+void SafeKeeping::onSaveFinished(const calendar::SaveOutcome &saved)
+{
+    m_changedElsewhereBar->setVisible(m_file.changedElsewhere());
+    tellAbout(saved);
+    if (saved.refused != recovery::CopyFault::None) {
+        m_saveAgain = false;
+        if (askAboutRefusedFile(saved))
+            startSave();
+        return;
+    }
+    if (saved.outcome.ok() && !m_file.hasUnsavedChanges())
+        emit savedAsShown();
+    if (std::exchange(m_saveAgain, false))
+        startSave();
+}
+
 void SafeKeeping::tellAbout(const calendar::SaveOutcome &saved)
 {
-    if (!saved.backupError.isEmpty()) {
-        platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
-            tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
-               "The Save goes on without it.")
-                .arg(QDir::toNativeSeparators(m_file.folders().backups), saved.backupError));
-    }
+    if (!saved.backupError.isEmpty())
+        tellBackupFailure(saved.backupError);
     if (saved.refused != recovery::CopyFault::None)
         return; // asked about next
     if (!saved.outcome) {
@@ -134,6 +173,14 @@ void SafeKeeping::tellAbout(const calendar::SaveOutcome &saved)
     if (saved.merged)
         platform::plainTextBox(
             QMessageBox::Information, &m_window, programName(), mergedMessage(saved));
+}
+
+void SafeKeeping::tellBackupFailure(const QString &error)
+{
+    platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
+        tr("The daily backup of the data file could not be made in \"%1\": %2\n\n"
+           "The Save goes on without it.")
+            .arg(QDir::toNativeSeparators(m_file.folders().backups), error));
 }
 
 bool SafeKeeping::askToSaveChanges()

@@ -1,5 +1,5 @@
-// Daily backups: before the first Save of a day replaces the data file, a copy of the file as
-// it was goes into the backup folder; the newest copies of each data file are kept.
+// Daily backups: the first Save of a day keeps the data file as it was in the backup folder;
+// the newest copies of each data file are kept.
 #pragma once
 
 #include "calendar/sealing.h"
@@ -41,5 +41,48 @@ QString newestBackup(
 // they were. The first failure, the rest tried.
 platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
     const QString &defaultDataFile, const crypto::PassphraseKey &key);
+
+// The day's backup kept by the Save that replaces the data file: the file replaced is the
+// backup. Where the backup folder is on the data file's file system, the old file gets a second
+// name there just before the new one takes its place (a hard link: no byte copied); elsewhere
+// it is opened then and copied once the Save is done. A data file with other names of its own
+// (hard links), or another user's, is copied before the Save writes, as are bytes given.
+class SaveBackup
+{
+public:
+    // With a key, a data file still in plain text is copied encrypted, never linked.
+    SaveBackup(const QString &dataFile, const QString &backupFolder, const QDate &today,
+        const QString &defaultDataFile, const crypto::PassphraseKey *key = nullptr);
+    ~SaveBackup();
+    SaveBackup(const SaveBackup &) = delete;
+    SaveBackup &operator=(const SaveBackup &) = delete;
+
+    // Before the Save writes: nothing when the day has its backup or there is no file yet; the
+    // copy of `lastKnown` (when given) or of a file that cannot be linked, made now.
+    platform::Outcome beforeWriting(const QByteArray *lastKnown = nullptr);
+    // The new file complete, just before it is renamed over the old one: the old one linked,
+    // or opened for its copy.
+    platform::Outcome beforeReplace();
+    // After the rename, `replaced` saying whether it was done: the link made the owner's only
+    // (it shared the data file's mode), or taken back when the old file stays the data file.
+    platform::Outcome afterReplace(bool replaced);
+    // The old file, replaced, waits to be copied from where it was opened.
+    bool copyPending() const;
+    platform::Outcome copyReplaced();
+
+private:
+    enum class Step { Nothing, Link, Linked, Opened };
+    void prune();
+
+    QString m_dataFile;
+    QString m_folder;
+    QString m_defaultDataFile;
+    QString m_prefix;
+    QString m_target;
+    QDate m_today;
+    const crypto::PassphraseKey *m_key = nullptr;
+    Step m_step = Step::Nothing;
+    int m_opened = -1;
+};
 
 } // namespace recovery

@@ -23,10 +23,13 @@ inline const notes::WindowGeometry kGeometry{1335, 870, 12000, 7000};
 // A data file on disk, read as the program reads it, and the program's document.
 struct FileFixture
 {
-    // `seed` adds to the state before it is written as the file read.
-    explicit FileFixture(const std::function<void(recovery::CalendarState &)> &seed = {})
+    // `seed` adds to the state before it is written as the file read; `backups` is the backup
+    // folder, when not one in the test's folder.
+    explicit FileFixture(const std::function<void(recovery::CalendarState &)> &seed = {},
+        const QString &backups = {})
         : dataFile(dir.filePath(QStringLiteral("data/diary.cal")))
-        , folders{dir.filePath(QStringLiteral("state")), dir.filePath(QStringLiteral("backups")),
+        , folders{dir.filePath(QStringLiteral("state")),
+              backups.isEmpty() ? dir.filePath(QStringLiteral("backups")) : backups,
               dir.filePath(QStringLiteral("data/DendraCal2.cal"))}
     {
         QDir().mkpath(dir.filePath(QStringLiteral("data")));

@@ -191,18 +191,7 @@ TEST(SaveDataFile, NewFileKeepsTheAclAndExtendedAttributes)
     if (::setxattr(native.constData(), "user.tag", "blue", 4, 0) != 0)
         GTEST_SKIP() << "the file system holds no extended attributes: "
                      << qt_error_string(errno).toStdString();
-    // u::rw-, u:65534:rw-, g::r--, m::rw-, o::---, as the kernel stores an access ACL.
-    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-        QByteArray e(8, '\0');
-        qToLittleEndian(tag, e.data());
-        qToLittleEndian(perm, e.data() + 2);
-        qToLittleEndian(id, e.data() + 4);
-        return e;
-    };
-    QByteArray acl(4, '\0');
-    qToLittleEndian(quint32(2), acl.data());
-    acl += entry(0x01, 6, ~0u) + entry(0x02, 6, 65534) + entry(0x04, 4, ~0u) + entry(0x10, 6, ~0u)
-        + entry(0x20, 0, ~0u);
+    const QByteArray acl = calendar_tests::aclLettingInUser(65534);
     if (::setxattr(
             native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0)
         != 0)

@@ -179,6 +179,8 @@ TEST_F(MainWindowTest, CtrlSSavesAndTheFileReadsBack)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(toDoEditor(), Qt::Key_S, Qt::ControlModifier);
+    // The Save runs while the window answers; the title tells when it is done.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isWindowModified(); }, 5000));
 
     const QByteArray saved = savedFile();
     EXPECT_EQ(afterGeometry(saved),
@@ -223,7 +225,8 @@ TEST_F(MainWindowTest, TheTitleMarksUnsavedChangesUntilSaved)
         EXPECT_EQ(window->windowHandle()->title(), clean + u'*')
             << editor->objectName().toStdString();
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(window->windowHandle()->title(), clean) << editor->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowHandle()->title() == clean; }, 5000))
+            << editor->objectName().toStdString();
     }
     EXPECT_EQ(afterGeometry(savedFile()), QByteArray("a\r\n<b>>\r\nSep 22, 2002\r\na\r\n"));
 }

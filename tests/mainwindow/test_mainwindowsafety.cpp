@@ -27,6 +27,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using testing_support::answerNextMessageBox;
 using testing_support::ModalSeen;
@@ -199,6 +200,11 @@ TEST_F(MainWindowSafetyTest, OnAFullDiskTheBackupsFailureIsToldBeforeTheSaves)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(kFile + "<b>>\r\nSep 23, 2002\r\n" + QByteArray(64 * 1024, 'x') + "\r\n");
     }
+    // A file with a second name is backed up by a copy, which the limit cuts short too; the
+    // backup of a file with one name is a link to it, no byte written.
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                  QFile::encodeName(path + QStringLiteral(".second name")).constData()),
+        0);
     start();
     type(QStringLiteral("typed"));
     rlimit saved{};
