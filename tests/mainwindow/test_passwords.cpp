@@ -61,6 +61,12 @@ protected:
         return notes::writeDataFile(table, QString(), std::nullopt);
     }
     QAction *action(const char *name) const { return child<QAction>(name); }
+    // Calendar > Save, and the wait for its end: the file is written off the window's thread.
+    void save()
+    {
+        action("saveAction")->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->saveInProgress(); }, 10000));
+    }
     void type(const QString &text)
     {
         dayEditor()->setFocus();
@@ -132,7 +138,7 @@ TEST_F(WindowPasswords, APasswordSetMakesEveryFileOfTheDiaryAnAgeFile)
         QStringLiteral("Without the passphrase nobody, including you, can read this diary again."));
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("\U0001F512")));
     EXPECT_TRUE(window->isWindowModified());
-    action("saveAction")->trigger();
+    save();
     expectSealed(path, {"secret", "as read"});
     expectSealed(backupPath(), {"as read"}); // the file as it was, plain on the disk
     type(QStringLiteral("words "));
@@ -165,7 +171,7 @@ TEST_F(WindowPasswords, StartUpAsksThePassphraseAgainAfterAWrongOneThenRemoveWri
     });
     action("removePasswordAction")->trigger();
     EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("\U0001F512")));
-    action("saveAction")->trigger();
+    save();
     EXPECT_EQ(testing_support::afterGeometry(readFile(path)),
         testing_support::afterGeometry(plainDiary()));
 }
@@ -190,7 +196,7 @@ TEST_F(WindowPasswords, ADamagedFileIsToldAndKeptAndItsBackupOffered)
     EXPECT_EQ(dayEditor()->toPlainText(), QStringLiteral("from the backup"));
     // Save asks before it replaces the damaged file; No leaves it as it is.
     answerNextMessageBox(QMessageBox::No);
-    action("saveAction")->trigger();
+    save();
     EXPECT_EQ(readFile(path), damaged);
 }
 
