@@ -4,6 +4,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The reminder at login could not be removed: %1.</source>
+        <translation>Die Erinnerung bei der Anmeldung konnte nicht entfernt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The reminder at login could not be set up: %1.</source>
+        <translation>Die Erinnerung bei der Anmeldung konnte nicht eingerichtet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Remind Me at &amp;Login</source>
+        <translation>Bei der Anme&amp;ldung erinnern</translation>
+    </message>
+    <message>
         <source>Dendra Calendar</source>
         <translation>Dendra Calendar</translation>
     </message>
@@ -356,6 +368,10 @@
         <source>the file is encrypted with a passphrase</source>
         <translation>die Datei ist mit einer Passphrase verschlüsselt</translation>
     </message>
+    <message>
+        <source>another program has been writing the file for too long; try again</source>
+        <translation>ein anderes Programm schreibt die Datei schon zu lange; bitte noch einmal versuchen</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -466,6 +482,61 @@
     <message>
         <source>the two passphrases typed differ</source>
         <translation>die beiden eingegebenen Passphrasen unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>export takes one FILE</source>
+        <translation>export braucht genau eine DATEI</translation>
+    </message>
+    <message>
+        <source>the format is ics or md, not %1</source>
+        <translation>das Format ist ics oder md, nicht %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from liegt nach --to</translation>
+    </message>
+    <message>
+        <source>nothing to find</source>
+        <translation>nichts zu suchen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>import takes one FILE</source>
+        <translation>import braucht genau eine DATEI</translation>
+    </message>
+    <message>
+        <source>no terminal to ask whether to import; give --yes to import without asking</source>
+        <translation>kein Terminal, um zu fragen, ob importiert werden soll; mit --yes wird ohne Frage importiert</translation>
+    </message>
+    <message>
+        <source>Import? [y/N] </source>
+        <translation>Importieren? [j/N] </translation>
+    </message>
+    <message>
+        <source>todo takes add or nothing</source>
+        <translation>todo nimmt add oder nichts</translation>
+    </message>
+    <message>
+        <source>upcoming takes no words</source>
+        <translation>upcoming nimmt keine Wörter</translation>
+    </message>
+    <message>
+        <source>--days takes a number from 0 to %1</source>
+        <translation>--days nimmt eine Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
     <message>
         <source>no words after the options</source>

@@ -28,6 +28,8 @@ struct CalendarFile::SaveJob
     bool copyErrorTold = false;
     // The calendar changed after the snapshot: those changes are not in this Save.
     bool changedMeanwhile = false;
+    // The writers' lock taken before the snapshot (lockWritersUntilSaved()), if it was.
+    WriterLock writers;
 };
 
 FileFolders FileFolders::standard()
@@ -212,10 +214,21 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
         finishLater(job);
         return job;
     }
+    job->writers = std::move(m_writerLock);
     m_saving.start([this, job] {
         recovery::SaveBackup backup(job->input.dataFile, job->input.backups, job->input.today,
             job->input.defaultDataFile, job->input.key.get());
-        job->result = runSave(job->input, backup);
+        {
+            // No other writer between the look at the file and its replacement.
+            WriterLock writers
+                = job->writers.isHeld() ? std::move(job->writers) : WriterLock(job->input.dataFile);
+            if (writers.outcome()) {
+                job->result = runSave(job->input, backup);
+            } else {
+                job->result.base = job->input.base;
+                job->result.outcome.outcome = writers.outcome();
+            }
+        }
         finishLater(job);
         // Another file system: the old file, replaced, is copied while the window goes on.
         if (backup.copyPending()) {
@@ -261,6 +274,13 @@ SaveOutcome CalendarFile::save()
         outcome.backupError = job->copyError;
     }
     return outcome;
+}
+
+platform::Outcome CalendarFile::lockWritersUntilSaved()
+{
+    if (!m_writerLock.isHeld())
+        m_writerLock = WriterLock(m_dataFile);
+    return m_writerLock.outcome();
 }
 
 void CalendarFile::waitForSave()

@@ -8,6 +8,7 @@
 #include "calendar/calendar.h"
 #include "calendar/savejob.h"
 #include "calendar/sealing.h"
+#include "calendar/writerlock.h"
 #include "platform/outcome.h"
 #include "recovery/changecheck.h"
 #include "recovery/datafilelock.h"
@@ -133,6 +134,8 @@ public:
     // nor replaced (see SaveOutcome::refused); nor is a file unreadable at load() without
     // consentToReplace(). On success the calendar is marked saved and the recovery file is
     // removed, unless it changed while it was being saved: those changes stay unsaved.
+    // Every Save holds the writers' lock (writerlock.h) from its look at the file on disk to
+    // the file replaced, taken on the Save's thread.
     // startSave() does the work on a thread of its own, from a snapshot of the calendar taken
     // now, and tells saveFinished(); false when a Save is in progress already, which it leaves
     // to end first. save() waits for a Save in progress, then saves and waits.
@@ -141,6 +144,10 @@ public:
     bool isSaving() const { return m_saveJob != nullptr; }
     // The Save in progress, if any, finished now: saveFinished() is told before this returns.
     void waitForSave();
+    // For a read, change and save as one writer (a command of dendra): the writers' lock taken
+    // now, before load(), and held until the next save() has written, so that no other writer
+    // comes between. Fails when another writer held it for all of the wait.
+    platform::Outcome lockWritersUntilSaved();
     // A copy of the calendar at `path`, the data file and the unsaved state left as they are.
     platform::Outcome saveCopyTo(const QString &path) const;
     // The user said to save over the refused file with that stamp: the next Save replaces it
@@ -237,6 +244,7 @@ private:
     std::optional<notes::WindowGeometry> m_baseGeometry;
     bool m_baseIsFile = false; // m_base came from a file, read or written
     std::optional<recovery::FileStamp> m_replaceRefused;
+    WriterLock m_writerLock; // held from lockWritersUntilSaved() to the save
     bool m_remembered = false;
     bool m_unsaved = false;
     bool m_changedElsewhere = false;

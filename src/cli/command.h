@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
+
+namespace calendar {
+class Calendar;
+}
 
 namespace cli {
 
@@ -35,6 +40,13 @@ struct Invocation
     int fail(const QString &reason) const;
     // The mistake, then the command's usage line, on standard error; kUsage.
     int usageError(const QString &mistake) const;
+    // The diary read, changed by `change` and saved as a writing command does (changeDiary):
+    // kSuccess, or kFailure with the reason told.
+    int write(const std::function<void(calendar::Calendar &)> &change) const;
+    // The diary read into `diary`; false after the reason was told.
+    bool read(calendar::Calendar &diary) const;
+    // The same with the days of these years only (readDiaryYears).
+    bool read(calendar::Calendar &diary, const QList<int> &years) const;
     // The day a date argument names, read as Go to Date reads it, or today when `text` is
     // empty; invalid after a usage error was told.
     QDate day(const QString &text) const;

@@ -17,12 +17,10 @@ int runShow(const Invocation &call)
     if (!day.isValid())
         return kUsage;
     calendar::Calendar diary;
-    if (const platform::Outcome read = readDiary(call.dataFile, diary, &call.passphrases); !read)
-        return call.fail(read.reason());
-    const QString &note = diary.note(day);
-    if (!note.isEmpty())
-        call.console.out() << QString(note).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                           << '\n';
+    // The one year's records only: a day of a diary of decades shows at once.
+    if (!call.read(diary, {day.year()}))
+        return kFailure;
+    call.console.out() << asLines(diary.note(day));
     return kSuccess;
 }
 

@@ -11,6 +11,14 @@ int runAdd(const Invocation &call);
 int runEncrypt(const Invocation &call);
 QList<QCommandLineOption> decryptOptions();
 int runDecrypt(const Invocation &call);
+int runToDo(const Invocation &call);
+int runFind(const Invocation &call);
+QList<QCommandLineOption> upcomingOptions();
+int runUpcoming(const Invocation &call);
+QList<QCommandLineOption> exportOptions();
+int runExport(const Invocation &call);
+QList<QCommandLineOption> importOptions();
+int runImport(const Invocation &call);
 QList<QCommandLineOption> statsOptions();
 int runStats(const Invocation &call);
 

@@ -29,6 +29,31 @@ const QList<Command> &commands()
             "file writes nothing and fails with its reason. --in-place saves the diary in plain\n"
             "text again.",
             decryptOptions, runDecrypt},
+        {"todo", "[add TEXT...]", "print the To Do list, or add an item to it",
+            "Prints the To Do list, one item a line. With add, appends TEXT (the words joined\n"
+            "by blanks, or standard input's lines) as new items, and saves.",
+            noOptions, runToDo},
+        {"find", "WORDS...", "list every day whose note holds the words",
+            "Prints every day whose note holds WORDS (joined by blanks), as the Find pane\n"
+            "matches them, letter case and accents ignored, one line a day: the date and the\n"
+            "first line that holds them. Exit status 1 when no day does.",
+            noOptions, runFind},
+        {"upcoming", "[--days N] [--notify]", "today's note and the marked days ahead",
+            "Prints today's note by its first line, then every day of the next N days (7\n"
+            "without --days) whose note is marked with !! or more, by the line with the mark:\n"
+            "  Sun 2002-09-22  Bob's Birthday!!!!",
+            upcomingOptions, runUpcoming},
+        {"export", "[--format ics|md] [--from DATE] [--to DATE] [--no-todo] FILE",
+            "write the notes as iCalendar or Markdown",
+            "Writes the notes of every day, or of the days from --from to --to, and the To Do\n"
+            "list, to FILE as the Export menu item does: iCalendar (ics) or Markdown (md).",
+            exportOptions, runExport},
+        {"import", "[--yes] FILE.ics", "add the entries of an iCalendar file",
+            "Adds the events, journal entries and to-dos of an iCalendar file to the notes and\n"
+            "the To Do list, as the Import menu item does, and saves. The summary is printed\n"
+            "first; without --yes the import asks on the terminal, and refuses when standard\n"
+            "input is no terminal.",
+            importOptions, runImport},
         {"stats", "[--year YEAR] [--all-text] [--json]", "print the figures of writing",
             "Prints the figures of the whole diary, or of YEAR, one a line: the days written,\n"
             "the words, the current streak of days written in a row up to today (today not\n"

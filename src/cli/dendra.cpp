@@ -5,6 +5,7 @@
 #include "command.h"
 #include "console.h"
 #include "dayargument.h"
+#include "diary.h"
 #include "notes/datafile.h"
 #include "passphrase.h"
 #include "platform/clock.h"
@@ -66,6 +67,31 @@ int Invocation::usageError(const QString &mistake) const
               .arg(QString::fromLatin1(command.name))
         + u'\n');
     return kUsage;
+}
+
+int Invocation::write(const std::function<void(calendar::Calendar &)> &change) const
+{
+    QStringList warnings;
+    const platform::Outcome saved = changeDiary(dataFile, change, warnings, &passphrases);
+    for (const QString &warning : warnings)
+        console.error(warning);
+    return saved ? kSuccess : fail(saved.reason());
+}
+
+bool Invocation::read(calendar::Calendar &diary) const
+{
+    const platform::Outcome read = readDiary(dataFile, diary, &passphrases);
+    if (!read)
+        fail(read.reason());
+    return read.ok();
+}
+
+bool Invocation::read(calendar::Calendar &diary, const QList<int> &years) const
+{
+    const platform::Outcome read = readDiaryYears(dataFile, years, diary, &passphrases);
+    if (!read)
+        fail(read.reason());
+    return read.ok();
 }
 
 QDate Invocation::day(const QString &text) const

@@ -12,10 +12,17 @@
 
 namespace cli {
 
+class Console;
+
 // Reads the data file into `into`; a missing file gives an empty diary, a file that cannot be
 // read fails with the reason. An encrypted one is opened with a passphrase from `passphrases`.
 platform::Outcome readDiary(
     const QString &dataFile, calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
+// The same for the days of some years only, without reading the other years' records: the
+// To Do list and those days' notes as readDiary() gives them.
+// An encrypted file is read whole, as readDiary() reads it.
+platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+    calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
 
 // Reads the data file, lets `change` change the diary and saves it when anything changed: the
 // same backup, merge and atomic writing as the program's Save. Another program's recovery file
@@ -29,5 +36,16 @@ platform::Outcome changeDiary(const QString &dataFile,
 platform::Outcome changeDiaryFile(const QString &dataFile,
     const std::function<platform::Outcome(calendar::CalendarFile &)> &change, QStringList &warnings,
     PassphraseSource *passphrases = nullptr);
+
+// What a writing command adds: the words joined by blanks, or, without words, the lines of
+// standard input when it is no terminal, one paragraph a line. Empty when there is nothing.
+QStringList paragraphsToAdd(const QStringList &words, Console &console);
+
+// The text with the paragraphs after its last one (a text ending in an empty paragraph has its
+// place for the first of them), paragraphs separated by CR LF as the notes are.
+QString withParagraphs(QString text, const QStringList &paragraphs);
+
+// Text of a note or of the To Do list as a script reads it: one paragraph a line, LF.
+QString asLines(const QString &text);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 #include "exchange/diaryidentity.h"
 
 #include "calendar/atomicfile.h"
+#include "recovery/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,11 @@ QString diaryIdOf(icalcomponent *calendar)
 DiaryIdentity::DiaryIdentity(const QString &folder, const QString &key)
     : m_path(QDir(folder).filePath(key + QStringLiteral(".diaryid")))
 { }
+
+DiaryIdentity DiaryIdentity::ofDataFile(const QString &dataFile)
+{
+    return {recovery::stateFolder(), recovery::pathHash(dataFile, 16)};
+}
 
 QString DiaryIdentity::id() const
 {

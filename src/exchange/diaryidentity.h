@@ -19,6 +19,9 @@ class DiaryIdentity
 public:
     // The identity of the data file whose full path hashes to `key`, kept in `folder`.
     DiaryIdentity(const QString &folder, const QString &key);
+    // The identity of that data file, kept beside the recovery files under the hash of its
+    // full path.
+    static DiaryIdentity ofDataFile(const QString &dataFile);
 
     // The kept id; empty when there is none (the diary was never exported or imported into
     // from an export) or the file that keeps it is unreadable.

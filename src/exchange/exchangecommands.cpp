@@ -1,10 +1,8 @@
 // The export and import commands.
 #include "exchange/exchangecommands.h"
 
-#include "calendar/atomicfile.h"
-#include "exchange/icalexport.h"
+#include "exchange/exportfile.h"
 #include "exchange/importquestion.h"
-#include "exchange/markdownexport.h"
 #include "platform/plaintextbox.h"
 
 #include <QApplication>
@@ -151,20 +149,8 @@ platform::Outcome writeExport(const QString &path, const ExportChoice &choice,
     const notes::NoteTable &notes, const QString &toDo, QDate selected, const QString &calendarId,
     const QDateTime &stamp)
 {
-    const DayRange range = dayRange(choice.range, selected);
-    // The export is a file of the user's: written whole or not at all, keeping what the file it
-    // replaces had, and naming the reason of a failure (a full disk: the bytes written).
-    const platform::Outcome written
-        = calendar::writeFileAtomically(path, [&](const calendar::FileSink &sink) {
-              if (choice.format == ExportFormat::Markdown) {
-                  MarkdownOptions o{range, choice.includeToDo, markdownTitle(choice, selected)};
-                  sink(exportMarkdown(notes, toDo, o).toUtf8());
-              } else {
-                  ExportOptions o{range, choice.includeToDo, calendarId, stamp};
-                  exportICalendar(notes, toDo, o, sink);
-              }
-          });
-    return written;
+    return writeExportFile(path, choice.format, dayRange(choice.range, selected),
+        choice.includeToDo, markdownTitle(choice, selected), notes, toDo, calendarId, stamp);
 }
 
 void runExport(QWidget *parent, const notes::NoteTable &notes, const QString &toDo, QDate selected,

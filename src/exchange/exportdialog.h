@@ -1,7 +1,7 @@
 // The "Export" dialog: the format, the range and whether the To Do list goes with the notes.
 #pragma once
 
-#include "exchange/exportrange.h"
+#include "exchange/exportfile.h"
 
 #include <QDate>
 #include <QDialog>
@@ -10,16 +10,6 @@ class QCheckBox;
 class QRadioButton;
 
 namespace exchange {
-
-enum class ExportFormat { ICalendar, Markdown };
-
-struct ExportChoice
-{
-    ExportFormat format = ExportFormat::ICalendar;
-    RangeKind range = RangeKind::AllDays;
-    bool includeToDo = true;
-    friend bool operator==(const ExportChoice &, const ExportChoice &) = default;
-};
 
 class ExportDialog : public QDialog
 {

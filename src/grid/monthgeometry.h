@@ -2,6 +2,7 @@
 // month's days, the cell rectangles, the cell under a click, and the cell styles and colours.
 #pragma once
 
+#include "notes/marks.h"
 #include "platform/monthshape.h"
 
 #include <QColor>
@@ -66,8 +67,7 @@ std::optional<Cell> cellAt(const GridMetrics &m, float x, float y);
 
 enum class CellStyle { Plain, Selected, PaleYellow, Blank, Red, Green };
 
-// The length of the longest run of "!" in the note, counted up to enough.
-int longestMarkRun(QStringView note, int enough);
+using notes::longestMarkRun;
 
 // The style of a day from its weekday (the weekend is pale yellow) and its note's colour marks
 // "!!", "!!!", "!!!!".

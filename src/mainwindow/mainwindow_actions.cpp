@@ -6,7 +6,9 @@
 #include "events/annualeventdialog.h"
 #include "find/datenavigator.h"
 #include "find/findcontroller.h"
+#include "loginreminder.h"
 #include "mainwindow.h"
+#include "platform/plaintextbox.h"
 #include "safekeeping.h"
 #include "yearoverview/yearoverview.h"
 
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QUndoStack>
 
@@ -100,6 +104,21 @@ void MainWindow::createCalendarMenu()
     connect(addMenuAction(calendar, "openBackupsFolderAction", tr("Open &Backups Folder")),
         &QAction::triggered, m_safeKeeping.get(), &mainwindow::SafeKeeping::openBackupsFolder);
     createPasswordActions(calendar);
+    QAction *reminder = addMenuAction(calendar, "loginReminderAction", tr("Remind Me at &Login"));
+    reminder->setCheckable(true);
+    reminder->setChecked(mainwindow::loginReminderIsOn());
+    connect(reminder, &QAction::toggled, this, [this, reminder](bool on) {
+        const platform::Outcome set = mainwindow::setLoginReminder(on, dataFilePath());
+        if (set)
+            return;
+        const QSignalBlocker unchanged(reminder);
+        reminder->setChecked(!on);
+        platform::plainTextBox(QMessageBox::Warning, this,
+            QCoreApplication::translate("mainwindow::SafeKeeping", "Dendra Calendar"),
+            (on ? tr("The reminder at login could not be set up: %1.")
+                : tr("The reminder at login could not be removed: %1."))
+                .arg(set.reason()));
+    });
     calendar->addSeparator();
     connect(addMenuAction(calendar, "exitAction", tr("E&xit")), &QAction::triggered, this,
         &QWidget::close);

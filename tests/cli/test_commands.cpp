@@ -41,6 +41,27 @@ TEST_F(Commands, ReadAndUsageTable)
         {"unknown option", {"show", "--bogus"}, 2, "", usage},
         {"unknown command", {"shw"}, 2, "", usage},
         {"bad date to add", {"add", "--date", "Sep 31, 2002", "x"}, 2, "", usage},
+        {"To Do", {"todo"}, 0, "Buy milk\nCall Anna\n"},
+        {"todo takes add only", {"todo", "remove"}, 2, "", usage},
+        {"find ignores case and accents", {"find", "CAFE", "WITH"}, 0,
+            "2002-09-23  Café with Zoë\n"},
+        {"find gives the matching line", {"find", "!!"}, 0,
+            "2002-09-22  Bob's Birthday!!!!\n2002-09-25  Dentist!!\n2002-10-10  Trip!!!\n"},
+        {"find nothing", {"find", "zebra"}, 1, ""},
+        {"find without words", {"find"}, 2, "", usage},
+        {"upcoming: today and the marked days of a week", {"upcoming"}, 0,
+            "Sun 2002-09-22  Bob's Birthday!!!!\nWed 2002-09-25  Dentist!!\n"},
+        {"upcoming ends N days after today", {"upcoming", "--days", "2"}, 0,
+            "Sun 2002-09-22  Bob's Birthday!!!!\n"},
+        {"upcoming further", {"upcoming", "--days=18"}, 0,
+            "Sun 2002-09-22  Bob's Birthday!!!!\nWed 2002-09-25  Dentist!!\n"
+            "Thu 2002-10-10  Trip!!!\n"},
+        {"upcoming takes a number", {"upcoming", "--days", "a week"}, 2, "", usage},
+        {"export takes one file", {"export"}, 2, "", usage},
+        {"export formats", {"export", "--format", "pdf", "x.pdf"}, 2, "", usage},
+        {"export range backwards", {"export", "--from", "2002-10-01", "--to", "2002-09-01", "x"}, 2,
+            "", usage},
+        {"import asks, which a pipe cannot answer", {"import", "x.ics"}, 2, "", usage},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,6 +75,16 @@ TEST_F(Commands, ReadAndUsageTable)
         }
     }
     EXPECT_EQ(home.read(), fixtureDiary()); // nothing above writes
+}
+
+TEST(Upcoming, AMarkedDayByItsLineWithTheMark)
+{
+    DendraHome home;
+    home.write("\r\n\r\n\r\n\r\n<b>>\r\nSep 22, 2002\r\n\r\nFirst words\r\n<b>>\r\nSep 24, 2002\r\n"
+               "at 10\r\nDentist!!\r\n<b>>\r\nSep 26, 2002\r\nno mark ! here\r\n");
+    const Ran ran = home.run({"upcoming"});
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(ran.out, u"Sun 2002-09-22  First words\nTue 2002-09-24  Dentist!!\n");
 }
 
 TEST_F(Commands, HelpVersionAndNoCommand)
@@ -110,12 +141,83 @@ TEST_F(Commands, AddAppendsParagraphsAndSaves)
     EXPECT_EQ(home.run({"show", "2002-09-21"}).out, u"Market\n");
     EXPECT_TRUE(home.read().contains("Buy milk\r\nCall Anna\r\n<b>>"));
 
+    // An item for the To Do list.
+    ran = home.run({"todo", "add", "Eggs", "too"});
+    EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_EQ(home.run({"todo"}).out, u"Buy milk\nCall Anna\nEggs too\n");
+
     // Nothing to add: no words and an empty input.
     const QByteArray before = home.read();
     ran = home.run({"add"}, "");
     EXPECT_EQ(ran.status, 2);
     EXPECT_TRUE(ran.err.startsWith(u"dendra: "));
     EXPECT_EQ(home.read(), before);
+}
+
+TEST_F(Commands, ExportAndImportAsTheMenuItemsDo)
+{
+    const QString ics = home.path(QStringLiteral("week.ics"));
+    Ran ran
+        = home.run({"export", "--from", "2002-09-21", "--to", "Sep 23, 2002", "--no-todo", ics});
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    QFile exported(ics);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray text = exported.readAll();
+    EXPECT_TRUE(text.contains("SUMMARY:Market")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Dentist")) << "a day after the range";
+    EXPECT_FALSE(text.contains("VTODO")) << "--no-todo";
+
+    ran = home.run({"export", "--format", "md", home.path(QStringLiteral("all.txt"))});
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    QFile markdown(home.path(QStringLiteral("all.txt")));
+    ASSERT_TRUE(markdown.open(QIODevice::ReadOnly));
+    const QByteArray md = markdown.readAll();
+    EXPECT_TRUE(md.startsWith("# Dendra Calendar\n")) << md.toStdString();
+    EXPECT_TRUE(md.contains("- Trip!!!")) << md.toStdString();
+
+    // Into another diary: the summary on standard output, the notes as they were.
+    DendraHome other;
+    ran = other.run({"import", "--yes", ics});
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    EXPECT_TRUE(ran.out.startsWith(u"Import ")) << ran.out.toStdString();
+    EXPECT_EQ(other.run({"show", "2002-09-22"}).out, u"Bob's Birthday!!!!\nCake at 4\n");
+    EXPECT_EQ(other.run({"show", "2002-09-23"}).out, u"Café with Zoë\n");
+    // The same file again adds nothing, and says so.
+    const QByteArray imported = other.read();
+    ran = other.run({"import", "--yes", ics});
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_TRUE(ran.out.contains(u"nothing new")) << ran.out.toStdString();
+    EXPECT_EQ(other.read(), imported);
+
+    // A file that cannot be read, and one that is no calendar: the reason, nothing changed.
+    for (const QString &bad : {home.path(QStringLiteral("none.ics")), home.dataFile()}) {
+        ran = other.run({"import", "--yes", bad});
+        EXPECT_EQ(ran.status, 1) << bad.toStdString();
+        EXPECT_TRUE(ran.err.startsWith(u"dendra: ")) << ran.err.toStdString();
+        EXPECT_EQ(other.read(), imported);
+    }
+    // An export that cannot be written.
+    ran = home.run({"export", home.path(QString())});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_TRUE(ran.err.startsWith(u"dendra: ")) << ran.err.toStdString();
+}
+
+TEST(DendraProgram, LinksNoGuiLibraryAndNeedsNoDisplay)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(DENDRA_BINARY)});
+    ASSERT_TRUE(readelf.waitForFinished());
+    const QString needed = QString::fromUtf8(readelf.readAllStandardOutput());
+    EXPECT_TRUE(needed.contains(u"[libQt6Core.so")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(u"libQt6Gui")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(u"libQt6Widgets")) << needed.toStdString();
+
+    // Every run of these tests is without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
+    // (DendraHome); here a write and a read.
+    DendraHome home;
+    EXPECT_FALSE(home.environment().contains(QStringLiteral("DISPLAY")));
+    EXPECT_EQ(home.run({"add", "No screen needed"}).status, 0);
+    EXPECT_EQ(home.run({"show"}).out, u"No screen needed\n");
 }
 
 TEST(CommandFiles, MissingAndUnreadableDataFile)

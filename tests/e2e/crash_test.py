@@ -113,8 +113,9 @@ def main():
                 raise Failure(f"kill {kill}: the file ({len(now)} bytes, To Do {todo!r}) is "
                               f"neither the old ({len(old)}) nor the new ({len(new)}) one")
 
-            # The lock of the killed program stays; the next start takes it over.
-            others = sorted(set(os.listdir(folder)) - {DATA, DATA + ".lock"})
+            # The lock of the killed program stays; the next start takes it over. So does the
+            # writers' lock of a Save killed while it wrote, which the next writer takes.
+            others = sorted(set(os.listdir(folder)) - {DATA, DATA + ".lock", DATA + ".writer-lock"})
             unexpected = [n for n in others if not TEMPORARY.fullmatch(n)]
             check(not unexpected, f"kill {kill}: unexpected files beside the data file: "
                                   f"{unexpected}")

@@ -56,7 +56,9 @@ expected_files="./usr/bin/dendra
 ./usr/share/icons/hicolor/48x48/apps/dendra-calendar.png
 ./usr/share/icons/hicolor/64x64/apps/dendra-calendar.png
 ./usr/share/icons/hicolor/scalable/apps/dendra-calendar.svg
+./usr/share/bash-completion/completions/dendra
 ./usr/share/man/man1/dendra-calendar.1.gz
+./usr/share/man/man1/dendra.1.gz
 ./usr/share/metainfo/org.example.dendra.calendar.metainfo.xml
 ./usr/share/mime/packages/dendra-calendar.xml"
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | LC_ALL=C sort)
@@ -138,6 +140,33 @@ if out=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z "$out" ]]; then
 else
     fail "groff: $out"
 fi
+
+# dendra's man page renders without a warning and names every command and its exit status.
+if out=$(zcat "$share/man/man1/dendra.1.gz" | groff -man -Tutf8 -ww -z 2>&1) && [[ -z "$out" ]]; then
+    text=$(zcat "$share/man/man1/dendra.1.gz" | groff -man -Tutf8 -P-c 2>/dev/null | sed 's/.\x08//g')
+    for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS DATES "EXIT STATUS" FILES; do
+        grep -qx "$section" <<<"$text" || fail "dendra's man page lacks $section"
+    done
+    for command in show add todo find upcoming export import stats; do
+        grep -q "^       $command" <<<"$text" || fail "dendra's man page lacks $command"
+    done
+    pass "dendra's man page"
+else
+    fail "groff on dendra.1: $out"
+fi
+bash -n "$share/bash-completion/completions/dendra" || fail "the bash completion does not parse"
+
+# The installed dendra: no display, no GUI library, the program's default data file.
+dendra=$root/usr/bin/dendra
+if readelf -d "$dendra" | grep -E 'NEEDED.*libQt6(Gui|Widgets)'; then
+    fail "dendra links a GUI library"
+fi
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
+    "$dendra" add "From the package") || fail "dendra add failed"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
+    "$dendra" show today)
+[[ "$out" == "From the package" ]] || fail "dendra show printed '$out'"
+pass "dendra without a display"
 
 # The installed program --------------------------------------------------------------------
 program=$root/usr/bin/dendra-calendar
