@@ -221,7 +221,7 @@
         <translation>Passwort entfe&amp;rnen...</translation>
     </message>
     <message>
-        <source>&amp;Lock When Idle</source>
+        <source>Loc&amp;k When Idle</source>
         <translation>Bei &amp;Untätigkeit sperren</translation>
     </message>
     <message>

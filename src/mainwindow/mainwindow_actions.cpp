@@ -152,7 +152,7 @@ void MainWindow::createPasswordActions(QMenu *calendar)
         refreshSelectedDay(); // the lock sign in the title
     };
     // Off by default, and for an encrypted diary only.
-    QAction *idle = addMenuAction(calendar, "lockWhenIdleAction", tr("&Lock When Idle"));
+    QAction *idle = addMenuAction(calendar, "lockWhenIdleAction", tr("Loc&k When Idle"));
     idle->setCheckable(true);
     connect(idle, &QAction::toggled, &m_safeKeeping->idleLock(), &mainwindow::IdleLock::setEnabled);
     connect(&passwords, &mainwindow::Passwords::encryptionChanged, idle, &QAction::setEnabled);
