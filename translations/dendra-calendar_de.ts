@@ -56,6 +56,10 @@
         <translation>&amp;Importieren...</translation>
     </message>
     <message>
+        <source>S&amp;ync Folder...</source>
+        <translation>Sync-&amp;Ordner...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -482,6 +486,58 @@
     <message>
         <source>the two passphrases typed differ</source>
         <translation>die beiden eingegebenen Passphrasen unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--folder and --off do not go together</source>
+        <translation>--folder und --off gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>The diary has no sync folder now.</source>
+        <translation>Das Tagebuch hat jetzt keinen Sync-Ordner.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the diary has no sync folder; set one with --folder DIR</source>
+        <translation>das Tagebuch hat keinen Sync-Ordner; mit --folder ORDNER einen festlegen</translation>
+    </message>
+    <message>
+        <source>the sync folder %1 does not exist</source>
+        <translation>der Sync-Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the sync state cannot be kept: %1</source>
+        <translation>der Sync-Stand kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>In: 1 day changed on another device</source>
+        <translation>Herein: 1 Tag auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>In: %1 days changed on another device</source>
+        <translation>Herein: %1 Tage auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>, To Do items: %1</source>
+        <translation>, To-do-Einträge: %1</translation>
+    </message>
+    <message>
+        <source>; changed here too, kept both texts: %1</source>
+        <translation>; auch hier geändert, beide Texte behalten: %1</translation>
+    </message>
+    <message>
+        <source>Out: 1 file written, %1 removed</source>
+        <translation>Hinaus: 1 Datei geschrieben, %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Out: %1 files written, %2 removed</source>
+        <translation>Hinaus: %1 Dateien geschrieben, %2 entfernt</translation>
     </message>
     <message>
         <source>export takes one FILE</source>
@@ -1467,6 +1523,90 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>mainwindow::SyncFolder</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>The sync folder &quot;%1&quot; cannot be opened; the diary is not kept in step with it until it can.</source>
+        <translation>Der Sync-Ordner „%1“ kann nicht geöffnet werden; das Tagebuch wird nicht mit ihm abgeglichen, bis er es kann.</translation>
+    </message>
+    <message>
+        <source>Writing the diary to the sync folder...</source>
+        <translation>Das Tagebuch wird in den Sync-Ordner geschrieben...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The sync state could not be kept: %1.</source>
+        <translation>Der Sync-Stand konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>1 day and the To Do list changed on another device</source>
+        <translation>1 Tag und die To-do-Liste auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>1 day changed on another device</source>
+        <translation>1 Tag auf einem anderen Gerät geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days and the To Do list changed on another device</source>
+        <translation>
+            <numerusform>%n Tag und die To-do-Liste auf einem anderen Gerät geändert</numerusform>
+            <numerusform>%n Tage und die To-do-Liste auf einem anderen Gerät geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days changed on another device</source>
+        <translation>
+            <numerusform>%n Tag auf einem anderen Gerät geändert</numerusform>
+            <numerusform>%n Tage auf einem anderen Gerät geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The To Do list changed on another device</source>
+        <translation>Die To-do-Liste wurde auf einem anderen Gerät geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them also here, which kept both texts</source>
+        <translation>
+            <numerusform>; %n davon auch hier, der beide Texte behielt</numerusform>
+            <numerusform>; %n davon auch hier, die beide Texte behielten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files of the sync folder &quot;%1&quot; could not be read or written:
+
+%2</source>
+        <translation>Einige Dateien des Sync-Ordners „%1“ konnten nicht gelesen oder geschrieben werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The diary is kept in step with the folder &quot;%1&quot;.</source>
+        <translation>Das Tagebuch wird mit dem Ordner „%1“ abgeglichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Another Folder...</source>
+        <translation>&amp;Anderer Ordner...</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Off</source>
+        <translation>&amp;Ausschalten</translation>
+    </message>
+    <message>
+        <source>The sync folder could not be kept: %1.</source>
+        <translation>Der Sync-Ordner konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>modules</name>
     <message>
         <source>Dendra Calendar</source>
@@ -1739,6 +1879,37 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>Busiest weekday: %1</source>
         <translation>Fleißigster Wochentag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>syncfolder</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2)</source>
+        <translation>%1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the folder holds none of its files; nothing is removed</source>
+        <translation>der Ordner enthält keine seiner Dateien; nichts wird entfernt</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>der Ordner ist nicht da</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to the disk (%1)</source>
+        <translation>der Ordner kann nicht auf die Platte geschrieben werden (%1)</translation>
     </message>
 </context>
 <context>

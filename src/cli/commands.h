@@ -21,5 +21,7 @@ QList<QCommandLineOption> importOptions();
 int runImport(const Invocation &call);
 QList<QCommandLineOption> statsOptions();
 int runStats(const Invocation &call);
+QList<QCommandLineOption> syncOptions();
+int runSync(const Invocation &call);
 
 } // namespace cli

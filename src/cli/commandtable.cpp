@@ -64,6 +64,14 @@ const QList<Command> &commands()
             "current_streak, longest_streak, longest_gap, busiest_weekday and busiest_month\n"
             "(YYYY-MM).",
             statsOptions, runStats},
+        {"sync", "[--folder DIR | --off]", "keep the diary in step with its sync folder once",
+            "Reads the files of the diary's sync folder changed since the last sync into the\n"
+            "diary, writes the days and To Do items changed here to the folder, and saves;\n"
+            "prints what came in and what went out. A day changed on both sides keeps both\n"
+            "texts. --folder DIR sets the diary's folder (the same setting as Calendar > Sync\n"
+            "Folder... in the window) and syncs; --off forgets it. Run it after the sync\n"
+            "tool, such as vdirsyncer, that pairs the folder with a CalDAV server.",
+            syncOptions, runSync},
     };
     return table;
 }

@@ -42,6 +42,32 @@ QString firstFilledLine(const QString &text)
     return {};
 }
 
+QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls)
+{
+    const QString text = exactText(c, kind, propertyTexts(c, kind, droppedControls));
+    *droppedControls = *droppedControls && !holdsControlCharacters(text);
+    return text;
+}
+
+QString journalText(icalcomponent *c, bool *droppedControls)
+{
+    bool descriptionDropped = false;
+    bool summaryDropped = false;
+    const QString description = exactTexts(c, ICAL_DESCRIPTION_PROPERTY, &descriptionDropped);
+    const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY, &summaryDropped);
+    // The program's own export repeats a note's first line as its summary.
+    if (description.isEmpty()) {
+        *droppedControls = summaryDropped;
+        return summary;
+    }
+    *droppedControls = descriptionDropped;
+    if (summary.isEmpty() || firstFilledLine(description) == summary.trimmed()
+        || uidOf(c).endsWith(QLatin1String("@dendra-calendar")))
+        return description;
+    *droppedControls = descriptionDropped || summaryDropped;
+    return summary + kParagraph + description;
+}
+
 bool isDone(icalcomponent *c)
 {
     const icalproperty_status status = icalcomponent_get_status(c);

@@ -42,7 +42,8 @@ class MonthGrid;
 
 namespace mainwindow {
 class SafeKeeping;
-}
+class SyncFolder;
+} // namespace mainwindow
 
 namespace editor {
 class BulletedTextEdit;
@@ -169,6 +170,8 @@ private:
     modules::LazyFeature<modules::ExchangeFeature> m_exchange{QStringLiteral("exchange")};
     // The file service's questions and messages, the ends by signal.
     std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    // The folder of one file per day and item that a sync tool pairs with a server.
+    std::unique_ptr<mainwindow::SyncFolder> m_syncFolder;
     bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;

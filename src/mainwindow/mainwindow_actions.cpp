@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "platform/plaintextbox.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 #include "yearoverview/yearoverview.h"
 
 #include <QAction>
@@ -100,6 +101,8 @@ void MainWindow::createCalendarMenu()
         &MainWindow::exportNotes);
     connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
         &MainWindow::importNotes);
+    connect(addMenuAction(calendar, "syncFolderAction", tr("S&ync Folder...")), &QAction::triggered,
+        m_syncFolder.get(), &mainwindow::SyncFolder::choose);
     calendar->addSeparator();
     connect(addMenuAction(calendar, "openBackupsFolderAction", tr("Open &Backups Folder")),
         &QAction::triggered, m_safeKeeping.get(), &mainwindow::SafeKeeping::openBackupsFolder);
