@@ -114,8 +114,10 @@ const Command *findCommand(QStringView name)
 
 QString usageLine(const Command &command)
 {
-    return QStringLiteral("Usage: dendra [--file DATAFILE] %1 %2\n")
-        .arg(QLatin1StringView(command.name), QLatin1StringView(command.synopsis));
+    return QStringLiteral("Usage: dendra [--file DATAFILE] %1 %2")
+               .arg(QLatin1StringView(command.name), QLatin1StringView(command.synopsis))
+               .trimmed()
+        + u'\n';
 }
 
 QString commandHelp(const Command &command)
