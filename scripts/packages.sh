@@ -11,8 +11,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-
 # its sanitizer and libFuzzer runtimes for the fuzz target, Qt's private headers (a test
 # switches the offscreen platform's accessibility on), and a session bus with the AT-SPI
 # registry and its Python client for the screen-reader end-to-end test; Python's D-Bus and GLib
-# bindings for the notification service that the login reminder's test runs on its own bus.
+# bindings for the notification service that the login reminder's test runs on its own bus; a
+# CalDAV server (Radicale), vdirsyncer and a CalDAV client for the sync folder's end-to-end test.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils x11-apps x11-xserver-utils openbox python3 poppler-utils
                cups printer-driver-cups-pdf dpkg-dev file desktop-file-utils appstream
                shared-mime-info groff-base clang libclang-rt-14-dev qt6-base-private-dev
-               dbus at-spi2-core python3-pyatspi python3-dbus python3-gi)
+               dbus at-spi2-core python3-pyatspi python3-dbus python3-gi radicale vdirsyncer
+               python3-caldav)

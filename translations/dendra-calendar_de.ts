@@ -56,6 +56,10 @@
         <translation>&amp;Importieren...</translation>
     </message>
     <message>
+        <source>S&amp;ync Folder...</source>
+        <translation>Sync-&amp;Ordner...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -215,6 +219,22 @@
     <message>
         <source>The selected day&apos;s year at a glance, with how much was written</source>
         <translation>Das Jahr des gewählten Tages auf einen Blick, mit dem, was geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Schlagwörter...</translation>
+    </message>
+    <message>
+        <source>Every tag and the days that hold it</source>
+        <translation>Jedes Schlagwort und die Tage, die es enthalten</translation>
+    </message>
+    <message>
+        <source>%1: 1 day</source>
+        <translation>%1: 1 Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2 days</source>
+        <translation>%1: %2 Tage</translation>
     </message>
 </context>
 <context>
@@ -384,6 +404,58 @@
         <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
     </message>
     <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--folder and --off do not go together</source>
+        <translation>--folder und --off gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>The diary has no sync folder now.</source>
+        <translation>Das Tagebuch hat jetzt keinen Sync-Ordner.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the diary has no sync folder; set one with --folder DIR</source>
+        <translation>das Tagebuch hat keinen Sync-Ordner; mit --folder ORDNER einen festlegen</translation>
+    </message>
+    <message>
+        <source>the sync folder %1 does not exist</source>
+        <translation>der Sync-Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the sync state cannot be kept: %1</source>
+        <translation>der Sync-Stand kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>In: 1 day changed on another device</source>
+        <translation>Herein: 1 Tag auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>In: %1 days changed on another device</source>
+        <translation>Herein: %1 Tage auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>, To Do items: %1</source>
+        <translation>, To-do-Einträge: %1</translation>
+    </message>
+    <message>
+        <source>; changed here too, kept both texts: %1</source>
+        <translation>; auch hier geändert, beide Texte behalten: %1</translation>
+    </message>
+    <message>
+        <source>Out: 1 file written, %1 removed</source>
+        <translation>Hinaus: 1 Datei geschrieben, %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Out: %1 files written, %2 removed</source>
+        <translation>Hinaus: %1 Dateien geschrieben, %2 entfernt</translation>
+    </message>
+    <message>
         <source>export takes one FILE</source>
         <translation>export braucht genau eine DATEI</translation>
     </message>
@@ -445,6 +517,10 @@
     <message>
         <source>the year is one of %1 to %2</source>
         <translation>das Jahr ist eines von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>tags takes no words</source>
+        <translation>tags nimmt keine Wörter</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1282,90 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>mainwindow::SyncFolder</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>The sync folder &quot;%1&quot; cannot be opened; the diary is not kept in step with it until it can.</source>
+        <translation>Der Sync-Ordner „%1“ kann nicht geöffnet werden; das Tagebuch wird nicht mit ihm abgeglichen, bis er es kann.</translation>
+    </message>
+    <message>
+        <source>Writing the diary to the sync folder...</source>
+        <translation>Das Tagebuch wird in den Sync-Ordner geschrieben...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The sync state could not be kept: %1.</source>
+        <translation>Der Sync-Stand konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>1 day and the To Do list changed on another device</source>
+        <translation>1 Tag und die To-do-Liste auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>1 day changed on another device</source>
+        <translation>1 Tag auf einem anderen Gerät geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days and the To Do list changed on another device</source>
+        <translation>
+            <numerusform>%n Tag und die To-do-Liste auf einem anderen Gerät geändert</numerusform>
+            <numerusform>%n Tage und die To-do-Liste auf einem anderen Gerät geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days changed on another device</source>
+        <translation>
+            <numerusform>%n Tag auf einem anderen Gerät geändert</numerusform>
+            <numerusform>%n Tage auf einem anderen Gerät geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The To Do list changed on another device</source>
+        <translation>Die To-do-Liste wurde auf einem anderen Gerät geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them also here, which kept both texts</source>
+        <translation>
+            <numerusform>; %n davon auch hier, der beide Texte behielt</numerusform>
+            <numerusform>; %n davon auch hier, die beide Texte behielten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files of the sync folder &quot;%1&quot; could not be read or written:
+
+%2</source>
+        <translation>Einige Dateien des Sync-Ordners „%1“ konnten nicht gelesen oder geschrieben werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The diary is kept in step with the folder &quot;%1&quot;.</source>
+        <translation>Das Tagebuch wird mit dem Ordner „%1“ abgeglichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Another Folder...</source>
+        <translation>&amp;Anderer Ordner...</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Off</source>
+        <translation>&amp;Ausschalten</translation>
+    </message>
+    <message>
+        <source>The sync folder could not be kept: %1.</source>
+        <translation>Der Sync-Ordner konnte nicht gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>modules</name>
     <message>
         <source>Dendra Calendar</source>
@@ -1474,6 +1634,147 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>Busiest weekday: %1</source>
         <translation>Fleißigster Wochentag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>syncfolder</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2)</source>
+        <translation>%1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the folder holds none of its files; nothing is removed</source>
+        <translation>der Ordner enthält keine seiner Dateien; nichts wird entfernt</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>der Ordner ist nicht da</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to the disk (%1)</source>
+        <translation>der Ordner kann nicht auf die Platte geschrieben werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tags</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Schlagwort umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 on %2 to:</source>
+        <translation>%1 an %2 umbenennen in:</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Neues Schlagwort</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>“%1” is not a tag: a tag is # and a word of letters, digits, _, - or /.</source>
+        <translation>„%1“ ist kein Schlagwort: ein Schlagwort ist # und ein Wort aus Buchstaben, Ziffern, _, - oder /.</translation>
+    </message>
+    <message>
+        <source>Remove Tag</source>
+        <translation>Schlagwort entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2? The rest of each line stays.</source>
+        <translation>%1 von %2 entfernen? Der Rest jeder Zeile bleibt.</translation>
+    </message>
+    <message>
+        <source>Rename Tag %1</source>
+        <translation>Schlagwort %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove Tag %1</source>
+        <translation>Schlagwort %1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3, %4 in %5</source>
+        <translation>%1: %2 im %3, %4 im Jahr %5</translation>
+    </message>
+</context>
+<context>
+    <name>tags::TagPane</name>
+    <message>
+        <source>Filter the tags</source>
+        <translation>Schlagwörter filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>Order of the tags</source>
+        <translation>Reihenfolge der Schlagwörter</translation>
+    </message>
+    <message>
+        <source>By count</source>
+        <translation>Nach Anzahl</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Tag...</source>
+        <translation>Schlagwort umbe&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Tag</source>
+        <translation>Schlagwort ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the tag pane (Esc)</source>
+        <translation>Schlagwortbereich schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Days with the tag</source>
+        <translation>Tage mit dem Schlagwort</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Shade in &amp;Year Overview</source>
+        <translation>In der &amp;Jahresübersicht zeigen</translation>
+    </message>
+    <message>
+        <source>Shade the days of the tag in the year overview</source>
+        <translation>Die Tage des Schlagworts in der Jahresübersicht hervorheben</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@ namespace cli {
 int runShow(const Invocation &call);
 QList<QCommandLineOption> addOptions();
 int runAdd(const Invocation &call);
+QList<QCommandLineOption> tagsOptions();
+int runTags(const Invocation &call);
 int runToDo(const Invocation &call);
 int runFind(const Invocation &call);
 QList<QCommandLineOption> upcomingOptions();
@@ -18,5 +20,7 @@ QList<QCommandLineOption> importOptions();
 int runImport(const Invocation &call);
 QList<QCommandLineOption> statsOptions();
 int runStats(const Invocation &call);
+QList<QCommandLineOption> syncOptions();
+int runSync(const Invocation &call);
 
 } // namespace cli

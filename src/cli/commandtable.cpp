@@ -24,7 +24,8 @@ const QList<Command> &commands()
         {"find", "WORDS...", "list every day whose note holds the words",
             "Prints every day whose note holds WORDS (joined by blanks), as the Find pane\n"
             "matches them, letter case and accents ignored, one line a day: the date and the\n"
-            "first line that holds them. Exit status 1 when no day does.",
+            "first line that holds them. One #tag alone finds the days that hold that tag,\n"
+            "with the line that holds it. Exit status 1 when no day does.",
             noOptions, runFind},
         {"upcoming", "[--days N] [--notify]", "today's note and the marked days ahead",
             "Prints today's note by its first line, then every day of the next N days (7\n"
@@ -52,6 +53,20 @@ const QList<Command> &commands()
             "current_streak, longest_streak, longest_gap, busiest_weekday and busiest_month\n"
             "(YYYY-MM).",
             statsOptions, runStats},
+        {"sync", "[--folder DIR | --off]", "keep the diary in step with its sync folder once",
+            "Reads the files of the diary's sync folder changed since the last sync into the\n"
+            "diary, writes the days and To Do items changed here to the folder, and saves;\n"
+            "prints what came in and what went out. A day changed on both sides keeps both\n"
+            "texts. --folder DIR sets the diary's folder (the same setting as Calendar > Sync\n"
+            "Folder... in the window) and syncs; --off forgets it. Run it after the sync\n"
+            "tool, such as vdirsyncer, that pairs the folder with a CalDAV server.",
+            syncOptions, runSync},
+        {"tags", "[--json]", "list the tags and how many days hold each",
+            "Prints every #tag of the notes with the number of days that hold it, a tab\n"
+            "between them, the most used first, then by name. Tags are told apart ignoring\n"
+            "case and accents and shown as first written. With --json, one object from each\n"
+            "tag to its number of days.",
+            tagsOptions, runTags},
     };
     return table;
 }

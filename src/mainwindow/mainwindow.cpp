@@ -15,6 +15,7 @@
 #include "platform/showndates.h"
 #include "platform/twips.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 #include "undo/notechangecommand.h"
 
 #include <QAction>
@@ -131,6 +132,14 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
     connect(m_safeKeeping.get(), &mainwindow::SafeKeeping::savedAsShown, m_undoStack,
         &QUndoStack::setClean);
+    m_syncFolder = std::make_unique<mainwindow::SyncFolder>(
+        *this, m_calendar, m_file.dataFile(), m_file.folders().state, m_exchange);
+    // A Save of Ctrl+S, done on the file service's thread: what changed goes to the folder.
+    connect(&m_file, &calendar::CalendarFile::saveFinished, m_syncFolder.get(),
+        [this](const calendar::SaveOutcome &saved) {
+            if (saved.outcome.ok() && saved.refused == recovery::CopyFault::None)
+                m_syncFolder->saved();
+        });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();
@@ -163,6 +172,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
     m_safeKeeping->fileRead();
+    m_syncFolder->start();
     connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this,
         &MainWindow::firstPainted);
 }

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "platform/plaintextbox.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 #include "yearoverview/yearoverview.h"
 
 #include <QAction>
@@ -100,6 +101,8 @@ void MainWindow::createCalendarMenu()
         &MainWindow::exportNotes);
     connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
         &MainWindow::importNotes);
+    connect(addMenuAction(calendar, "syncFolderAction", tr("S&ync Folder...")), &QAction::triggered,
+        m_syncFolder.get(), &mainwindow::SyncFolder::choose);
     calendar->addSeparator();
     connect(addMenuAction(calendar, "openBackupsFolderAction", tr("Open &Backups Folder")),
         &QAction::triggered, m_safeKeeping.get(), &mainwindow::SafeKeeping::openBackupsFolder);
@@ -187,10 +190,10 @@ void MainWindow::createEditMenu()
         &QAction::triggered, m_find, &find::FindController::openPane);
     connect(addMenuAction(edit, "findNextAction", tr("Find &Next"), QKeySequence::FindNext,
                 tr("The next day that holds the word")),
-        &QAction::triggered, m_find, &find::FindController::findNext);
+        &QAction::triggered, this, [this] { stepFound(true); });
     connect(addMenuAction(edit, "findPreviousAction", tr("Find Pre&vious"),
                 QKeySequence::FindPrevious, tr("The previous day that holds the word")),
-        &QAction::triggered, m_find, &find::FindController::findPrevious);
+        &QAction::triggered, this, [this] { stepFound(false); });
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::followEditorFocus);
     followEditorFocus(nullptr, QApplication::focusWidget());
@@ -235,6 +238,11 @@ void MainWindow::createGoMenu()
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y),
                 tr("The selected day's year at a glance, with how much was written")),
         &QAction::triggered, overview, &yearoverview::YearOverview::open);
+    go->addSeparator();
+    connect(addMenuAction(go, "tagsAction", tr("&Tags..."),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                tr("Every tag and the days that hold it")),
+        &QAction::triggered, this, &MainWindow::openTags);
 }
 
 void MainWindow::followEditorFocus(QWidget *, QWidget *now)
