@@ -213,6 +213,22 @@
         <translation>Sicherungs&amp;ordner öffnen</translation>
     </message>
     <message>
+        <source>Set Pass&amp;word...</source>
+        <translation>&amp;Passwort festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password...</source>
+        <translation>Passwort &amp;ändern...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>Passwort entfe&amp;rnen...</translation>
+    </message>
+    <message>
+        <source>Loc&amp;k When Idle</source>
+        <translation>Bei &amp;Untätigkeit sperren</translation>
+    </message>
+    <message>
         <source>&amp;Year Overview</source>
         <translation>Jahres&amp;übersicht</translation>
     </message>
@@ -369,6 +385,10 @@
         <translation>die Datei an ihrer Stelle ist keine Kopie des Kalenders</translation>
     </message>
     <message>
+        <source>the file is encrypted with a passphrase</source>
+        <translation>die Datei ist mit einer Passphrase verschlüsselt</translation>
+    </message>
+    <message>
         <source>another program has been writing the file for too long; try again</source>
         <translation>ein anderes Programm schreibt die Datei schon zu lange; bitte noch einmal versuchen</translation>
     </message>
@@ -402,6 +422,86 @@
     <message>
         <source>Try &apos;dendra %1 --help&apos;.</source>
         <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>write into OUT</source>
+        <translation>in OUT schreiben</translation>
+    </message>
+    <message>
+        <source>save the diary in plain text again</source>
+        <translation>das Tagebuch wieder als Klartext speichern</translation>
+    </message>
+    <message>
+        <source>encrypt takes no arguments</source>
+        <translation>encrypt nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>the diary is encrypted already</source>
+        <translation>das Tagebuch ist schon verschlüsselt</translation>
+    </message>
+    <message>
+        <source>not every backup or recovery file could be encrypted: %1</source>
+        <translation>nicht jede Sicherung oder Wiederherstellungsdatei konnte verschlüsselt werden: %1</translation>
+    </message>
+    <message>
+        <source>decrypt takes no arguments</source>
+        <translation>decrypt nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>-o and --in-place exclude each other</source>
+        <translation>-o und --in-place schließen einander aus</translation>
+    </message>
+    <message>
+        <source>the diary is not encrypted</source>
+        <translation>das Tagebuch ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>-o needs the file to write</source>
+        <translation>-o braucht die zu schreibende Datei</translation>
+    </message>
+    <message>
+        <source>%1: the diary is not encrypted</source>
+        <translation>%1: das Tagebuch ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Passphrase for %1: </source>
+        <translation>Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>--passphrase-fd needs a file descriptor&apos;s number</source>
+        <translation>--passphrase-fd braucht die Nummer eines Dateideskriptors</translation>
+    </message>
+    <message>
+        <source>no passphrase could be read from descriptor %1</source>
+        <translation>aus dem Deskriptor %1 konnte keine Passphrase gelesen werden</translation>
+    </message>
+    <message>
+        <source>the diary is encrypted: type its passphrase on a terminal, or give it with --passphrase-fd</source>
+        <translation>das Tagebuch ist verschlüsselt: geben Sie seine Passphrase an einem Terminal ein oder mit --passphrase-fd</translation>
+    </message>
+    <message>
+        <source>no passphrase was typed</source>
+        <translation>es wurde keine Passphrase eingegeben</translation>
+    </message>
+    <message>
+        <source>New passphrase for %1: </source>
+        <translation>Neue Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>die Passphrase ist leer</translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Noch einmal eingeben: </translation>
+    </message>
+    <message>
+        <source>the two passphrases typed differ</source>
+        <translation>die beiden eingegebenen Passphrasen unterscheiden sich</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
@@ -521,6 +621,77 @@
     <message>
         <source>tags takes no words</source>
         <translation>tags nimmt keine Wörter</translation>
+    </message>
+</context>
+<context>
+    <name>crypto</name>
+    <message>
+        <source>the file is not encrypted</source>
+        <translation>die Datei ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>the file is encrypted in a version of the format this program does not know</source>
+        <translation>die Datei ist in einer Version des Formats verschlüsselt, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header is not written as the format requires</source>
+        <translation>der Kopf der Datei ist nicht so geschrieben, wie das Format es verlangt</translation>
+    </message>
+    <message>
+        <source>the file is encrypted to a key, not with a passphrase</source>
+        <translation>die Datei ist für einen Schlüssel verschlüsselt, nicht mit einer Passphrase</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header holds another stanza beside the passphrase</source>
+        <translation>der Kopf der Datei enthält neben der Passphrase einen weiteren Eintrag</translation>
+    </message>
+    <message>
+        <source>the file asks for a passphrase work factor above %1, which would take minutes to open</source>
+        <translation>die Datei verlangt einen Arbeitsfaktor der Passphrase über %1, das Öffnen würde Minuten dauern</translation>
+    </message>
+    <message>
+        <source>the passphrase is wrong</source>
+        <translation>die Passphrase ist falsch</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header is damaged</source>
+        <translation>der Kopf der Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last part is missing</source>
+        <translation>die Datei ist abgeschnitten: ihr letzter Teil fehlt</translation>
+    </message>
+    <message>
+        <source>the file goes on after its last part</source>
+        <translation>die Datei geht nach ihrem letzten Teil weiter</translation>
+    </message>
+    <message>
+        <source>bytes that do not belong follow the file&apos;s end</source>
+        <translation>auf das Ende der Datei folgen Bytes, die nicht dazugehören</translation>
+    </message>
+    <message>
+        <source>the file&apos;s last part is damaged or cut short</source>
+        <translation>der letzte Teil der Datei ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file ends in an empty part</source>
+        <translation>die Datei endet mit einem leeren Teil</translation>
+    </message>
+    <message>
+        <source>the system gives no random numbers</source>
+        <translation>das System liefert keine Zufallszahlen</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for the passphrase&apos;s work</source>
+        <translation>für die Arbeit der Passphrase ist nicht genug Speicher frei</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1257,96 @@
     </message>
 </context>
 <context>
+    <name>mainwindow::PassphraseDialog</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Type it again:</source>
+        <translation>Noch einmal eingeben:</translation>
+    </message>
+    <message>
+        <source>Type it again</source>
+        <translation>Noch einmal eingeben</translation>
+    </message>
+    <message>
+        <source>Without the passphrase nobody, including you, can read this diary again.</source>
+        <translation>Ohne die Passphrase kann niemand, auch Sie nicht, dieses Tagebuch wieder lesen.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A few words of your own are stronger than one.</source>
+        <translation>Stärke: schwach. Einige eigene Wörter sind stärker als eines.</translation>
+    </message>
+    <message>
+        <source>Strength: fair. Another word or two would make it strong.</source>
+        <translation>Stärke: mittel. Ein oder zwei weitere Wörter machen sie stark.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>Stärke: stark.</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow::Passwords</name>
+    <message>
+        <source>Passphrase for %1</source>
+        <translation>Passphrase für %1</translation>
+    </message>
+    <message>
+        <source>The passphrase for %1 is wrong. Try again.</source>
+        <translation>Die Passphrase für %1 ist falsch. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is damaged: %2.
+
+It is kept as it is, and saving will ask before it replaces it.</source>
+        <translation>Die Datendatei „%1“ ist beschädigt: %2.
+
+Sie bleibt, wie sie ist, und Speichern fragt, bevor es sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Open its newest backup, &quot;%1&quot;?</source>
+        <translation>Ihre neueste Sicherung „%1“ öffnen?</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; could not be opened either: %2.</source>
+        <translation>Auch die Sicherung „%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere and encrypted with another passphrase. Passphrase for %1 as it is now:</source>
+        <translation>%1 wurde anderswo geändert und mit einer anderen Passphrase verschlüsselt. Passphrase für %1, wie sie jetzt ist:</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Datendatei „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The diary is encrypted, but what is exported or printed is not: the file made holds the notes in plain text.</source>
+        <translation>Das Tagebuch ist verschlüsselt, was exportiert oder gedruckt wird, aber nicht: die erzeugte Datei enthält die Notizen als Klartext.</translation>
+    </message>
+    <message>
+        <source>A passphrase for %1:</source>
+        <translation>Eine Passphrase für %1:</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be set: %1.</source>
+        <translation>Die Passphrase konnte nicht festgelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Not every backup or recovery file of the diary could be encrypted: %1.</source>
+        <translation>Nicht jede Sicherung oder Wiederherstellungsdatei des Tagebuchs konnte verschlüsselt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Remove the passphrase? From the next Save on, the diary is written in plain text. Its backups and recovery files that are encrypted stay so.</source>
+        <translation>Die Passphrase entfernen? Ab dem nächsten Speichern wird das Tagebuch als Klartext geschrieben. Seine verschlüsselten Sicherungen und Wiederherstellungsdateien bleiben verschlüsselt.</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow::SafeKeeping</name>
     <message>
         <source>Dendra Calendar</source>
@@ -1587,6 +1848,10 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>The recovery file was cut short before its first day.</source>
         <translation>Die Wiederherstellungsdatei bricht vor ihrem ersten Tag ab.</translation>
+    </message>
+    <message>
+        <source>The recovery file is encrypted: %1.</source>
+        <translation>Die Wiederherstellungsdatei ist verschlüsselt: %1.</translation>
     </message>
 </context>
 <context>

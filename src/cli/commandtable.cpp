@@ -17,6 +17,18 @@ const QList<Command> &commands()
             "note of DATE (today without --date), and saves. Without TEXT the paragraphs are\n"
             "read from standard input, one a line, when it is not a terminal.",
             addOptions, runAdd},
+        {"encrypt", "", "encrypt the diary with a passphrase",
+            "Asks for a new passphrase (twice on a terminal) and saves the diary encrypted with\n"
+            "it, in the age format: `age -d` reads it with the passphrase. Its backups and\n"
+            "recovery files in plain text are encrypted too. Without the passphrase nobody,\n"
+            "including you, can read the diary again.",
+            noOptions, runEncrypt},
+        {"decrypt", "[-o OUT | --in-place]", "print or write the plain text of an encrypted diary",
+            "Writes the plain data file of an encrypted diary to standard output, or into OUT\n"
+            "(created readable by you only), once the whole file is authenticated: a damaged\n"
+            "file writes nothing and fails with its reason. --in-place saves the diary in plain\n"
+            "text again.",
+            decryptOptions, runDecrypt},
         {"todo", "[add TEXT...]", "print the To Do list, or add an item to it",
             "Prints the To Do list, one item a line. With add, appends TEXT (the words joined\n"
             "by blanks, or standard input's lines) as new items, and saves.",

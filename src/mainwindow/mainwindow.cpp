@@ -167,7 +167,10 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         m_declinedToOpen = true;
         return;
     }
-    m_safeKeeping->load();
+    if (!m_safeKeeping->load()) {
+        m_declinedToOpen = true;
+        return;
+    }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
@@ -245,7 +248,8 @@ void MainWindow::refreshSelectedDay()
     const QDate date = selectedDate();
     m_monthTitle->setText(platform::monthDayYear(date));
     m_dayHeading->setText(platform::shortLongDate(date));
-    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]"));
+    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]")
+        + (m_safeKeeping ? m_safeKeeping->passwords().titleSign() : QString()));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
     events::updateAnnualEventActions(
@@ -257,12 +261,14 @@ void MainWindow::refreshSelectedDay()
 
 void MainWindow::print()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     if (modules::PrintingFeature *printing = m_printing.get(this))
         printing->showPrintDialog(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::saveMonthAsPdf()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     if (modules::PrintingFeature *printing = m_printing.get(this))
         printing->saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }

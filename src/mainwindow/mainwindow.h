@@ -122,6 +122,8 @@ private:
     // Every action and menu (mainwindow_actions.cpp).
     void createActions();
     void createCalendarMenu();
+    // Set, Change and Remove Password, each enabled while it applies.
+    void createPasswordActions(QMenu *calendar);
     void createEditMenu();
     void createGoMenu();
     // Cut, Copy, Paste and Select All work on the editor that has the keyboard, and are

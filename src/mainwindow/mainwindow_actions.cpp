@@ -106,6 +106,7 @@ void MainWindow::createCalendarMenu()
     calendar->addSeparator();
     connect(addMenuAction(calendar, "openBackupsFolderAction", tr("Open &Backups Folder")),
         &QAction::triggered, m_safeKeeping.get(), &mainwindow::SafeKeeping::openBackupsFolder);
+    createPasswordActions(calendar);
     QAction *reminder = addMenuAction(calendar, "loginReminderAction", tr("Remind Me at &Login"));
     reminder->setCheckable(true);
     reminder->setChecked(mainwindow::loginReminderIsOn());
@@ -135,6 +136,32 @@ void MainWindow::createCalendarMenu()
         connect(action, &QAction::triggered, this,
             [this, command = command] { runAnnualEventCommand(command); });
     }
+}
+
+void MainWindow::createPasswordActions(QMenu *calendar)
+{
+    calendar->addSeparator();
+    mainwindow::Passwords &passwords = m_safeKeeping->passwords();
+    QAction *set = addMenuAction(calendar, "setPasswordAction", tr("Set Pass&word..."));
+    QAction *change = addMenuAction(calendar, "changePasswordAction", tr("&Change Password..."));
+    QAction *remove = addMenuAction(calendar, "removePasswordAction", tr("Re&move Password..."));
+    connect(set, &QAction::triggered, &passwords, &mainwindow::Passwords::setPassword);
+    connect(change, &QAction::triggered, &passwords, &mainwindow::Passwords::changePassword);
+    connect(remove, &QAction::triggered, &passwords, &mainwindow::Passwords::removePassword);
+    const auto follow = [this, set, change, remove](bool encrypted) {
+        set->setEnabled(!encrypted);
+        change->setEnabled(encrypted);
+        remove->setEnabled(encrypted);
+        refreshSelectedDay(); // the lock sign in the title
+    };
+    // Off by default, and for an encrypted diary only.
+    QAction *idle = addMenuAction(calendar, "lockWhenIdleAction", tr("Loc&k When Idle"));
+    idle->setCheckable(true);
+    connect(idle, &QAction::toggled, &m_safeKeeping->idleLock(), &mainwindow::IdleLock::setEnabled);
+    connect(&passwords, &mainwindow::Passwords::encryptionChanged, idle, &QAction::setEnabled);
+    idle->setEnabled(m_file.isEncrypted());
+    connect(&passwords, &mainwindow::Passwords::encryptionChanged, this, follow);
+    follow(m_file.isEncrypted());
 }
 
 void MainWindow::createEditMenu()
