@@ -40,11 +40,6 @@ protected:
         ASSERT_TRUE(syncfolder::StateFiles(state, path).setFolder(folder).ok());
         format = syncfolder::makeDiaryFormat(state, path);
     }
-    void TearDown() override
-    {
-        WindowOnDataFile::TearDown();
-        QDir(calendar::FileFolders::standard().state).removeRecursively();
-    }
     QString dayFile(QDate day) const
     {
         return QDir(folder).filePath(format->dayUid(day) + QStringLiteral(".ics"));
