@@ -1545,6 +1545,18 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
 <context>
     <name>mainwindow::SyncFolder</name>
     <message>
+        <source>This diary is encrypted, but the sync folder and the server it is paired with hold its notes in plain text.</source>
+        <translation>Dieses Tagebuch ist verschlüsselt, aber der Sync-Ordner und der Server, mit dem er abgeglichen wird, enthalten seine Notizen im Klartext.</translation>
+    </message>
+    <message>
+        <source>Keep the diary in step with &quot;%1&quot; all the same?</source>
+        <translation>Das Tagebuch trotzdem mit „%1“ abgleichen?</translation>
+    </message>
+    <message>
+        <source>&amp;Sync in Plain Text</source>
+        <translation>Im &amp;Klartext abgleichen</translation>
+    </message>
+    <message>
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>

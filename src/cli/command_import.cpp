@@ -21,19 +21,6 @@ const QCommandLineOption &yesOption()
     return yes;
 }
 
-// Yes, or its first letter, in English or in the language the program speaks.
-bool isYes(const QString &answer)
-{
-    const QString word = answer.trimmed();
-    if (word.isEmpty())
-        return false;
-    for (const QString &yes : {QStringLiteral("yes"), QCoreApplication::translate("cli", "yes")})
-        if (yes.startsWith(word, Qt::CaseInsensitive)
-            && (word.size() == 1 || word.size() == yes.size()))
-            return true;
-    return false;
-}
-
 } // namespace
 
 QList<QCommandLineOption> importOptions()

@@ -3,12 +3,14 @@
 #include "calendar/calendarfile.h"
 #include "commands.h"
 #include "console.h"
+#include "crypto/ageformat.h"
 #include "diary.h"
 #include "sync/foldersync.h"
 #include "sync/icalitemformat.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace cli {
 
@@ -60,6 +62,21 @@ int runSync(const Invocation &call)
         if (!QDir().mkpath(chosen))
             return call.fail(
                 QCoreApplication::translate("cli", "the folder %1 cannot be made").arg(chosen));
+        // The folder and the server it is paired with hold the notes in plain text.
+        if (QFile file(call.dataFile);
+            file.open(QIODevice::ReadOnly) && crypto::looksEncrypted(file.read(64))) {
+            if (!call.console.inputIsTerminal())
+                return call.fail(QCoreApplication::translate("cli",
+                    "the diary is encrypted, but the sync folder would hold its notes in plain "
+                    "text: run this on a terminal to agree"));
+            call.console.errorText(QCoreApplication::translate("cli",
+                "The diary is encrypted, but the sync folder and the server it is paired with "
+                "hold its notes in plain text.\n"));
+            call.console.out() << QCoreApplication::translate("cli", "Sync in plain text? [y/N] ");
+            call.console.out().flush();
+            if (!isYes(call.console.readLine()))
+                return kFailure;
+        }
         if (const platform::Outcome set = files.setFolder(chosen); !set)
             return call.fail(set.reason());
     }
@@ -84,7 +101,7 @@ int runSync(const Invocation &call)
             in = sync.syncIn(diary);
             out = sync.syncOut(diary);
         },
-        warnings);
+        warnings, &call.passphrases);
     for (const QString &warning : warnings)
         call.console.error(warning);
     for (const QString &error : in.errors + out.errors)

@@ -1,6 +1,7 @@
 // The terminal of `dendra`.
 #include "console.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <unistd.h>
 
@@ -40,6 +41,19 @@ QString Console::readLine()
     m_out.flush();
     QTextStream in(stdin);
     return in.readLine();
+}
+
+// Yes, or its first letter, in English or in the language the program speaks.
+bool isYes(const QString &answer)
+{
+    const QString word = answer.trimmed();
+    if (word.isEmpty())
+        return false;
+    for (const QString &yes : {QStringLiteral("yes"), QCoreApplication::translate("cli", "yes")})
+        if (yes.startsWith(word, Qt::CaseInsensitive)
+            && (word.size() == 1 || word.size() == yes.size()))
+            return true;
+    return false;
 }
 
 } // namespace cli

@@ -34,4 +34,8 @@ private:
     bool m_outputIsTerminal = false;
 };
 
+// Yes, or its first letter, in English or in the language the program speaks: the answer to a
+// question asked on the terminal.
+bool isYes(const QString &answer);
+
 } // namespace cli

@@ -134,6 +134,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         &QUndoStack::setClean);
     m_syncFolder = std::make_unique<mainwindow::SyncFolder>(
         *this, m_calendar, m_file.dataFile(), m_file.folders().state, m_exchange);
+    m_syncFolder->setEncryptedCheck([this] { return m_file.isEncrypted(); });
     // A Save of Ctrl+S, done on the file service's thread: what changed goes to the folder.
     connect(&m_file, &calendar::CalendarFile::saveFinished, m_syncFolder.get(),
         [this](const calendar::SaveOutcome &saved) {

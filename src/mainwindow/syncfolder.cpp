@@ -225,8 +225,23 @@ void SyncFolder::choose()
     }
     const QString chosen = QFileDialog::getExistingDirectory(
         &m_window, tr("Sync Folder"), m_folder.isEmpty() ? QDir::homePath() : m_folder);
-    if (!chosen.isEmpty())
-        setFolder(chosen);
+    if (chosen.isEmpty())
+        return;
+    if (m_encrypted && m_encrypted()) {
+        QMessageBox box(QMessageBox::Warning, tr("Sync Folder"),
+            tr("This diary is encrypted, but the sync folder and the server it is paired with "
+               "hold its notes in plain text."),
+            QMessageBox::Cancel, &m_window);
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(tr("Keep the diary in step with \"%1\" all the same?")
+                                   .arg(QDir::toNativeSeparators(chosen)));
+        QPushButton *sync = box.addButton(tr("&Sync in Plain Text"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != sync)
+            return;
+    }
+    setFolder(chosen);
 }
 
 void SyncFolder::setFolder(const QString &folder)

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QMainWindow;
@@ -40,8 +41,11 @@ public:
     void start();
     // After a Save that worked: what changed here goes out.
     void saved();
-    // Calendar > Sync Folder...: another folder, or none.
+    // Calendar > Sync Folder...: another folder, or none. For an encrypted diary it says first
+    // that the folder holds the notes in plain text, and asks.
     void choose();
+    // Whether the diary is encrypted now (the file service knows).
+    void setEncryptedCheck(std::function<bool()> encrypted) { m_encrypted = std::move(encrypted); }
     // The diary's folder from now on (empty: none), synced at once as at start-up.
     void setFolder(const QString &folder);
 
@@ -78,6 +82,7 @@ private:
     QToolBar *m_bar = nullptr;
     NoticeLine *m_line = nullptr;
     bool m_errorsTold = false;
+    std::function<bool()> m_encrypted;
     std::unique_ptr<QThread> m_learning;
     syncfolder::FolderSync::SyncedTexts m_learned; // written by m_learning until it finished
     int m_generation = 0; // of m_sync, counted at each folder opened

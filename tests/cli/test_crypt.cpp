@@ -4,6 +4,7 @@
 #include "dendrarun.h"
 #include "support/agetool.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -118,4 +119,42 @@ TEST_F(EncryptedDiary, OnATerminalThePassphraseIsAskedWithoutEcho)
     EXPECT_TRUE(run.terminal.contains("Passphrase for diary.cal: ")) << run.terminal.toStdString();
     EXPECT_TRUE(run.terminal.contains("a secret"));
     EXPECT_FALSE(run.terminal.contains(kPassphrase.trimmed())) << run.terminal.toStdString();
+}
+
+TEST_F(EncryptedDiary, SyncOfAnEncryptedDiaryAsksOnATerminalAndKeepsTheFileEncrypted)
+{
+    const QString folder = home.path(QStringLiteral("Sync"));
+    const QStringList setFolder
+        = kFromStdin + QStringList{QStringLiteral("sync"), QStringLiteral("--folder"), folder};
+    // No terminal to agree on: nothing set, nothing written in plain text.
+    const cli_tests::Ran refused = home.run(setFolder, kPassphrase);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("plain text"))) << refused.err.toStdString();
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.ics")}).isEmpty());
+    EXPECT_EQ(home.run(kFromStdin + QStringList{QStringLiteral("sync")}, kPassphrase).status, 1)
+        << "no folder was set";
+    // A folder set while the diary was plain text: the encrypted diary syncs through it, and
+    // its data file stays encrypted.
+    ASSERT_EQ(
+        home.run(kFromStdin + QStringList{QStringLiteral("decrypt"), QStringLiteral("--in-place")},
+                kPassphrase)
+            .status,
+        0);
+    const cli_tests::Ran set
+        = home.run({QStringLiteral("sync"), QStringLiteral("--folder"), folder});
+    ASSERT_EQ(set.status, 0) << set.err.toStdString();
+    const cli_tests::Ran encrypted
+        = home.run(kFromStdin + QStringList{QStringLiteral("encrypt")}, kPassphrase);
+    ASSERT_EQ(encrypted.status, 0) << encrypted.err.toStdString();
+    const cli_tests::Ran added = home.run(kFromStdin
+            + QStringList{QStringLiteral("add"), QStringLiteral("--date"),
+                QStringLiteral("2002-09-23"), QStringLiteral("next day")},
+        kPassphrase);
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const cli_tests::Ran synced
+        = home.run(kFromStdin + QStringList{QStringLiteral("sync")}, kPassphrase);
+    ASSERT_EQ(synced.status, 0) << synced.err.toStdString();
+    EXPECT_TRUE(synced.out.contains(QStringLiteral("Out: 1 file written")))
+        << synced.out.toStdString();
+    EXPECT_TRUE(crypto::looksEncrypted(home.read()));
 }

@@ -13,10 +13,13 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -292,4 +295,35 @@ TEST(OtherCopyPassphrase, ASaveOverACopyOfAnotherPassphraseAsksForItThenMerges)
     ASSERT_EQ(saved.refusal, crypto::Refusal::None);
     EXPECT_TRUE(saved.plain.contains("typed here"));
     EXPECT_TRUE(saved.plain.contains("written elsewhere"));
+}
+
+TEST_F(WindowPasswords, ASyncFolderForAnEncryptedDiaryIsSetOnlyAfterThePlainTextWarning)
+{
+    const auto key = crypto::PassphraseKey::derive(kPassphrase.toUtf8(), 10);
+    writeDiary(key->encrypt(plainDiary()));
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) { answer(dialog, kPassphrase); });
+    start();
+    const QString folder = dir.filePath(QStringLiteral("sync"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The folder chosen, then the warning answered with `button` (its text).
+    const auto choose = [&](const QString &button) {
+        QString warning;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            whenModal<QMessageBox>([&](QMessageBox *box) {
+                warning = box->text();
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == button)
+                        b->click();
+            });
+            dialog->setDirectory(folder);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        action("syncFolderAction")->trigger();
+        return warning;
+    };
+    const QString warning = choose(QStringLiteral("Cancel"));
+    EXPECT_TRUE(warning.contains(QStringLiteral("plain text"))) << warning.toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty()) << "no sync before the answer";
+    choose(QStringLiteral("&Sync in Plain Text"));
+    EXPECT_FALSE(QDir(folder).entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty());
 }
