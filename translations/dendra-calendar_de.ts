@@ -396,6 +396,20 @@
 <context>
     <name>cli</name>
     <message>
+        <source>the diary is encrypted, but the sync folder would hold its notes in plain text: run this on a terminal to agree</source>
+        <translation>das Tagebuch ist verschlüsselt, aber der Sync-Ordner enthielte seine Notizen im Klartext: zum Zustimmen dies in einem Terminal ausführen</translation>
+    </message>
+    <message>
+        <source>The diary is encrypted, but the sync folder and the server it is paired with hold its notes in plain text.
+</source>
+        <translation>Das Tagebuch ist verschlüsselt, aber der Sync-Ordner und der Server, mit dem er abgeglichen wird, enthalten seine Notizen im Klartext.
+</translation>
+    </message>
+    <message>
+        <source>Sync in plain text? [y/N] </source>
+        <translation>Im Klartext abgleichen? [j/N] </translation>
+    </message>
+    <message>
         <source>one date only (quote a date with blanks)</source>
         <translation>nur ein Datum (ein Datum mit Leerzeichen in Anführungszeichen)</translation>
     </message>
