@@ -6,6 +6,7 @@
 #include "exchange/diaryidentity.h"
 #include "exchange/icalimport.h"
 #include "exchange/importquestion.h"
+#include "exchangeoptions.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,13 +14,6 @@
 namespace cli {
 
 namespace {
-
-const QCommandLineOption &yesOption()
-{
-    static const QCommandLineOption yes(
-        QStringLiteral("yes"), QStringLiteral("import without asking"));
-    return yes;
-}
 
 // Yes, or its first letter, in English or in the language the program speaks.
 bool isYes(const QString &answer)
@@ -35,11 +29,6 @@ bool isYes(const QString &answer)
 }
 
 } // namespace
-
-QList<QCommandLineOption> importOptions()
-{
-    return {yesOption()};
-}
 
 int runImport(const Invocation &call)
 {
