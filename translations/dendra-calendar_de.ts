@@ -56,6 +56,10 @@
         <translation>&amp;Importieren...</translation>
     </message>
     <message>
+        <source>S&amp;ync Folder...</source>
+        <translation>Sync-&amp;Ordner...</translation>
+    </message>
+    <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -209,12 +213,44 @@
         <translation>Sicherungs&amp;ordner öffnen</translation>
     </message>
     <message>
+        <source>Set Pass&amp;word...</source>
+        <translation>&amp;Passwort festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Change Password...</source>
+        <translation>Passwort &amp;ändern...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Password...</source>
+        <translation>Passwort entfe&amp;rnen...</translation>
+    </message>
+    <message>
+        <source>Loc&amp;k When Idle</source>
+        <translation>Bei &amp;Untätigkeit sperren</translation>
+    </message>
+    <message>
         <source>&amp;Year Overview</source>
         <translation>Jahres&amp;übersicht</translation>
     </message>
     <message>
         <source>The selected day&apos;s year at a glance, with how much was written</source>
         <translation>Das Jahr des gewählten Tages auf einen Blick, mit dem, was geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>&amp;Schlagwörter...</translation>
+    </message>
+    <message>
+        <source>Every tag and the days that hold it</source>
+        <translation>Jedes Schlagwort und die Tage, die es enthalten</translation>
+    </message>
+    <message>
+        <source>%1: 1 day</source>
+        <translation>%1: 1 Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2 days</source>
+        <translation>%1: %2 Tage</translation>
     </message>
 </context>
 <context>
@@ -349,6 +385,10 @@
         <translation>die Datei an ihrer Stelle ist keine Kopie des Kalenders</translation>
     </message>
     <message>
+        <source>the file is encrypted with a passphrase</source>
+        <translation>die Datei ist mit einer Passphrase verschlüsselt</translation>
+    </message>
+    <message>
         <source>another program has been writing the file for too long; try again</source>
         <translation>ein anderes Programm schreibt die Datei schon zu lange; bitte noch einmal versuchen</translation>
     </message>
@@ -382,6 +422,138 @@
     <message>
         <source>Try &apos;dendra %1 --help&apos;.</source>
         <translation>Siehe &apos;dendra %1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>write into OUT</source>
+        <translation>in OUT schreiben</translation>
+    </message>
+    <message>
+        <source>save the diary in plain text again</source>
+        <translation>das Tagebuch wieder als Klartext speichern</translation>
+    </message>
+    <message>
+        <source>encrypt takes no arguments</source>
+        <translation>encrypt nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>the diary is encrypted already</source>
+        <translation>das Tagebuch ist schon verschlüsselt</translation>
+    </message>
+    <message>
+        <source>not every backup or recovery file could be encrypted: %1</source>
+        <translation>nicht jede Sicherung oder Wiederherstellungsdatei konnte verschlüsselt werden: %1</translation>
+    </message>
+    <message>
+        <source>decrypt takes no arguments</source>
+        <translation>decrypt nimmt keine Argumente</translation>
+    </message>
+    <message>
+        <source>-o and --in-place exclude each other</source>
+        <translation>-o und --in-place schließen einander aus</translation>
+    </message>
+    <message>
+        <source>the diary is not encrypted</source>
+        <translation>das Tagebuch ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>-o needs the file to write</source>
+        <translation>-o braucht die zu schreibende Datei</translation>
+    </message>
+    <message>
+        <source>%1: the diary is not encrypted</source>
+        <translation>%1: das Tagebuch ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Passphrase for %1: </source>
+        <translation>Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>--passphrase-fd needs a file descriptor&apos;s number</source>
+        <translation>--passphrase-fd braucht die Nummer eines Dateideskriptors</translation>
+    </message>
+    <message>
+        <source>no passphrase could be read from descriptor %1</source>
+        <translation>aus dem Deskriptor %1 konnte keine Passphrase gelesen werden</translation>
+    </message>
+    <message>
+        <source>the diary is encrypted: type its passphrase on a terminal, or give it with --passphrase-fd</source>
+        <translation>das Tagebuch ist verschlüsselt: geben Sie seine Passphrase an einem Terminal ein oder mit --passphrase-fd</translation>
+    </message>
+    <message>
+        <source>no passphrase was typed</source>
+        <translation>es wurde keine Passphrase eingegeben</translation>
+    </message>
+    <message>
+        <source>New passphrase for %1: </source>
+        <translation>Neue Passphrase für %1: </translation>
+    </message>
+    <message>
+        <source>the passphrase is empty</source>
+        <translation>die Passphrase ist leer</translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Noch einmal eingeben: </translation>
+    </message>
+    <message>
+        <source>the two passphrases typed differ</source>
+        <translation>die beiden eingegebenen Passphrasen unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>--folder and --off do not go together</source>
+        <translation>--folder und --off gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>The diary has no sync folder now.</source>
+        <translation>Das Tagebuch hat jetzt keinen Sync-Ordner.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the diary has no sync folder; set one with --folder DIR</source>
+        <translation>das Tagebuch hat keinen Sync-Ordner; mit --folder ORDNER einen festlegen</translation>
+    </message>
+    <message>
+        <source>the sync folder %1 does not exist</source>
+        <translation>der Sync-Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the sync state cannot be kept: %1</source>
+        <translation>der Sync-Stand kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>In: 1 day changed on another device</source>
+        <translation>Herein: 1 Tag auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>In: %1 days changed on another device</source>
+        <translation>Herein: %1 Tage auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>, To Do items: %1</source>
+        <translation>, To-do-Einträge: %1</translation>
+    </message>
+    <message>
+        <source>; changed here too, kept both texts: %1</source>
+        <translation>; auch hier geändert, beide Texte behalten: %1</translation>
+    </message>
+    <message>
+        <source>Out: 1 file written, %1 removed</source>
+        <translation>Hinaus: 1 Datei geschrieben, %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Out: %1 files written, %2 removed</source>
+        <translation>Hinaus: %1 Dateien geschrieben, %2 entfernt</translation>
     </message>
     <message>
         <source>export takes one FILE</source>
@@ -445,6 +617,81 @@
     <message>
         <source>the year is one of %1 to %2</source>
         <translation>das Jahr ist eines von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>tags takes no words</source>
+        <translation>tags nimmt keine Wörter</translation>
+    </message>
+</context>
+<context>
+    <name>crypto</name>
+    <message>
+        <source>the file is not encrypted</source>
+        <translation>die Datei ist nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>the file is encrypted in a version of the format this program does not know</source>
+        <translation>die Datei ist in einer Version des Formats verschlüsselt, die dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header is not written as the format requires</source>
+        <translation>der Kopf der Datei ist nicht so geschrieben, wie das Format es verlangt</translation>
+    </message>
+    <message>
+        <source>the file is encrypted to a key, not with a passphrase</source>
+        <translation>die Datei ist für einen Schlüssel verschlüsselt, nicht mit einer Passphrase</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header holds another stanza beside the passphrase</source>
+        <translation>der Kopf der Datei enthält neben der Passphrase einen weiteren Eintrag</translation>
+    </message>
+    <message>
+        <source>the file asks for a passphrase work factor above %1, which would take minutes to open</source>
+        <translation>die Datei verlangt einen Arbeitsfaktor der Passphrase über %1, das Öffnen würde Minuten dauern</translation>
+    </message>
+    <message>
+        <source>the passphrase is wrong</source>
+        <translation>die Passphrase ist falsch</translation>
+    </message>
+    <message>
+        <source>the file&apos;s header is damaged</source>
+        <translation>der Kopf der Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is cut short: its last part is missing</source>
+        <translation>die Datei ist abgeschnitten: ihr letzter Teil fehlt</translation>
+    </message>
+    <message>
+        <source>the file goes on after its last part</source>
+        <translation>die Datei geht nach ihrem letzten Teil weiter</translation>
+    </message>
+    <message>
+        <source>bytes that do not belong follow the file&apos;s end</source>
+        <translation>auf das Ende der Datei folgen Bytes, die nicht dazugehören</translation>
+    </message>
+    <message>
+        <source>the file&apos;s last part is damaged or cut short</source>
+        <translation>der letzte Teil der Datei ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file ends in an empty part</source>
+        <translation>die Datei endet mit einem leeren Teil</translation>
+    </message>
+    <message>
+        <source>the system gives no random numbers</source>
+        <translation>das System liefert keine Zufallszahlen</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for the passphrase&apos;s work</source>
+        <translation>für die Arbeit der Passphrase ist nicht genug Speicher frei</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1257,96 @@
     </message>
 </context>
 <context>
+    <name>mainwindow::PassphraseDialog</name>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Type it again:</source>
+        <translation>Noch einmal eingeben:</translation>
+    </message>
+    <message>
+        <source>Type it again</source>
+        <translation>Noch einmal eingeben</translation>
+    </message>
+    <message>
+        <source>Without the passphrase nobody, including you, can read this diary again.</source>
+        <translation>Ohne die Passphrase kann niemand, auch Sie nicht, dieses Tagebuch wieder lesen.</translation>
+    </message>
+    <message>
+        <source>Strength: weak. A few words of your own are stronger than one.</source>
+        <translation>Stärke: schwach. Einige eigene Wörter sind stärker als eines.</translation>
+    </message>
+    <message>
+        <source>Strength: fair. Another word or two would make it strong.</source>
+        <translation>Stärke: mittel. Ein oder zwei weitere Wörter machen sie stark.</translation>
+    </message>
+    <message>
+        <source>Strength: strong.</source>
+        <translation>Stärke: stark.</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow::Passwords</name>
+    <message>
+        <source>Passphrase for %1</source>
+        <translation>Passphrase für %1</translation>
+    </message>
+    <message>
+        <source>The passphrase for %1 is wrong. Try again.</source>
+        <translation>Die Passphrase für %1 ist falsch. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is damaged: %2.
+
+It is kept as it is, and saving will ask before it replaces it.</source>
+        <translation>Die Datendatei „%1“ ist beschädigt: %2.
+
+Sie bleibt, wie sie ist, und Speichern fragt, bevor es sie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Open its newest backup, &quot;%1&quot;?</source>
+        <translation>Ihre neueste Sicherung „%1“ öffnen?</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; could not be opened either: %2.</source>
+        <translation>Auch die Sicherung „%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was changed elsewhere and encrypted with another passphrase. Passphrase for %1 as it is now:</source>
+        <translation>%1 wurde anderswo geändert und mit einer anderen Passphrase verschlüsselt. Passphrase für %1, wie sie jetzt ist:</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; is damaged: %2.</source>
+        <translation>Die Datendatei „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The diary is encrypted, but what is exported or printed is not: the file made holds the notes in plain text.</source>
+        <translation>Das Tagebuch ist verschlüsselt, was exportiert oder gedruckt wird, aber nicht: die erzeugte Datei enthält die Notizen als Klartext.</translation>
+    </message>
+    <message>
+        <source>A passphrase for %1:</source>
+        <translation>Eine Passphrase für %1:</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be set: %1.</source>
+        <translation>Die Passphrase konnte nicht festgelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Not every backup or recovery file of the diary could be encrypted: %1.</source>
+        <translation>Nicht jede Sicherung oder Wiederherstellungsdatei des Tagebuchs konnte verschlüsselt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Remove the passphrase? From the next Save on, the diary is written in plain text. Its backups and recovery files that are encrypted stay so.</source>
+        <translation>Die Passphrase entfernen? Ab dem nächsten Speichern wird das Tagebuch als Klartext geschrieben. Seine verschlüsselten Sicherungen und Wiederherstellungsdateien bleiben verschlüsselt.</translation>
+    </message>
+</context>
+<context>
     <name>mainwindow::SafeKeeping</name>
     <message>
         <source>Dendra Calendar</source>
@@ -1203,6 +1540,90 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>The data file holds %1 days that the calendar cannot show: dates before 1988 or after 2038, or date lines that are no date. They are kept in the file as they are, and every Save writes them back.</source>
         <translation>Die Datendatei enthält %1 Tage, die der Kalender nicht zeigen kann: Daten vor 1988 oder nach 2038 oder Datumszeilen, die kein Datum sind. Sie bleiben unverändert in der Datei, und jedes Speichern schreibt sie wieder hinein.</translation>
+    </message>
+</context>
+<context>
+    <name>mainwindow::SyncFolder</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>The sync folder &quot;%1&quot; cannot be opened; the diary is not kept in step with it until it can.</source>
+        <translation>Der Sync-Ordner „%1“ kann nicht geöffnet werden; das Tagebuch wird nicht mit ihm abgeglichen, bis er es kann.</translation>
+    </message>
+    <message>
+        <source>Writing the diary to the sync folder...</source>
+        <translation>Das Tagebuch wird in den Sync-Ordner geschrieben...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The sync state could not be kept: %1.</source>
+        <translation>Der Sync-Stand konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>1 day and the To Do list changed on another device</source>
+        <translation>1 Tag und die To-do-Liste auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>1 day changed on another device</source>
+        <translation>1 Tag auf einem anderen Gerät geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days and the To Do list changed on another device</source>
+        <translation>
+            <numerusform>%n Tag und die To-do-Liste auf einem anderen Gerät geändert</numerusform>
+            <numerusform>%n Tage und die To-do-Liste auf einem anderen Gerät geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days changed on another device</source>
+        <translation>
+            <numerusform>%n Tag auf einem anderen Gerät geändert</numerusform>
+            <numerusform>%n Tage auf einem anderen Gerät geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The To Do list changed on another device</source>
+        <translation>Die To-do-Liste wurde auf einem anderen Gerät geändert</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them also here, which kept both texts</source>
+        <translation>
+            <numerusform>; %n davon auch hier, der beide Texte behielt</numerusform>
+            <numerusform>; %n davon auch hier, die beide Texte behielten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some files of the sync folder &quot;%1&quot; could not be read or written:
+
+%2</source>
+        <translation>Einige Dateien des Sync-Ordners „%1“ konnten nicht gelesen oder geschrieben werden:
+
+%2</translation>
+    </message>
+    <message>
+        <source>The diary is kept in step with the folder &quot;%1&quot;.</source>
+        <translation>Das Tagebuch wird mit dem Ordner „%1“ abgeglichen.</translation>
+    </message>
+    <message>
+        <source>&amp;Another Folder...</source>
+        <translation>&amp;Anderer Ordner...</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Off</source>
+        <translation>&amp;Ausschalten</translation>
+    </message>
+    <message>
+        <source>The sync folder could not be kept: %1.</source>
+        <translation>Der Sync-Ordner konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1849,10 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
         <source>The recovery file was cut short before its first day.</source>
         <translation>Die Wiederherstellungsdatei bricht vor ihrem ersten Tag ab.</translation>
     </message>
+    <message>
+        <source>The recovery file is encrypted: %1.</source>
+        <translation>Die Wiederherstellungsdatei ist verschlüsselt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>statistics</name>
@@ -1474,6 +1899,147 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
     <message>
         <source>Busiest weekday: %1</source>
         <translation>Fleißigster Wochentag: %1</translation>
+    </message>
+</context>
+<context>
+    <name>syncfolder</name>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (%2)</source>
+        <translation>%1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the folder cannot be read</source>
+        <translation>der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the folder holds none of its files; nothing is removed</source>
+        <translation>der Ordner enthält keine seiner Dateien; nichts wird entfernt</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <translation>der Ordner ist nicht da</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to the disk (%1)</source>
+        <translation>der Ordner kann nicht auf die Platte geschrieben werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tags</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Rename Tag</source>
+        <translation>Schlagwort umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename %1 on %2 to:</source>
+        <translation>%1 an %2 umbenennen in:</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Neues Schlagwort</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>“%1” is not a tag: a tag is # and a word of letters, digits, _, - or /.</source>
+        <translation>„%1“ ist kein Schlagwort: ein Schlagwort ist # und ein Wort aus Buchstaben, Ziffern, _, - oder /.</translation>
+    </message>
+    <message>
+        <source>Remove Tag</source>
+        <translation>Schlagwort entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2? The rest of each line stays.</source>
+        <translation>%1 von %2 entfernen? Der Rest jeder Zeile bleibt.</translation>
+    </message>
+    <message>
+        <source>Rename Tag %1</source>
+        <translation>Schlagwort %1 umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove Tag %1</source>
+        <translation>Schlagwort %1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3, %4 in %5</source>
+        <translation>%1: %2 im %3, %4 im Jahr %5</translation>
+    </message>
+</context>
+<context>
+    <name>tags::TagPane</name>
+    <message>
+        <source>Filter the tags</source>
+        <translation>Schlagwörter filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>Order of the tags</source>
+        <translation>Reihenfolge der Schlagwörter</translation>
+    </message>
+    <message>
+        <source>By count</source>
+        <translation>Nach Anzahl</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Tag...</source>
+        <translation>Schlagwort umbe&amp;nennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Tag</source>
+        <translation>Schlagwort ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the tag pane (Esc)</source>
+        <translation>Schlagwortbereich schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Days with the tag</source>
+        <translation>Tage mit dem Schlagwort</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Shade in &amp;Year Overview</source>
+        <translation>In der &amp;Jahresübersicht zeigen</translation>
+    </message>
+    <message>
+        <source>Shade the days of the tag in the year overview</source>
+        <translation>Die Tage des Schlagworts in der Jahresübersicht hervorheben</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ Outcome writeFileAtomically(
         return fail(
             QCoreApplication::translate("calendar", "the new file's permissions cannot be set (%1)")
                 .arg(qt_error_string(errno)));
-    if (::fsync(file.get()) != 0 || !file.close())
+    if ((options.flushEach && ::fsync(file.get()) != 0) || !file.close())
         return fail(QCoreApplication::translate(
             "calendar", "the new file could not be written to the disk (%1)")
                         .arg(qt_error_string(errno)));
@@ -321,6 +321,14 @@ Outcome writeFileAtomically(
         return fail(QCoreApplication::translate(
             "calendar", "the new file could not replace the old one (%1)")
                         .arg(qt_error_string(errno)));
+    return Outcome::done();
+}
+
+Outcome flushFileSystem(const QString &path)
+{
+    notes::FileDescriptor folder(::open(notes::nativePath(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (folder.get() < 0 || ::syncfs(folder.get()) != 0)
+        return Outcome::failed(qt_error_string(errno));
     return Outcome::done();
 }
 
@@ -361,6 +369,11 @@ int removeUnfinishedWrites(const QString &path)
 }
 
 #else
+
+Outcome flushFileSystem(const QString &)
+{
+    return Outcome::done(); // each file was committed by QSaveFile
+}
 
 QString makeOwnFolder(const QString &folder)
 {

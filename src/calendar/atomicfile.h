@@ -35,7 +35,13 @@ struct WriteOptions
     // Called when the new file is complete on the disk, just before it takes the old one's
     // place (the last look at the old file); a failure leaves the old file as it was.
     std::function<platform::Outcome()> beforeReplace;
+    // False for one of many small files written at once (a sync folder), which the caller
+    // puts on the disk together (flushFileSystem) before anything relies on them.
+    bool flushEach = true;
 };
+
+// Puts everything written to the file system that holds path on the disk (syncfs).
+platform::Outcome flushFileSystem(const QString &path);
 
 // Replaces the file at path (or creates it, with the missing folders above it) with the bytes
 // the producer hands over. On any failure the old file stays as it was, no temporary file is

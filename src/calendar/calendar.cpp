@@ -74,4 +74,9 @@ void Calendar::markSaved()
     });
 }
 
+void Calendar::markEdited()
+{
+    updateModified([this] { m_edited = true; });
+}
+
 } // namespace calendar

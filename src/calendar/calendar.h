@@ -64,6 +64,9 @@ public slots:
     void setCommandsSaved(bool saved);
     // Save wrote the calendar as it is now.
     void markSaved();
+    // Something to save besides the notes (the file's passphrase set or removed): the
+    // calendar waits for a Save.
+    void markEdited();
 
 signals:
     void noteChanged(QDate day);

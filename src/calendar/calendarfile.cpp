@@ -74,6 +74,8 @@ CalendarFile::CalendarFile(const QString &dataFile, Calendar &calendar, const Fi
 
 platform::Outcome CalendarFile::load()
 {
+    if (std::optional<platform::Outcome> sealed = loadIfEncrypted())
+        return *sealed;
     // Read and hashed piece by piece: the file's bytes are never whole in memory beside the
     // notes made from them.
     notes::NoteTable read;
@@ -93,6 +95,14 @@ platform::Outcome CalendarFile::load()
     m_calendar.reload(std::move(read), file.header.toDo.value_or(QString()), false);
     m_calendar.restoreGeometry(file.header.geometry);
     return platform::Outcome::done();
+}
+
+void CalendarFile::takeIn(const QByteArray &plain)
+{
+    notes::NoteTable read;
+    const notes::DataFileHeader header = notes::readDataFile(plain, read);
+    m_calendar.reload(std::move(read), header.toDo.value_or(QString()), false);
+    m_calendar.restoreGeometry(header.geometry);
 }
 
 void CalendarFile::rememberAsRead()
@@ -125,7 +135,8 @@ QList<RecoveredFile> CalendarFile::readRecovery(const QDateTime &now) const
     expireSetAside(m_folders.state, now);
     // After "open anyway", the file at the own name is that of the copy holding the lock.
     const QString own = recoveryFilePath(m_dataFile, m_folders.state);
-    return recoveryFilesOf(m_dataFile, m_folders.state, recoveryPath() != own ? own : QString());
+    return recoveryFilesOf(
+        m_dataFile, m_folders.state, recoveryPath() != own ? own : QString(), m_key.get());
 }
 
 bool CalendarFile::declineRecovery(const RecoveredFile &file, const QDateTime &now)
@@ -182,7 +193,8 @@ platform::Outcome CalendarFile::writeRecoveryNow()
 
 platform::Outcome CalendarFile::saveCopyTo(const QString &path) const
 {
-    return saveDataFile(path, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry());
+    return saveDataFile(path, m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry(), {},
+        nullptr, nullptr, m_key.get());
 }
 
 std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
@@ -192,7 +204,7 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
     in = {m_dataFile, m_folders.backups, m_folders.defaultDataFile, platform::today(),
         m_calendar.notes(), m_calendar.toDo(), m_calendar.geometry(),
         {m_base, m_baseToDo, m_baseGeometry, m_baseIsFile, m_stamp}, m_replaceRefused,
-        m_backupFailureTold, std::exchange(m_readEarly, {})};
+        m_backupFailureTold, std::exchange(m_readEarly, {}), m_key, m_otherCopyKey};
     m_saveJob = job;
     if (m_askBeforeReplacing) {
         job->result.base = in.base;
@@ -204,8 +216,8 @@ std::shared_ptr<CalendarFile::SaveJob> CalendarFile::launchSave()
     }
     job->writers = std::move(m_writerLock);
     m_saving.start([this, job] {
-        recovery::SaveBackup backup(
-            job->input.dataFile, job->input.backups, job->input.today, job->input.defaultDataFile);
+        recovery::SaveBackup backup(job->input.dataFile, job->input.backups, job->input.today,
+            job->input.defaultDataFile, job->input.key.get());
         {
             // No other writer between the look at the file and its replacement.
             WriterLock writers
@@ -347,7 +359,13 @@ void CalendarFile::readInBackground(QByteArray bytes, const FileStamp &stamp)
 {
     auto read = std::make_shared<std::promise<std::shared_ptr<OtherCopy>>>();
     m_readEarly = read->get_future().share();
-    m_background.start([this, read, bytes = std::move(bytes), stamp] {
+    m_background.start([this, read, bytes = std::move(bytes), stamp, key = m_key,
+                           otherKey = m_otherCopyKey]() mutable {
+        // One that does not open is read again at the Save, which tells why.
+        if (!unsealCopy(key, otherKey, bytes)) {
+            read->set_value(nullptr);
+            return;
+        }
         auto copy = std::make_shared<OtherCopy>();
         copy->stamp = stamp;
         const notes::DataFileHeader header = notes::readDataFile(bytes, copy->notes);
@@ -389,6 +407,11 @@ void CalendarFile::readAgain(ChangeCheck &check)
 {
     if (!check.stamp.hash)
         check.stamp.hash = contentHash(check.bytes);
+    if (!unsealCopy(m_key, m_otherCopyKey, check.bytes)) {
+        // Not shown, not replaced: the next Save looks at it again and says why.
+        keepShownOverDisk();
+        return;
+    }
     notes::NoteTable reread;
     const notes::DataFileHeader header = notes::readDataFile(check.bytes, reread);
     if (copyFault(header) != CopyFault::None) {

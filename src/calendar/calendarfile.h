@@ -7,6 +7,7 @@
 #include "calendar/atomicfile.h"
 #include "calendar/calendar.h"
 #include "calendar/savejob.h"
+#include "calendar/sealing.h"
 #include "calendar/writerlock.h"
 #include "platform/outcome.h"
 #include "recovery/changecheck.h"
@@ -57,6 +58,29 @@ public:
     bool needsConsentToReplace() const { return m_askBeforeReplacing; }
     const QString &unreadableReason() const { return m_unreadableReason; }
     void consentToReplace() { m_askBeforeReplacing = false; }
+    // load() found the data file encrypted: unlock() opens it with its passphrase. Until then
+    // the calendar is empty and save() replaces nothing.
+    bool needsPassphrase() const { return !m_sealedBytes.isEmpty(); }
+    // Opens the encrypted data file that load() found, all of it authenticated, and takes it
+    // into the calendar as load() does; its key writes every file of the diary from then on.
+    // On WrongPassphrase the caller asks again; any other refusal means a damaged file, which
+    // is not replaced without consentToReplace().
+    crypto::Refusal unlock(QByteArrayView passphrase);
+    // The data file did not open, being damaged: the backup at `path` is shown instead, as
+    // unsaved changes, opened with the passphrase when it is encrypted. The data file is still
+    // not replaced without consentToReplace(); the diary stays encrypted with the passphrase.
+    crypto::Refusal openBackup(const QString &path, QByteArrayView passphrase);
+    // The diary's encryption: every file written for it from now on (the data file at the
+    // next Save, the recovery file, the backups) is an age file of `key`; null writes plain
+    // text again. A key also encrypts the diary's backups and recovery files that are still
+    // in plain text; the first failure, if any, is returned.
+    platform::Outcome setKey(SessionKey key);
+    bool isEncrypted() const { return m_key != nullptr; }
+    const SessionKey &key() const { return m_key; }
+    // The passphrase of the copy on disk, changed elsewhere and encrypted with another one
+    // (see SaveOutcome::otherCopyNeedsPassphrase); the next merge opens it with that.
+    crypto::Refusal unlockOtherCopy(QByteArrayView passphrase);
+
     // The calendar as it is now (its geometry set) is the file load() read: the base of the
     // next merge, and what the file on disk is compared with. From now on its changes are
     // unsaved changes, which the recovery file follows.
@@ -168,6 +192,11 @@ signals:
 
 private:
     struct SaveJob;
+    // Takes the data file's plain bytes into the calendar.
+    void takeIn(const QByteArray &plain);
+    // load() of an encrypted data file: read whole, kept for unlock(), the calendar left
+    // empty. None when the file is no age file.
+    std::optional<platform::Outcome> loadIfEncrypted();
     // Something unsaved changed (typing, an annual event): the recovery file follows.
     void changed();
     // The file changed on disk while nothing is unsaved: read again into the calendar.
@@ -202,6 +231,11 @@ private:
         size_t hash = 0;
     };
     std::optional<LoadedHash> m_loadedHash;
+    // The data file as load() found it, encrypted, until unlock() opens it.
+    QByteArray m_sealedBytes;
+    SessionKey m_key;
+    // The key of a copy on disk encrypted with another passphrase, for the merge.
+    SessionKey m_otherCopyKey;
     // Set when the data file existed but could not be read: save() replaces no file until
     // consentToReplace().
     bool m_askBeforeReplacing = false;

@@ -59,10 +59,12 @@ platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
 
 platform::Outcome saveDataFile(const QString &path, const notes::NoteTable &notes,
     const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
-    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
+    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile,
+    const crypto::PassphraseKey *key)
 {
-    return save(
-        path, [&](const FileSink &sink) { notes::writeDataFile(notes, toDo, geometry, sink); },
+    return save(path,
+        sealedWith(
+            key, [&](const FileSink &sink) { notes::writeDataFile(notes, toDo, geometry, sink); }),
         stillExpected, notice, replacedMeanwhile);
 }
 

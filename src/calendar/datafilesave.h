@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calendar/atomicfile.h"
+#include "calendar/sealing.h"
 #include "notes/datafile.h"
 
 namespace calendar {
@@ -17,12 +18,13 @@ using StillExpected = std::function<bool()>;
 // On failure the old file stays as it was. When stillExpected says no, nothing is replaced and
 // `replacedMeanwhile` (when given) is set, for the caller to look at that file and save again.
 // `notice` (when given) gets what the user should know after a save that worked, if anything.
+// With a key, the notes' file is written encrypted: only the age file reaches the disk.
 platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
     const StillExpected &stillExpected = {}, QString *notice = nullptr,
     bool *replacedMeanwhile = nullptr);
 platform::Outcome saveDataFile(const QString &path, const notes::NoteTable &notes,
     const QString &toDo, const std::optional<notes::WindowGeometry> &geometry,
     const StillExpected &stillExpected = {}, QString *notice = nullptr,
-    bool *replacedMeanwhile = nullptr);
+    bool *replacedMeanwhile = nullptr, const crypto::PassphraseKey *key = nullptr);
 
 } // namespace calendar

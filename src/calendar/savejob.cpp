@@ -18,9 +18,10 @@ namespace {
 // The copy on disk when it is not the one remembered: as read in the background when its
 // change was seen, if the file is still as it was then, else read now. `now` is the stamp of the
 // file on disk at that moment.
-DiskChange otherCopy(const QString &dataFile, const FileStamp &remembered, EarlyRead &early,
+DiskChange otherCopy(const SaveInput &input, const FileStamp &remembered, EarlyRead &early,
     OtherCopy &other, FileStamp &now, QString &error)
 {
+    const QString &dataFile = input.dataFile;
     if (early.valid()) {
         const std::shared_ptr<OtherCopy> copy = std::exchange(early, {}).get();
         now = stampOf(dataFile);
@@ -29,12 +30,18 @@ DiskChange otherCopy(const QString &dataFile, const FileStamp &remembered, Early
             return DiskChange::Changed;
         }
     }
-    const ChangeCheck disk = checkForChange(dataFile, remembered);
+    ChangeCheck disk = checkForChange(dataFile, remembered);
     now = disk.stamp;
     if (disk.change == DiskChange::Unreadable)
         error = disk.error;
     if (disk.change != DiskChange::Changed)
         return disk.change;
+    if (const platform::Outcome opened
+        = unsealCopy(input.key, input.otherCopyKey, disk.bytes, &other.lockedOut);
+        !opened) {
+        error = opened.reason();
+        return DiskChange::Unreadable; // nothing is saved over a copy that could not be opened
+    }
     const notes::DataFileHeader header = notes::readDataFile(disk.bytes, other.notes);
     other.toDo = header.toDo.value_or(QString());
     other.fault = copyFault(header);
@@ -68,10 +75,10 @@ SaveResult runSave(const SaveInput &input, SaveBackup &backup)
         OtherCopy theirs;
         FileStamp onDisk;
         QString unreadable;
-        const DiskChange disk
-            = otherCopy(input.dataFile, base.stamp, early, theirs, onDisk, unreadable);
+        const DiskChange disk = otherCopy(input, base.stamp, early, theirs, onDisk, unreadable);
         if (disk == DiskChange::Unreadable) {
             outcome.outcome = platform::Outcome::failed(unreadable);
+            outcome.otherCopyNeedsPassphrase = theirs.lockedOut;
             break;
         }
         bool diskIsLastKnown = disk != DiskChange::Missing;
@@ -112,7 +119,7 @@ SaveResult runSave(const SaveInput &input, SaveBackup &backup)
                 backupDone(backup.beforeReplace());
                 return true;
             },
-            &outcome.notice, &replacedMeanwhile);
+            &outcome.notice, &replacedMeanwhile, input.key.get());
         backupDone(backup.afterReplace(outcome.outcome.ok()));
         if (!replacedMeanwhile || attempt == kSaveAttempts)
             break;

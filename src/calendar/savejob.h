@@ -3,6 +3,7 @@
 // the new file written, synced and renamed into the old one's place.
 #pragma once
 
+#include "calendar/sealing.h"
 #include "notes/datafile.h"
 #include "notes/notetable.h"
 #include "platform/outcome.h"
@@ -37,6 +38,9 @@ struct SaveOutcome
     // was written, and the window asks. `refusedStamp` names that file for replaceRefused().
     recovery::CopyFault refused = recovery::CopyFault::None;
     recovery::FileStamp refusedStamp;
+    // The copy on disk, changed elsewhere, is encrypted with another passphrase: nothing was
+    // written; with unlockOtherCopy() the next Save merges it.
+    bool otherCopyNeedsPassphrase = false;
 };
 
 // How often a Save looks at the file again when another program replaced it during the
@@ -50,6 +54,7 @@ struct OtherCopy
     notes::NoteTable notes;
     QString toDo;
     recovery::CopyFault fault = recovery::CopyFault::None;
+    bool lockedOut = false; // encrypted with another passphrase
 };
 // The copy on disk read in the background when its change was seen, for the next Save.
 using EarlyRead = std::shared_future<std::shared_ptr<OtherCopy>>;
@@ -83,6 +88,10 @@ struct SaveInput
     std::optional<recovery::FileStamp> replaceRefused;
     bool backupFailureTold = false;
     EarlyRead readEarly;
+    // The diary's key, when it is encrypted: the file and its backup are written with it, and
+    // the copy on disk opened with it or with the other copy's.
+    SessionKey key;
+    SessionKey otherCopyKey;
 };
 
 struct SaveResult

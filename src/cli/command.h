@@ -20,6 +20,7 @@ namespace cli {
 enum ExitStatus : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
 class Console;
+class PassphraseSource;
 struct Command;
 
 // One run of a command: the data file, the parsed command line after the command's name, and
@@ -30,6 +31,8 @@ struct Invocation
     QString dataFile;
     const QCommandLineParser &parser;
     Console &console;
+    // The passphrase of an encrypted diary (--passphrase-fd, or the terminal).
+    PassphraseSource &passphrases;
 
     QStringList words() const { return parser.positionalArguments(); }
 

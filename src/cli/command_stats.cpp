@@ -79,7 +79,7 @@ int runStats(const Invocation &call)
         last = QDate(year, 12, 31);
     }
     calendar::Calendar diary;
-    if (const platform::Outcome read = readDiary(call.dataFile, diary); !read)
+    if (const platform::Outcome read = readDiary(call.dataFile, diary, &call.passphrases); !read)
         return call.fail(read.reason());
     statistics::DiaryCounts counts;
     const auto days

@@ -54,6 +54,11 @@ int runImportThroughModule(const Invocation &call)
     return runThroughModule(call, "dendraRunImport");
 }
 
+int runSyncThroughModule(const Invocation &call)
+{
+    return runThroughModule(call, "dendraRunSync");
+}
+
 bool notifyThroughModule(const QStringList &lines, const Invocation &call)
 {
     using NotifyEntry = bool (*)(const QStringList &, const QString &);

@@ -1,4 +1,4 @@
-// The commands that need a library the others do not (libical for export and import, QtDBus
+// The commands that need a library the others do not (libical for export, import and sync, QtDBus
 // for the notification) run from modules of dendra, loaded only by those commands, so that
 // every other command starts without loading those libraries.
 #pragma once
@@ -14,10 +14,11 @@ namespace cli {
 // built) beside the program's.
 QString commandModuleFolder();
 
-// dendra export and import, run by the exchange module: kFailure with the reason told when
+// dendra export, import and sync, run by the exchange module: kFailure with the reason told when
 // the module cannot be loaded.
 int runExportThroughModule(const Invocation &call);
 int runImportThroughModule(const Invocation &call);
+int runSyncThroughModule(const Invocation &call);
 
 // notify() of the notification module; false, after telling why, when the module cannot be
 // loaded, so that the lines are printed instead.

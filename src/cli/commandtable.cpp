@@ -18,6 +18,18 @@ const QList<Command> &commands()
             "note of DATE (today without --date), and saves. Without TEXT the paragraphs are\n"
             "read from standard input, one a line, when it is not a terminal.",
             addOptions, runAdd},
+        {"encrypt", "", "encrypt the diary with a passphrase",
+            "Asks for a new passphrase (twice on a terminal) and saves the diary encrypted with\n"
+            "it, in the age format: `age -d` reads it with the passphrase. Its backups and\n"
+            "recovery files in plain text are encrypted too. Without the passphrase nobody,\n"
+            "including you, can read the diary again.",
+            noOptions, runEncrypt},
+        {"decrypt", "[-o OUT | --in-place]", "print or write the plain text of an encrypted diary",
+            "Writes the plain data file of an encrypted diary to standard output, or into OUT\n"
+            "(created readable by you only), once the whole file is authenticated: a damaged\n"
+            "file writes nothing and fails with its reason. --in-place saves the diary in plain\n"
+            "text again.",
+            decryptOptions, runDecrypt},
         {"todo", "[add TEXT...]", "print the To Do list, or add an item to it",
             "Prints the To Do list, one item a line. With add, appends TEXT (the words joined\n"
             "by blanks, or standard input's lines) as new items, and saves.",
@@ -25,7 +37,8 @@ const QList<Command> &commands()
         {"find", "WORDS...", "list every day whose note holds the words",
             "Prints every day whose note holds WORDS (joined by blanks), as the Find pane\n"
             "matches them, letter case and accents ignored, one line a day: the date and the\n"
-            "first line that holds them. Exit status 1 when no day does.",
+            "first line that holds them. One #tag alone finds the days that hold that tag,\n"
+            "with the line that holds it. Exit status 1 when no day does.",
             noOptions, runFind},
         {"upcoming", "[--days N] [--notify]", "today's note and the marked days ahead",
             "Prints today's note by its first line, then every day of the next N days (7\n"
@@ -53,6 +66,20 @@ const QList<Command> &commands()
             "current_streak, longest_streak, longest_gap, busiest_weekday and busiest_month\n"
             "(YYYY-MM).",
             statsOptions, runStats},
+        {"sync", "[--folder DIR | --off]", "keep the diary in step with its sync folder once",
+            "Reads the files of the diary's sync folder changed since the last sync into the\n"
+            "diary, writes the days and To Do items changed here to the folder, and saves;\n"
+            "prints what came in and what went out. A day changed on both sides keeps both\n"
+            "texts. --folder DIR sets the diary's folder (the same setting as Calendar > Sync\n"
+            "Folder... in the window) and syncs; --off forgets it. Run it after the sync\n"
+            "tool, such as vdirsyncer, that pairs the folder with a CalDAV server.",
+            syncOptions, runSyncThroughModule},
+        {"tags", "[--json]", "list the tags and how many days hold each",
+            "Prints every #tag of the notes with the number of days that hold it, a tab\n"
+            "between them, the most used first, then by name. Tags are told apart ignoring\n"
+            "case and accents and shown as first written. With --json, one object from each\n"
+            "tag to its number of days.",
+            tagsOptions, runTags},
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "dayargument.h"
 #include "diary.h"
 #include "notes/datafile.h"
+#include "passphrase.h"
 #include "platform/clock.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ int Invocation::usageError(const QString &mistake) const
 int Invocation::write(const std::function<void(calendar::Calendar &)> &change) const
 {
     QStringList warnings;
-    const platform::Outcome saved = changeDiary(dataFile, change, warnings);
+    const platform::Outcome saved = changeDiary(dataFile, change, warnings, &passphrases);
     for (const QString &warning : warnings)
         console.error(warning);
     return saved ? kSuccess : fail(saved.reason());
@@ -79,7 +80,7 @@ int Invocation::write(const std::function<void(calendar::Calendar &)> &change) c
 
 bool Invocation::read(calendar::Calendar &diary) const
 {
-    const platform::Outcome read = readDiary(dataFile, diary);
+    const platform::Outcome read = readDiary(dataFile, diary, &passphrases);
     if (!read)
         fail(read.reason());
     return read.ok();
@@ -87,7 +88,7 @@ bool Invocation::read(calendar::Calendar &diary) const
 
 bool Invocation::read(calendar::Calendar &diary, const QList<int> &years) const
 {
-    const platform::Outcome read = readDiaryYears(dataFile, years, diary);
+    const platform::Outcome read = readDiaryYears(dataFile, years, diary, &passphrases);
     if (!read)
         fail(read.reason());
     return read.ok();
@@ -113,8 +114,10 @@ const Command *findCommand(QStringView name)
 
 QString usageLine(const Command &command)
 {
-    return QStringLiteral("Usage: dendra [--file DATAFILE] %1 %2\n")
-        .arg(QLatin1StringView(command.name), QLatin1StringView(command.synopsis));
+    return QStringLiteral("Usage: dendra [--file DATAFILE] %1 %2")
+               .arg(QLatin1StringView(command.name), QLatin1StringView(command.synopsis))
+               .trimmed()
+        + u'\n';
 }
 
 QString commandHelp(const Command &command)
@@ -147,6 +150,8 @@ QString overviewHelp(const QString &defaultDataFile)
         "Options:\n"
         "  --file DATAFILE     the data file; without it\n"
         "                      %1\n"
+        "  --passphrase-fd N   read the passphrase of an encrypted diary from the open file\n"
+        "                      descriptor N, a line each; without it a terminal asks\n"
         "  --help              print this help, or with a command its own\n"
         "  --version           print the version\n"
         "\n"
@@ -165,7 +170,9 @@ int runDendra(const QStringList &arguments, Console &console)
     global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption file(QStringLiteral("file"), QString(), QStringLiteral("DATAFILE"));
     const QCommandLineOption version(QStringLiteral("version"));
-    global.addOptions({file, helpOption(), version});
+    const QCommandLineOption passphraseFd(
+        QStringLiteral("passphrase-fd"), QString(), QStringLiteral("N"));
+    global.addOptions({file, helpOption(), version, passphraseFd});
     if (!global.parse(QStringList{QStringLiteral("dendra")} + arguments))
         return globalUsageError(console, global.errorText());
     if (global.isSet(helpOption())) {
@@ -187,11 +194,22 @@ int runDendra(const QStringList &arguments, Console &console)
         return globalUsageError(
             console, QCoreApplication::translate("cli", "--file needs the data file's path"));
 
+    int fd = -1;
+    if (global.isSet(passphraseFd)) {
+        bool number = false;
+        fd = global.value(passphraseFd).toInt(&number);
+        if (!number || fd < 0)
+            return globalUsageError(console,
+                QCoreApplication::translate(
+                    "cli", "--passphrase-fd needs a file descriptor's number"));
+    }
+    PassphraseSource passphrases(fd);
+
     QCommandLineParser parser;
     parser.addOptions(command->options());
     parser.addOption(helpOption());
     const QString dataFile = global.isSet(file) ? global.value(file) : notes::defaultDataFilePath();
-    const Invocation call{*command, dataFile, parser, console};
+    const Invocation call{*command, dataFile, parser, console, passphrases};
     if (!parser.parse(QStringList{QStringLiteral("dendra")} + rest.mid(1)))
         return call.usageError(parser.errorText());
     if (parser.isSet(helpOption())) {

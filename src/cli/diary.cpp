@@ -2,19 +2,44 @@
 #include "diary.h"
 
 #include "console.h"
+#include "crypto/ageformat.h"
 #include "notes/datafileyears.h"
+
+#include <QFile>
 
 namespace cli {
 
-platform::Outcome readDiary(const QString &dataFile, calendar::Calendar &into)
+namespace {
+
+platform::Outcome load(calendar::CalendarFile &file, PassphraseSource *passphrases)
 {
-    calendar::CalendarFile file(dataFile, into);
-    return file.load();
+    platform::Outcome loaded = file.load();
+    if (!loaded && file.needsPassphrase() && passphrases)
+        return unlockDiary(file, *passphrases);
+    return loaded;
 }
 
-platform::Outcome readDiaryYears(
-    const QString &dataFile, const QList<int> &years, calendar::Calendar &into)
+bool startsEncrypted(const QString &path)
 {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && crypto::looksEncrypted(file.read(32));
+}
+
+} // namespace
+
+platform::Outcome readDiary(
+    const QString &dataFile, calendar::Calendar &into, PassphraseSource *passphrases)
+{
+    calendar::CalendarFile file(dataFile, into);
+    return load(file, passphrases);
+}
+
+platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+    calendar::Calendar &into, PassphraseSource *passphrases)
+{
+    // Its years are not to be found before all of it is authenticated.
+    if (startsEncrypted(dataFile))
+        return readDiary(dataFile, into, passphrases);
     const notes::LoadResult file = notes::loadDataFileForYears(dataFile, years);
     if (file.status == notes::LoadStatus::Unreadable)
         return platform::Outcome::failed(file.error);
@@ -25,7 +50,21 @@ platform::Outcome readDiaryYears(
 }
 
 platform::Outcome changeDiary(const QString &dataFile,
-    const std::function<void(calendar::Calendar &)> &change, QStringList &warnings)
+    const std::function<void(calendar::Calendar &)> &change, QStringList &warnings,
+    PassphraseSource *passphrases)
+{
+    return changeDiaryFile(
+        dataFile,
+        [&change](calendar::CalendarFile &file) {
+            change(file.calendar());
+            return platform::Outcome::done();
+        },
+        warnings, passphrases);
+}
+
+platform::Outcome changeDiaryFile(const QString &dataFile,
+    const std::function<platform::Outcome(calendar::CalendarFile &)> &change, QStringList &warnings,
+    PassphraseSource *passphrases)
 {
     calendar::Calendar diary;
     calendar::CalendarFile file(dataFile, diary);
@@ -35,10 +74,13 @@ platform::Outcome changeDiary(const QString &dataFile,
     // there is none.
     if (const platform::Outcome locked = file.lockWritersUntilSaved(); !locked)
         return locked;
-    if (const platform::Outcome loaded = file.load(); !loaded)
+    if (const platform::Outcome loaded = load(file, passphrases); !loaded)
         return loaded;
     file.rememberAsRead();
-    change(diary);
+    if (const platform::Outcome changed = change(file); !changed) {
+        file.waitForWrites();
+        return changed;
+    }
     if (!diary.isModified()) {
         file.waitForWrites();
         return platform::Outcome::done();

@@ -4,6 +4,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/calendarfile.h"
+#include "passphrase.h"
 #include "platform/outcome.h"
 
 #include <QString>
@@ -14,19 +15,27 @@ namespace cli {
 class Console;
 
 // Reads the data file into `into`; a missing file gives an empty diary, a file that cannot be
-// read fails with the reason.
-platform::Outcome readDiary(const QString &dataFile, calendar::Calendar &into);
+// read fails with the reason. An encrypted one is opened with a passphrase from `passphrases`.
+platform::Outcome readDiary(
+    const QString &dataFile, calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
 // The same for the days of some years only, without reading the other years' records: the
 // To Do list and those days' notes as readDiary() gives them.
-platform::Outcome readDiaryYears(
-    const QString &dataFile, const QList<int> &years, calendar::Calendar &into);
+// An encrypted file is read whole, as readDiary() reads it.
+platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+    calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
 
 // Reads the data file, lets `change` change the diary and saves it when anything changed: the
 // same backup, merge and atomic writing as the program's Save. Another program's recovery file
 // is left alone. A file that cannot be read is not replaced. The save's notice and a failed
 // backup, when there are any, are in `warnings`.
 platform::Outcome changeDiary(const QString &dataFile,
-    const std::function<void(calendar::Calendar &)> &change, QStringList &warnings);
+    const std::function<void(calendar::Calendar &)> &change, QStringList &warnings,
+    PassphraseSource *passphrases = nullptr);
+// The same with the file service at hand (to set or drop the diary's key); a failure of
+// `change` stops before the save.
+platform::Outcome changeDiaryFile(const QString &dataFile,
+    const std::function<platform::Outcome(calendar::CalendarFile &)> &change, QStringList &warnings,
+    PassphraseSource *passphrases = nullptr);
 
 // What a writing command adds: the words joined by blanks, or, without words, the lines of
 // standard input when it is no terminal, one paragraph a line. Empty when there is nothing.

@@ -1,4 +1,4 @@
-// The exchange module of dendra: export and import, over libical.
+// The exchange module of dendra: export, import and sync, over libical.
 #include "commands.h"
 
 // The module's entries, which the program finds by these names.
@@ -10,4 +10,9 @@ extern "C" Q_DECL_EXPORT int dendraRunExport(const cli::Invocation &call)
 extern "C" Q_DECL_EXPORT int dendraRunImport(const cli::Invocation &call)
 {
     return cli::runImport(call);
+}
+
+extern "C" Q_DECL_EXPORT int dendraRunSync(const cli::Invocation &call)
+{
+    return cli::runSync(call);
 }

@@ -1,4 +1,4 @@
-// The options of dendra export and import, which the program parses before it loads the
+// The options of dendra export, import and sync, which the program parses before it loads the
 // module that runs those commands.
 #include "exchangeoptions.h"
 
@@ -48,6 +48,25 @@ const QCommandLineOption &yesOption()
 QList<QCommandLineOption> importOptions()
 {
     return {yesOption()};
+}
+
+const QCommandLineOption &folderOption()
+{
+    static const QCommandLineOption folder(QStringLiteral("folder"),
+        QStringLiteral("the diary's sync folder from now on"), QStringLiteral("DIR"));
+    return folder;
+}
+
+const QCommandLineOption &offOption()
+{
+    static const QCommandLineOption off(
+        QStringLiteral("off"), QStringLiteral("the diary has no sync folder from now on"));
+    return off;
+}
+
+QList<QCommandLineOption> syncOptions()
+{
+    return {folderOption(), offOption()};
 }
 
 } // namespace cli

@@ -1,4 +1,5 @@
-// The options of dendra export and import, shared by the program and the module that runs them.
+// The options of dendra export, import and sync, shared by the program and the module that runs
+// them.
 #pragma once
 
 #include <QCommandLineOption>
@@ -10,5 +11,7 @@ const QCommandLineOption &fromOption();
 const QCommandLineOption &toOption();
 const QCommandLineOption &noToDoOption();
 const QCommandLineOption &yesOption();
+const QCommandLineOption &folderOption();
+const QCommandLineOption &offOption();
 
 } // namespace cli

@@ -1,6 +1,8 @@
-// The exchange module: the Calendar menu's Export and Import behind the window's interface.
+// The exchange module: the Calendar menu's Export and Import, and the sync folder's files,
+// behind the window's interface.
 #include "exchangecommands.h"
 #include "modules/exchangefeature.h"
+#include "sync/icalitemformat.h"
 
 #include <QObject>
 
@@ -29,6 +31,12 @@ public:
                           QString &toDoText) { applyImport(plan, table, toDoText); },
                     path);
             });
+    }
+
+    std::unique_ptr<syncfolder::ItemFormat> syncFormat(const modules::DiaryKey &diary) override
+    {
+        return syncfolder::makeICalendarFormat(
+            DiaryIdentity(diary.folder, diary.key).idForExport());
     }
 
 private:

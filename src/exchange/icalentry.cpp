@@ -4,6 +4,8 @@
 
 #include "exchange/icalrecurrence.h"
 #include "exchange/icaltext.h"
+#include "tags/tagrewrite.h"
+#include "tags/tagtext.h"
 
 #include <QSet>
 #include <QStringList>
@@ -34,12 +36,52 @@ QString propertyTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedCon
     return texts.join(kParagraph);
 }
 
+QString withCategories(icalcomponent *c, const QString &text)
+{
+    QStringList tags;
+    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_CATEGORIES_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_CATEGORIES_PROPERTY)) {
+        const char *value = icalproperty_get_categories(p);
+        // A list that the parser left in one value is split here.
+        for (const QString &name : QString::fromUtf8(value ? value : "").split(u','))
+            if (const auto tag = tags::tagFromName(name))
+                tags.append(*tag);
+    }
+    return tags.isEmpty() || text.isEmpty() ? text : tags::withTagsAtEnd(text, tags);
+}
+
 QString firstFilledLine(const QString &text)
 {
     for (const QString &line : text.split(kParagraph))
         if (!line.trimmed().isEmpty())
             return line.trimmed();
     return {};
+}
+
+QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls)
+{
+    const QString text = exactText(c, kind, propertyTexts(c, kind, droppedControls));
+    *droppedControls = *droppedControls && !holdsControlCharacters(text);
+    return text;
+}
+
+QString journalText(icalcomponent *c, bool *droppedControls)
+{
+    bool descriptionDropped = false;
+    bool summaryDropped = false;
+    const QString description = exactTexts(c, ICAL_DESCRIPTION_PROPERTY, &descriptionDropped);
+    const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY, &summaryDropped);
+    // The program's own export repeats a note's first line as its summary.
+    if (description.isEmpty()) {
+        *droppedControls = summaryDropped;
+        return summary;
+    }
+    *droppedControls = descriptionDropped;
+    if (summary.isEmpty() || firstFilledLine(description) == summary.trimmed()
+        || uidOf(c).endsWith(QLatin1String("@dendra-calendar")))
+        return description;
+    *droppedControls = descriptionDropped || summaryDropped;
+    return summary + kParagraph + description;
 }
 
 bool isDone(icalcomponent *c)

@@ -14,6 +14,18 @@ namespace exchange {
 // left out of them.
 QString propertyTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls = nullptr);
 
+// The texts of `kind`, with the exact text the program's own export carries along, which
+// keeps its control characters; `droppedControls` is told whether any were left out.
+QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls);
+
+// A journal entry as a note: its DESCRIPTION, its SUMMARY as the first line when that is a
+// title of its own.
+QString journalText(icalcomponent *c, bool *droppedControls);
+
+// The text with the entry's CATEGORIES as tags at its end: those that make a tag and that the
+// text does not hold already.
+QString withCategories(icalcomponent *c, const QString &text);
+
 // The first line of the text that holds more than blanks, without its blanks.
 QString firstFilledLine(const QString &text);
 

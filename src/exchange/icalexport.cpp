@@ -4,6 +4,7 @@
 #include "exchange/diaryidentity.h"
 #include "exchange/icalptr.h"
 #include "exchange/icaltext.h"
+#include "tags/tagtext.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -51,12 +52,26 @@ QString firstLine(const QString &note)
     return {};
 }
 
+// The day and the diary only: the entry of a day stays the same entry whatever its text.
+QByteArray journalUid(QDate day, const QByteArray &digest)
+{
+    return day.toString(u"yyyyMMdd").toLatin1() + '-' + digest + "@dendra-calendar";
+}
+
+// The text and the diary, not the item's place: adding or removing an item keeps the others'
+// UIDs, and a sync sees one change.
+QByteArray toDoUid(const QString &item, int repeat, const QByteArray &digest)
+{
+    const QByteArray itemDigest
+        = QCryptographicHash::hash(item.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return "todo-" + itemDigest + '-' + QByteArray::number(repeat) + '-' + digest
+        + "@dendra-calendar";
+}
+
 icalcomponent *journalEntry(
-    QDate day, const QString &note, const QByteArray &digest, icaltimetype stamp)
+    QDate day, const QString &note, const QByteArray &uid, icaltimetype stamp)
 {
     icalcomponent *entry = icalcomponent_new_vjournal();
-    // The day and the diary only: the entry of a day stays the same entry whatever its text.
-    const QByteArray uid = day.toString(u"yyyyMMdd").toLatin1() + '-' + digest + "@dendra-calendar";
     icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
     icalproperty *start = icalproperty_new_dtstart(dateValue(day));
@@ -64,20 +79,16 @@ icalcomponent *journalEntry(
     icalcomponent_add_property(entry, start);
     addText(entry, ICAL_SUMMARY_PROPERTY, firstLine(note), false);
     addText(entry, ICAL_DESCRIPTION_PROPERTY, note, true);
+    // The day's tags, for the calendars that sort entries by category.
+    for (const QString &tag : tags::distinctTags(note))
+        icalcomponent_add_property(
+            entry, icalproperty_new_categories(tag.sliced(1).toUtf8().constData()));
     return entry;
 }
 
-// `repeat` counts the items of the same text before this one.
-icalcomponent *toDoEntry(
-    const QString &item, int repeat, const QByteArray &digest, icaltimetype stamp)
+icalcomponent *toDoEntry(const QString &item, const QByteArray &uid, icaltimetype stamp)
 {
     icalcomponent *entry = icalcomponent_new_vtodo();
-    // The text and the diary, not the item's place: adding or removing an item keeps the
-    // others' UIDs, and a sync sees one change.
-    const QByteArray itemDigest
-        = QCryptographicHash::hash(item.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    const QByteArray uid = "todo-" + itemDigest + '-' + QByteArray::number(repeat) + '-' + digest
-        + "@dendra-calendar";
     icalcomponent_add_property(entry, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
     addText(entry, ICAL_SUMMARY_PROPERTY, item, true);
@@ -85,7 +96,52 @@ icalcomponent *toDoEntry(
     return entry;
 }
 
+// The VCALENDAR around the entries, without them.
+IcalComponentPtr calendarShell(const ExportOptions &options)
+{
+    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(
+        calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    if (!options.calendarId.isEmpty()) {
+        icalproperty *id = icalproperty_new_x(options.calendarId.toUtf8().constData());
+        icalproperty_set_x_name(id, kDiaryIdProperty);
+        icalcomponent_add_property(calendar.get(), id);
+    }
+    return calendar;
+}
+
+QByteArray alone(icalcomponent *entry, const ExportOptions &options)
+{
+    const IcalComponentPtr calendar = calendarShell(options);
+    icalcomponent_add_component(calendar.get(), entry);
+    const IcalString text(icalcomponent_as_ical_string_r(calendar.get()));
+    return QByteArray(text.get());
+}
+
 } // namespace
+
+QString dayUid(QDate day, const QString &calendarId)
+{
+    return QString::fromLatin1(journalUid(day, calendarDigest(calendarId)));
+}
+
+QString toDoUid(const QString &item, int repeat, const QString &calendarId)
+{
+    return QString::fromLatin1(toDoUid(item, repeat, calendarDigest(calendarId)));
+}
+
+QByteArray exportDayEntry(
+    const QString &uid, QDate day, const QString &note, const ExportOptions &options)
+{
+    return alone(journalEntry(day, note, uid.toUtf8(), utcValue(options.stamp)), options);
+}
+
+QByteArray exportToDoEntry(const QString &uid, const QString &item, const ExportOptions &options)
+{
+    return alone(toDoEntry(item, uid.toUtf8(), utcValue(options.stamp)), options);
+}
 
 QString productId()
 {
@@ -107,17 +163,7 @@ bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
 {
     const QByteArray digest = calendarDigest(options.calendarId);
     const icaltimetype stamp = utcValue(options.stamp);
-
-    IcalComponentPtr calendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(
-        calendar.get(), icalproperty_new_prodid(productId().toUtf8().constData()));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    if (!options.calendarId.isEmpty()) {
-        icalproperty *id = icalproperty_new_x(options.calendarId.toUtf8().constData());
-        icalproperty_set_x_name(id, kDiaryIdProperty);
-        icalcomponent_add_property(calendar.get(), id);
-    }
+    const IcalComponentPtr calendar = calendarShell(options);
 
     // The calendar is written one entry at a time, each made, written and freed, rather than
     // as one tree of every entry: the same text with a fraction of the memory. Its own lines
@@ -136,19 +182,19 @@ bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
     if (options.includeToDo) {
         QHash<QString, int> seen;
         for (const QString &item : toDoItems(toDo))
-            if (!write(toDoEntry(item, seen[item]++, digest, stamp)))
+            if (!write(toDoEntry(item, toDoUid(item, seen[item]++, digest), stamp)))
                 return false;
     }
     for (const DayNote &kept : keptDaysBefore(notes, options.range))
-        if (!write(journalEntry(kept.day, kept.note, digest, stamp)))
+        if (!write(journalEntry(kept.day, kept.note, journalUid(kept.day, digest), stamp)))
             return false;
     for (QDate d = options.range.first; d <= options.range.last; d = d.addDays(1)) {
         const QString &note = notes.note(d);
-        if (!note.isEmpty() && !write(journalEntry(d, note, digest, stamp)))
+        if (!note.isEmpty() && !write(journalEntry(d, note, journalUid(d, digest), stamp)))
             return false;
     }
     for (const DayNote &kept : keptDaysAfter(notes, options.range))
-        if (!write(journalEntry(kept.day, kept.note, digest, stamp)))
+        if (!write(journalEntry(kept.day, kept.note, journalUid(kept.day, digest), stamp)))
             return false;
     return sink(end);
 }

@@ -38,6 +38,17 @@ using ExportSink = std::function<bool(QByteArrayView piece)>;
 bool exportICalendar(const notes::NoteTable &notes, const QString &toDo,
     const ExportOptions &options, const ExportSink &sink);
 
+// The UIDs the export gives a day's entry and a To Do item (`repeat` counts the items of the
+// same text before it).
+QString dayUid(QDate day, const QString &calendarId);
+QString toDoUid(const QString &item, int repeat, const QString &calendarId);
+
+// One day's entry, or one To Do item, under that UID, as a calendar of its own: a file of a
+// folder that holds one entry per file.
+QByteArray exportDayEntry(
+    const QString &uid, QDate day, const QString &note, const ExportOptions &options);
+QByteArray exportToDoEntry(const QString &uid, const QString &item, const ExportOptions &options);
+
 // The whole file at once.
 QByteArray exportICalendar(
     const notes::NoteTable &notes, const QString &toDo, const ExportOptions &options);

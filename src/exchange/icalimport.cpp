@@ -203,32 +203,9 @@ struct Planner
         return true;
     }
 
-    // The texts of `kind`, with the exact text the program's own export carries along, which
-    // keeps its control characters.
-    QString exactTexts(icalcomponent *c, icalproperty_kind kind, bool *droppedControls)
-    {
-        const QString text = exactText(c, kind, propertyTexts(c, kind, droppedControls));
-        *droppedControls = *droppedControls && !holdsControlCharacters(text);
-        return text;
-    }
-
     QString journalText(icalcomponent *c)
     {
-        bool descriptionDropped = false;
-        bool summaryDropped = false;
-        const QString description = exactTexts(c, ICAL_DESCRIPTION_PROPERTY, &descriptionDropped);
-        const QString summary = propertyTexts(c, ICAL_SUMMARY_PROPERTY, &summaryDropped);
-        // The program's own export repeats a note's first line as its summary.
-        if (description.isEmpty()) {
-            entryDroppedControls = summaryDropped;
-            return summary;
-        }
-        entryDroppedControls = descriptionDropped;
-        if (summary.isEmpty() || firstFilledLine(description) == summary.trimmed()
-            || uidOf(c).endsWith(QLatin1String("@dendra-calendar")))
-            return description;
-        entryDroppedControls = descriptionDropped || summaryDropped;
-        return summary + kParagraph + description;
+        return exchange::journalText(c, &entryDroppedControls);
     }
 
     // False when the entry is left out as it cannot be read.
@@ -266,9 +243,10 @@ struct Planner
             if (icalcomponent_get_status(c) == ICAL_STATUS_CANCELLED)
                 return true;
             return addDated(entry,
-                kind == ICAL_VEVENT_COMPONENT
-                    ? propertyTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls)
-                    : journalText(c),
+                withCategories(c,
+                    kind == ICAL_VEVENT_COMPONENT
+                        ? propertyTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls)
+                        : journalText(c)),
                 kind == ICAL_VEVENT_COMPONENT);
         case ICAL_VTODO_COMPONENT: {
             const QString summary = exactTexts(c, ICAL_SUMMARY_PROPERTY, &entryDroppedControls);

@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -48,7 +49,9 @@ void FindController::makePane()
     m_dock->setWindowTitle(tr("Find"));
     m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_dock->setTitleBarWidget(new QWidget(m_dock));
-    m_dock->setWidget(m_pane);
+    m_pages = new QStackedWidget(m_dock);
+    m_pages->addWidget(m_pane);
+    m_dock->setWidget(m_pages);
     m_window.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_dock->hide();
 
@@ -58,10 +61,35 @@ void FindController::makePane()
     connect(m_pane, &FindPane::closeRequested, this, &FindController::closePane);
 }
 
+void FindController::addPage(QWidget *page)
+{
+    if (!m_pane)
+        makePane();
+    m_pages->addWidget(page);
+}
+
+QWidget *FindController::currentPage() const
+{
+    return m_pages ? m_pages->currentWidget() : nullptr;
+}
+
 void FindController::openPane()
 {
     if (!m_pane)
         makePane();
+    showDock();
+    m_pages->setCurrentWidget(m_pane);
+    m_pane->open();
+}
+
+void FindController::openPage(QWidget *page)
+{
+    showDock();
+    m_pages->setCurrentWidget(page);
+}
+
+void FindController::showDock()
+{
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !m_dock->isAncestorOf(focus))
         m_focusBeforePane = focus;
@@ -82,7 +110,6 @@ void FindController::openPane()
         m_window.resizeDocks({m_dock}, {m_dock->sizeHint().height()}, Qt::Vertical);
         emit heightAddedChanged();
     }
-    m_pane->open();
 }
 
 void FindController::closePane()

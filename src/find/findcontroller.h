@@ -1,6 +1,7 @@
 // FindController: the find pane under the window's panes, in a dock that the window grows by,
 // and a match chosen in it put selected into the day editor or the To Do list. It offers
-// slots; the window builds the Edit menu's items for them.
+// slots; the window builds the Edit menu's items for them. Other panes of the same kind (the
+// tags) take the find pane's place in the dock.
 #pragma once
 
 #include "findpane.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 class QDockWidget;
+class QStackedWidget;
 class QMainWindow;
 class QTextEdit;
 
@@ -38,6 +40,10 @@ public:
 
     // The height the open pane added to the window, which the window's stored size leaves out.
     int heightAddedByPane() const { return m_grownBy; }
+    // Another pane for the dock, shown in the find pane's place by openPage().
+    void addPage(QWidget *page);
+    // The pane that the dock shows, or showed last; none before the dock was first made.
+    QWidget *currentPage() const;
 
 signals:
     // The pane opened or closed: heightAddedByPane() changed.
@@ -45,12 +51,16 @@ signals:
 
 public slots:
     void openPane();
+    // Opens the dock with `page`, one added by addPage(), in it.
+    void openPage(QWidget *page);
     void closePane();
     void findNext();
     void findPrevious();
 
 private:
     void makePane();
+    // Shows the dock, the window grown by it, and remembers where the focus was.
+    void showDock();
     void showMatch(QDate day, const LineMatch &match);
 
     const calendar::Calendar &m_calendar;
@@ -60,6 +70,7 @@ private:
     QMainWindow &m_window;
     FindPane *m_pane = nullptr;
     QDockWidget *m_dock = nullptr;
+    QStackedWidget *m_pages = nullptr;
     QPointer<QWidget> m_focusBeforePane;
     int m_grownBy = 0; // the window's height added for the open pane
 };

@@ -15,6 +15,7 @@
 #include "platform/showndates.h"
 #include "platform/twips.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 #include "undo/notechangecommand.h"
 
 #include <QAction>
@@ -131,6 +132,14 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     m_safeKeeping = std::make_unique<mainwindow::SafeKeeping>(*this, m_file);
     connect(m_safeKeeping.get(), &mainwindow::SafeKeeping::savedAsShown, m_undoStack,
         &QUndoStack::setClean);
+    m_syncFolder = std::make_unique<mainwindow::SyncFolder>(
+        *this, m_calendar, m_file.dataFile(), m_file.folders().state, m_exchange);
+    // A Save of Ctrl+S, done on the file service's thread: what changed goes to the folder.
+    connect(&m_file, &calendar::CalendarFile::saveFinished, m_syncFolder.get(),
+        [this](const calendar::SaveOutcome &saved) {
+            if (saved.outcome.ok() && saved.refused == recovery::CopyFault::None)
+                m_syncFolder->saved();
+        });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();
@@ -158,11 +167,15 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         m_declinedToOpen = true;
         return;
     }
-    m_safeKeeping->load();
+    if (!m_safeKeeping->load()) {
+        m_declinedToOpen = true;
+        return;
+    }
     m_monthGrid->setSelectedDate(grid::keptInNoteYears(platform::today()));
     // The geometry as the file gets it, also the base of a merge.
     storeGeometry();
     m_safeKeeping->fileRead();
+    m_syncFolder->start();
     connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this,
         &MainWindow::firstPainted);
 }
@@ -235,7 +248,8 @@ void MainWindow::refreshSelectedDay()
     const QDate date = selectedDate();
     m_monthTitle->setText(platform::monthDayYear(date));
     m_dayHeading->setText(platform::shortLongDate(date));
-    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]"));
+    setWindowTitle(platform::longDate(date) + QStringLiteral("[*]")
+        + (m_safeKeeping ? m_safeKeeping->passwords().titleSign() : QString()));
     //: The day editor's name for a screen reader: "Note for Sunday, September 22, 2002"
     m_dayEditor->setAccessibleName(tr("Note for %1").arg(platform::longDate(date)));
     events::updateAnnualEventActions(
@@ -247,12 +261,14 @@ void MainWindow::refreshSelectedDay()
 
 void MainWindow::print()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     if (modules::PrintingFeature *printing = m_printing.get(this))
         printing->showPrintDialog(this, selectedDate(), m_calendar.notes());
 }
 
 void MainWindow::saveMonthAsPdf()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     if (modules::PrintingFeature *printing = m_printing.get(this))
         printing->saveMonthAsPdf(this, selectedDate(), m_calendar.notes());
 }

@@ -40,9 +40,14 @@ namespace grid {
 class MonthGrid;
 }
 
+namespace tags {
+class TagPane;
+}
+
 namespace mainwindow {
 class SafeKeeping;
-}
+class SyncFolder;
+} // namespace mainwindow
 
 namespace editor {
 class BulletedTextEdit;
@@ -103,9 +108,22 @@ private:
     static void keepBulleted(editor::BulletedTextEdit &editor);
     // The find pane's controller and the date navigator, whose slots the menus call.
     void createFindAndDateNavigation();
+    // The tag pane in the find pane's dock, made when first opened (a hidden pane is no part
+    // of the first frame), and its rename and removal as commands (mainwindow_tags.cpp).
+    tags::TagPane &tagPane();
+    void openTags();
+    void renameTag(const QString &key);
+    void removeTag(const QString &key);
+    // The year overview opened with the days of the tag shaded.
+    void shadeTag(const QString &key);
+    // F3 and Shift+F3: through the days of the chosen tag while the tag pane is the one in
+    // the dock, else through the days that hold what find looks for.
+    void stepFound(bool forward);
     // Every action and menu (mainwindow_actions.cpp).
     void createActions();
     void createCalendarMenu();
+    // Set, Change and Remove Password, each enabled while it applies.
+    void createPasswordActions(QMenu *calendar);
     void createEditMenu();
     void createGoMenu();
     // Cut, Copy, Paste and Select All work on the editor that has the keyboard, and are
@@ -167,6 +185,8 @@ private:
     modules::LazyFeature<modules::ExchangeFeature> m_exchange{QStringLiteral("exchange")};
     // The file service's questions and messages, the ends by signal.
     std::unique_ptr<mainwindow::SafeKeeping> m_safeKeeping;
+    // The folder of one file per day and item that a sync tool pairs with a server.
+    std::unique_ptr<mainwindow::SyncFolder> m_syncFolder;
     bool m_declinedToOpen = false;
 
     QFrame *m_gridPane = nullptr;
@@ -196,6 +216,7 @@ private:
     QMetaObject::Connection m_editorSelection;
     find::FindController *m_find = nullptr;
     find::DateNavigator *m_navigator = nullptr;
+    tags::TagPane *m_tagPane = nullptr;
 
     // While an editor's text goes into the calendar or comes from it: the change that this
     // brings back from the other side is no new one.

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "platform/plaintextbox.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 #include "yearoverview/yearoverview.h"
 
 #include <QAction>
@@ -100,9 +101,12 @@ void MainWindow::createCalendarMenu()
         &MainWindow::exportNotes);
     connect(addMenuAction(calendar, "importAction", tr("&Import...")), &QAction::triggered, this,
         &MainWindow::importNotes);
+    connect(addMenuAction(calendar, "syncFolderAction", tr("S&ync Folder...")), &QAction::triggered,
+        m_syncFolder.get(), &mainwindow::SyncFolder::choose);
     calendar->addSeparator();
     connect(addMenuAction(calendar, "openBackupsFolderAction", tr("Open &Backups Folder")),
         &QAction::triggered, m_safeKeeping.get(), &mainwindow::SafeKeeping::openBackupsFolder);
+    createPasswordActions(calendar);
     QAction *reminder = addMenuAction(calendar, "loginReminderAction", tr("Remind Me at &Login"));
     reminder->setCheckable(true);
     reminder->setChecked(mainwindow::loginReminderIsOn());
@@ -132,6 +136,32 @@ void MainWindow::createCalendarMenu()
         connect(action, &QAction::triggered, this,
             [this, command = command] { runAnnualEventCommand(command); });
     }
+}
+
+void MainWindow::createPasswordActions(QMenu *calendar)
+{
+    calendar->addSeparator();
+    mainwindow::Passwords &passwords = m_safeKeeping->passwords();
+    QAction *set = addMenuAction(calendar, "setPasswordAction", tr("Set Pass&word..."));
+    QAction *change = addMenuAction(calendar, "changePasswordAction", tr("&Change Password..."));
+    QAction *remove = addMenuAction(calendar, "removePasswordAction", tr("Re&move Password..."));
+    connect(set, &QAction::triggered, &passwords, &mainwindow::Passwords::setPassword);
+    connect(change, &QAction::triggered, &passwords, &mainwindow::Passwords::changePassword);
+    connect(remove, &QAction::triggered, &passwords, &mainwindow::Passwords::removePassword);
+    const auto follow = [this, set, change, remove](bool encrypted) {
+        set->setEnabled(!encrypted);
+        change->setEnabled(encrypted);
+        remove->setEnabled(encrypted);
+        refreshSelectedDay(); // the lock sign in the title
+    };
+    // Off by default, and for an encrypted diary only.
+    QAction *idle = addMenuAction(calendar, "lockWhenIdleAction", tr("Loc&k When Idle"));
+    idle->setCheckable(true);
+    connect(idle, &QAction::toggled, &m_safeKeeping->idleLock(), &mainwindow::IdleLock::setEnabled);
+    connect(&passwords, &mainwindow::Passwords::encryptionChanged, idle, &QAction::setEnabled);
+    idle->setEnabled(m_file.isEncrypted());
+    connect(&passwords, &mainwindow::Passwords::encryptionChanged, this, follow);
+    follow(m_file.isEncrypted());
 }
 
 void MainWindow::createEditMenu()
@@ -187,10 +217,10 @@ void MainWindow::createEditMenu()
         &QAction::triggered, m_find, &find::FindController::openPane);
     connect(addMenuAction(edit, "findNextAction", tr("Find &Next"), QKeySequence::FindNext,
                 tr("The next day that holds the word")),
-        &QAction::triggered, m_find, &find::FindController::findNext);
+        &QAction::triggered, this, [this] { stepFound(true); });
     connect(addMenuAction(edit, "findPreviousAction", tr("Find Pre&vious"),
                 QKeySequence::FindPrevious, tr("The previous day that holds the word")),
-        &QAction::triggered, m_find, &find::FindController::findPrevious);
+        &QAction::triggered, this, [this] { stepFound(false); });
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::followEditorFocus);
     followEditorFocus(nullptr, QApplication::focusWidget());
@@ -235,6 +265,11 @@ void MainWindow::createGoMenu()
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y),
                 tr("The selected day's year at a glance, with how much was written")),
         &QAction::triggered, overview, &yearoverview::YearOverview::open);
+    go->addSeparator();
+    connect(addMenuAction(go, "tagsAction", tr("&Tags..."),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                tr("Every tag and the days that hold it")),
+        &QAction::triggered, this, &MainWindow::openTags);
 }
 
 void MainWindow::followEditorFocus(QWidget *, QWidget *now)

@@ -4,6 +4,7 @@
 #include "grid/monthgrid.h"
 #include "mainwindow.h"
 #include "safekeeping.h"
+#include "syncfolder.h"
 
 #include <QCloseEvent>
 #include <QSessionManager>
@@ -92,8 +93,10 @@ bool MainWindow::save()
     storeGeometry();
     // The file service marks the calendar saved; the undo stack's saved state is the window's.
     const bool saved = m_safeKeeping->save();
-    if (saved)
+    if (saved) {
         m_undoStack->setClean();
+        m_syncFolder->saved();
+    }
     return saved;
 }
 

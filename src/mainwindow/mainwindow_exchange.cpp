@@ -1,6 +1,7 @@
 // MainWindow: the Calendar menu's Export and Import, over the calendar document.
 #include "mainwindow.h"
 #include "recovery/folders.h"
+#include "safekeeping.h"
 #include "undo/notechangecommand.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@ modules::DiaryKey diaryKeyOf(const QString &dataFile)
 
 void MainWindow::exportNotes()
 {
+    m_safeKeeping->passwords().tellResultNotEncrypted();
     if (modules::ExchangeFeature *exchange = m_exchange.get(this))
         exchange->runExport(this, m_calendar.notes(), m_calendar.toDo(), selectedDate(),
             diaryKeyOf(dataFilePath()));

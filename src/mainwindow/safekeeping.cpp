@@ -50,6 +50,8 @@ SafeKeeping::SafeKeeping(QMainWindow &window, calendar::CalendarFile &file, QObj
     , m_window(window)
     , m_file(file)
     , m_calendar(file.calendar())
+    , m_passwords(window, file)
+    , m_idleLock(window, file, m_passwords)
     , m_signals(std::make_unique<recovery::TerminationSignals>())
 {
     connect(&m_file, &calendar::CalendarFile::changedOnDisk, this, &SafeKeeping::onChangedOnDisk);
@@ -143,14 +145,17 @@ bool SafeKeeping::takeLock()
     return true;
 }
 
-void SafeKeeping::load()
+bool SafeKeeping::load()
 {
-    if (const platform::Outcome read = m_file.load(); !read) {
+    if (const platform::Outcome read = m_file.load(); !read && m_file.needsPassphrase()) {
+        if (!m_passwords.openAtStartUp())
+            return false;
+    } else if (!read) {
         platform::plainTextBox(QMessageBox::Warning, &m_window, programName(),
             tr("The data file \"%1\" could not be read: %2.\n\n"
                "The calendar starts empty. Saving will ask before it replaces that file.")
                 .arg(m_file.dataFile(), read.reason()));
-        return;
+        return true;
     }
     if (const qsizetype days = m_calendar.notes().keptDayCount(); days > 0) {
         platform::plainTextBox(QMessageBox::Information, &m_window, programName(),
@@ -162,6 +167,7 @@ void SafeKeeping::load()
                            "kept in the file as they are, and every Save writes them back.")
                             .arg(QLocale().toString(days)));
     }
+    return true;
 }
 
 void SafeKeeping::fileRead()

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "calendar/calendarfile.h"
+#include "idlelock.h"
+#include "passwords.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -38,7 +40,8 @@ public:
     bool lockOrAsk();
     // Reads the data file into the calendar. A file that exists but cannot be read is told,
     // and the calendar starts empty; so are days kept in the file that the calendar cannot show.
-    void load();
+    // An encrypted one asks its passphrase; false when that is cancelled.
+    bool load();
     // After the file was read and the window took its geometry: the calendar is the base of a
     // merge, then the recovery of a run that did not end properly is offered. Changes before
     // count as none.
@@ -67,6 +70,8 @@ public:
     bool closesWithoutAsking() const { return m_ending || m_sessionAnswered; }
 
     calendar::CalendarFile &file() { return m_file; }
+    Passwords &passwords() { return m_passwords; }
+    IdleLock &idleLock() { return m_idleLock; }
 
     // The end of the session had the window's closing question answered: the window closes
     // then without it. An unsaved change calls that off.
@@ -108,6 +113,8 @@ private:
     QMainWindow &m_window;
     calendar::CalendarFile &m_file;
     calendar::Calendar &m_calendar;
+    Passwords m_passwords;
+    IdleLock m_idleLock;
     std::unique_ptr<recovery::TerminationSignals> m_signals;
     QToolBar *m_changedElsewhereBar = nullptr;
     QLabel *m_changedElsewhereLine = nullptr;

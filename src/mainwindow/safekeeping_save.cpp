@@ -112,6 +112,9 @@ bool SafeKeeping::save()
         focus->setFocus(Qt::OtherFocusReason);
     m_changedElsewhereBar->setVisible(m_file.changedElsewhere());
 
+    // Changed elsewhere under another passphrase: merged once that is given.
+    if (saved.otherCopyNeedsPassphrase)
+        return m_passwords.askForOtherCopy() && save();
     tellAbout(saved);
     // The file on disk is no copy of the calendar: nothing was written, and the user decides.
     if (saved.refused != recovery::CopyFault::None)

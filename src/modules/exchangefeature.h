@@ -1,12 +1,15 @@
-// What the window asks of the exchange module: the Calendar menu's Export and Import.
+// What the window asks of the exchange module: the Calendar menu's Export and Import, and the
+// files of the sync folder.
 #pragma once
 
 #include "notes/notetable.h"
+#include "sync/itemformat.h"
 
 #include <QDate>
 #include <QString>
 #include <QtPlugin>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -40,9 +43,12 @@ public:
         const DiaryKey &diary,
         const std::function<void(const ImportChange &change, const QString &path)> &apply)
         = 0;
+    // The files of the diary's sync folder (iCalendar, as the export writes and the import
+    // reads them), named with the diary's id.
+    virtual std::unique_ptr<syncfolder::ItemFormat> syncFormat(const DiaryKey &diary) = 0;
 };
 
 } // namespace modules
 
-#define DENDRA_EXCHANGE_FEATURE_IID "org.example.dendra.calendar.ExchangeFeature/1"
+#define DENDRA_EXCHANGE_FEATURE_IID "org.example.dendra.calendar.ExchangeFeature/2"
 Q_DECLARE_INTERFACE(modules::ExchangeFeature, DENDRA_EXCHANGE_FEATURE_IID)

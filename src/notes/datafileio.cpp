@@ -24,11 +24,12 @@ QString nulBytesError()
     return QCoreApplication::translate("notes", "the file holds NUL bytes, so it is no text file");
 }
 
-// The bytes read as a data file, unless they hold a NUL byte.
+// The bytes read as a data file, unless they hold a NUL byte. An encrypted one (an age file,
+// binary by nature) is for the file service to open.
 LoadResult withoutNul(QByteArray bytes)
 {
     LoadResult result;
-    if (bytes.contains('\0')) {
+    if (bytes.contains('\0') && !bytes.startsWith("age-encryption.org/")) {
         // Replacing such a file with what little text it yields would destroy it.
         result.status = LoadStatus::Unreadable;
         result.error = nulBytesError();

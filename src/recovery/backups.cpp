@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
@@ -40,7 +41,7 @@ QString namePrefix(const QString &dataFile, const QString &defaultDataFile)
 // Deletes the oldest copies of this data file beyond the number kept. Only what the program
 // could have written counts as a copy: the prefix, a real date no later than today, and a file
 // of the user's own; another data file's names never match the prefix and a date.
-void prune(const QString &folder, const QString &prefix, const QDate &today)
+QStringList copiesOf(const QString &folder, const QString &prefix, const QDate &latest)
 {
     QStringList copies;
     for (const QString &name : entryNames(folder)) {
@@ -48,11 +49,18 @@ void prune(const QString &folder, const QString &prefix, const QDate &today)
             continue;
         const QString date = name.sliced(prefix.size()).chopped(kCal.size());
         const QDate day = QDate::fromString(date, kDateFormat);
-        if (!day.isValid() || day.toString(kDateFormat) != date || day > today)
+        if (!day.isValid() || day.toString(kDateFormat) != date
+            || (latest.isValid() && day > latest))
             continue;
         if (calendar::occupantOf(QDir(folder).filePath(name)) == calendar::Occupant::OwnFile)
             copies << name;
     }
+    return copies;
+}
+
+void prune(const QString &folder, const QString &prefix, const QDate &today)
+{
+    QStringList copies = copiesOf(folder, prefix, today);
     std::sort(copies.begin(), copies.end(), std::greater<>());
     for (qsizetype i = kBackupsKept; i < copies.size(); ++i)
         removeFile(QDir(folder).filePath(copies[i]));
@@ -85,9 +93,17 @@ std::optional<platform::Outcome> dayKept(const QString &target)
     return std::nullopt;
 }
 
+// Whether the file begins as an age file, by its first bytes.
+bool startsEncrypted(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && crypto::looksEncrypted(file.read(32));
+}
+
 // The backup of the day from the bytes given, or else from the data file.
 platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, const QDate &today,
-    const QString &defaultDataFile, const QByteArray *lastKnown, bool *made)
+    const QString &defaultDataFile, const QByteArray *lastKnown, bool *made,
+    const crypto::PassphraseKey *key)
 {
     if (made)
         *made = false;
@@ -104,8 +120,8 @@ platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, c
     } else if (const QString error = readFileBytes(dataFile, bytes); !error.isEmpty()) {
         return platform::Outcome::failed(error);
     }
-    const platform::Outcome written
-        = calendar::writeFileAtomically(target, bytes, {calendar::FileAccess::OwnerOnly, {}});
+    const platform::Outcome written = calendar::writeFileAtomically(
+        target, calendar::sealed(key, bytes), {calendar::FileAccess::OwnerOnly, {}});
     if (!written)
         return written;
     if (made)
@@ -117,25 +133,52 @@ platform::Outcome backUp(const QString &dataFile, const QString &backupFolder, c
 } // namespace
 
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, bool *made)
+    const QDate &today, const QString &defaultDataFile, bool *made,
+    const crypto::PassphraseKey *key)
 {
-    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr, made);
+    return backUp(dataFile, backupFolder, today, defaultDataFile, nullptr, made, key);
 }
 
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown, bool *made)
+    const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown, bool *made,
+    const crypto::PassphraseKey *key)
 {
-    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made);
+    return backUp(dataFile, backupFolder, today, defaultDataFile, &lastKnown, made, key);
+}
+
+QString newestBackup(
+    const QString &dataFile, const QString &backupFolder, const QString &defaultDataFile)
+{
+    const QStringList copies
+        = copiesOf(backupFolder, namePrefix(dataFile, defaultDataFile), QDate());
+    // The date in the name sorts as text.
+    const auto newest = std::max_element(copies.begin(), copies.end());
+    return newest == copies.end() ? QString() : QDir(backupFolder).filePath(*newest);
+}
+
+platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
+    const QString &defaultDataFile, const crypto::PassphraseKey &key)
+{
+    platform::Outcome first = platform::Outcome::done();
+    for (const QString &name :
+        copiesOf(backupFolder, namePrefix(dataFile, defaultDataFile), QDate())) {
+        const platform::Outcome sealed
+            = calendar::sealInPlace(QDir(backupFolder).filePath(name), key);
+        if (!sealed && first)
+            first = sealed;
+    }
+    return first;
 }
 
 SaveBackup::SaveBackup(const QString &dataFile, const QString &backupFolder, const QDate &today,
-    const QString &defaultDataFile)
+    const QString &defaultDataFile, const crypto::PassphraseKey *key)
     : m_dataFile(dataFile)
     , m_folder(backupFolder)
     , m_defaultDataFile(defaultDataFile)
     , m_prefix(namePrefix(dataFile, defaultDataFile))
     , m_target(QDir(backupFolder).filePath(backupFileName(dataFile, today, defaultDataFile)))
     , m_today(today)
+    , m_key(key)
 { }
 
 SaveBackup::~SaveBackup()
@@ -150,11 +193,15 @@ platform::Outcome SaveBackup::beforeWriting(const QByteArray *lastKnown)
 {
     m_step = Step::Nothing;
     if (lastKnown)
-        return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, lastKnown, nullptr);
+        return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, lastKnown, nullptr, m_key);
     if (!isRegularFile(m_dataFile))
         return platform::Outcome::done();
     if (const std::optional<platform::Outcome> kept = dayKept(m_target))
         return *kept;
+    // The plain file of a diary encrypted since: copied encrypted, as a link would keep its
+    // plain text.
+    if (m_key && !startsEncrypted(m_dataFile))
+        return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, nullptr, nullptr, m_key);
 #ifdef Q_OS_UNIX
     struct stat st = {};
     if (::stat(notes::nativePath(m_dataFile).constData(), &st) == 0 && S_ISREG(st.st_mode)
@@ -163,7 +210,7 @@ platform::Outcome SaveBackup::beforeWriting(const QByteArray *lastKnown)
         return platform::Outcome::done();
     }
 #endif
-    return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, nullptr, nullptr);
+    return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, nullptr, nullptr, m_key);
 }
 
 platform::Outcome SaveBackup::beforeReplace()
@@ -188,7 +235,7 @@ platform::Outcome SaveBackup::beforeReplace()
     return platform::Outcome::done();
 #else
     // Without POSIX calls, copied while it is still in its place.
-    return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, nullptr, nullptr);
+    return backUp(m_dataFile, m_folder, m_today, m_defaultDataFile, nullptr, nullptr, m_key);
 #endif
 }
 

@@ -2,6 +2,7 @@
 // the newest copies of each data file are kept.
 #pragma once
 
+#include "calendar/sealing.h"
 #include "platform/outcome.h"
 
 #include <QByteArray>
@@ -20,15 +21,26 @@ QString backupFileName(const QString &dataFile, const QDate &day, const QString 
 // Keeps a copy of dataFile as the backup of `today` unless that day already has one (the day's
 // first Save has been) or there is no file yet, then deletes all but the kBackupsKept newest
 // copies of this data file. Done also when no copy was needed; fails with the reason when the
-// copy could not be made. `made`, when given, tells whether a copy was made now.
+// copy could not be made. `made`, when given, tells whether a copy was made now. With a key, a
+// copy of a file in plain text is encrypted with it; an encrypted file is copied as it is.
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
-    const QDate &today, const QString &defaultDataFile, bool *made = nullptr);
+    const QDate &today, const QString &defaultDataFile, bool *made = nullptr,
+    const crypto::PassphraseKey *key = nullptr);
 
 // The same with the copy's bytes given, for a Save that replaces a file other than the one the
 // program last read or wrote (a file emptied or gone): the backup is of that one.
 platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backupFolder,
     const QDate &today, const QString &defaultDataFile, const QByteArray &lastKnown,
-    bool *made = nullptr);
+    bool *made = nullptr, const crypto::PassphraseKey *key = nullptr);
+
+// The newest backup of dataFile, for a data file that cannot be opened; empty when there is none.
+QString newestBackup(
+    const QString &dataFile, const QString &backupFolder, const QString &defaultDataFile);
+
+// Encrypts with the key every backup of dataFile still in plain text: they hold the notes as
+// they were. The first failure, the rest tried.
+platform::Outcome sealBackups(const QString &dataFile, const QString &backupFolder,
+    const QString &defaultDataFile, const crypto::PassphraseKey &key);
 
 // The day's backup kept by the Save that replaces the data file: the file replaced is the
 // backup. Where the backup folder is on the data file's file system, the old file gets a second
@@ -38,8 +50,9 @@ platform::Outcome backUpBeforeSave(const QString &dataFile, const QString &backu
 class SaveBackup
 {
 public:
+    // With a key, a data file still in plain text is copied encrypted, never linked.
     SaveBackup(const QString &dataFile, const QString &backupFolder, const QDate &today,
-        const QString &defaultDataFile);
+        const QString &defaultDataFile, const crypto::PassphraseKey *key = nullptr);
     ~SaveBackup();
     SaveBackup(const SaveBackup &) = delete;
     SaveBackup &operator=(const SaveBackup &) = delete;
@@ -67,6 +80,7 @@ private:
     QString m_prefix;
     QString m_target;
     QDate m_today;
+    const crypto::PassphraseKey *m_key = nullptr;
     Step m_step = Step::Nothing;
     int m_opened = -1;
 };

@@ -89,23 +89,25 @@ QByteArray recoveryHeaderLine(const QString &dataFile, const QDateTime &written)
 
 platform::Outcome writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
     const QDateTime &written, const notes::NoteTable &notes, const QString &toDo,
-    const std::optional<notes::WindowGeometry> &geometry)
+    const std::optional<notes::WindowGeometry> &geometry, const crypto::PassphraseKey *key)
 {
     return calendar::writeFileAtomically(recoveryPath,
-        [&](const calendar::FileSink &sink) {
-            QCryptographicHash sha1(QCryptographicHash::Sha1);
-            const auto hashed = [&](QByteArrayView piece) {
-                sha1.addData(piece);
-                return sink(piece);
-            };
-            hashed(recoveryHeaderLine(dataFile, written));
-            notes::writeDataFile(notes, toDo, geometry, hashed);
-            sink(endLine(daysWithNotes(notes), sha1.result()));
-        },
+        calendar::sealedWith(key,
+            [&](const calendar::FileSink &sink) {
+                QCryptographicHash sha1(QCryptographicHash::Sha1);
+                const auto hashed = [&](QByteArrayView piece) {
+                    sha1.addData(piece);
+                    return sink(piece);
+                };
+                hashed(recoveryHeaderLine(dataFile, written));
+                notes::writeDataFile(notes, toDo, geometry, hashed);
+                sink(endLine(daysWithNotes(notes), sha1.result()));
+            }),
         {calendar::FileAccess::OwnerOnly, {}});
 }
 
-RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataFile)
+RecoveredFile readRecoveryFile(
+    const QString &recoveryPath, const QString &dataFile, const crypto::PassphraseKey *key)
 {
     RecoveredFile result;
     result.path = recoveryPath;
@@ -115,12 +117,18 @@ RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataF
         result.error = what;
         return result;
     }
-    const notes::LoadResult file = notes::loadDataFile(recoveryPath);
+    notes::LoadResult file = notes::loadDataFile(recoveryPath);
     if (file.status == notes::LoadStatus::Missing)
         return result;
     result.status = RecoveryStatus::Unreadable;
     if (file.status == notes::LoadStatus::Unreadable) {
         result.error = file.error;
+        return result;
+    }
+    if (const platform::Outcome opened = calendar::unseal(key, file.bytes); !opened) {
+        result.error
+            = QCoreApplication::translate("recovery", "The recovery file is encrypted: %1.")
+                  .arg(opened.reason());
         return result;
     }
     const QByteArray &bytes = file.bytes;
@@ -182,8 +190,8 @@ RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataF
     return result;
 }
 
-QList<RecoveredFile> recoveryFilesOf(
-    const QString &dataFile, const QString &folder, const QString &skip)
+QList<RecoveredFile> recoveryFilesOf(const QString &dataFile, const QString &folder,
+    const QString &skip, const crypto::PassphraseKey *key)
 {
     QList<RecoveredFile> files;
     const QString stem
@@ -205,7 +213,7 @@ QList<RecoveredFile> recoveryFilesOf(
             const QString path = QDir(place).filePath(name);
             if (path == skip)
                 continue;
-            RecoveredFile file = readRecoveryFile(path, dataFile);
+            RecoveredFile file = readRecoveryFile(path, dataFile, key);
             if (file.status != RecoveryStatus::None)
                 files << std::move(file);
         }
@@ -214,6 +222,27 @@ QList<RecoveredFile> recoveryFilesOf(
     std::stable_sort(files.begin(), files.end(),
         [](const RecoveredFile &a, const RecoveredFile &b) { return a.written > b.written; });
     return files;
+}
+
+platform::Outcome sealRecoveryFiles(
+    const QString &dataFile, const QString &folder, const crypto::PassphraseKey &key)
+{
+    platform::Outcome first = platform::Outcome::done();
+    const QString stem
+        = QFileInfo(recoveryFilePath(dataFile, folder)).fileName().chopped(kSuffix.size());
+    const QString besideFolder = QFileInfo(dataFile).absolutePath();
+    for (const auto &[place, prefix] : {std::pair{folder, stem}, {besideFolder, u'.' + stem}}) {
+        for (const QString &name : entryNames(place)) {
+            // Those of running copies too: they hold the same notes in plain text.
+            if (!name.startsWith(prefix)
+                || !(name.endsWith(kSuffix) || name.endsWith(kSetAsideSuffix)))
+                continue;
+            const platform::Outcome sealed = calendar::sealInPlace(QDir(place).filePath(name), key);
+            if (!sealed && first)
+                first = sealed;
+        }
+    }
+    return first;
 }
 
 MergeResult takeInRecovered(

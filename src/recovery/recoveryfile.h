@@ -3,6 +3,7 @@
 // before a last line that counts the days and holds a checksum, so that a cut file shows.
 #pragma once
 
+#include "calendar/sealing.h"
 #include "merge.h"
 #include "notes/datafile.h"
 #include "notes/notetable.h"
@@ -40,10 +41,12 @@ QByteArray recoveryHeaderLine(const QString &dataFile, const QDateTime &written)
 
 // Writes the state atomically (a new file renamed over the old one), creating the folder; the
 // file and the folders made for it are the owner's only, and what is at the name and no file
-// of the program's is left alone (the write fails and says so).
+// of the program's is left alone (the write fails and says so). With a key, the whole file is an
+// age file of it.
 platform::Outcome writeRecoveryFile(const QString &recoveryPath, const QString &dataFile,
     const QDateTime &written, const notes::NoteTable &notes, const QString &toDo,
-    const std::optional<notes::WindowGeometry> &geometry);
+    const std::optional<notes::WindowGeometry> &geometry,
+    const crypto::PassphraseKey *key = nullptr);
 
 enum class RecoveryStatus {
     None, // no recovery file
@@ -67,16 +70,23 @@ struct RecoveredFile
     notes::DataFileHeader header; // geometry and To Do text, as the data file reader gives them
 };
 
-// Reads the recovery file at recoveryPath, which must name dataFile in its first line.
-RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataFile);
+// Reads the recovery file at recoveryPath, which must name dataFile in its first line; an
+// encrypted one is opened with the key.
+RecoveredFile readRecoveryFile(const QString &recoveryPath, const QString &dataFile,
+    const crypto::PassphraseKey *key = nullptr);
 
 // Every recovery file of dataFile in the state folder and beside the data file, whichever copy
 // of the program wrote it (the own name, and a copy's that opened the file anyway,
 // "...-pid12345.recovery"), newest first; the files of other data files are left out, and so
 // are those of a process still running. `skip` is a path not to read (the recovery file of the
 // copy that holds the data file's lock).
-QList<RecoveredFile> recoveryFilesOf(
-    const QString &dataFile, const QString &folder, const QString &skip = {});
+QList<RecoveredFile> recoveryFilesOf(const QString &dataFile, const QString &folder,
+    const QString &skip = {}, const crypto::PassphraseKey *key = nullptr);
+
+// Encrypts with the key every recovery file of dataFile still in plain text, set aside or
+// not, in the state folder and beside the data file; the first failure, the rest tried.
+platform::Outcome sealRecoveryFiles(
+    const QString &dataFile, const QString &folder, const crypto::PassphraseKey &key);
 
 // The notes and To Do text shown after a recovered file is taken in: the file merged into what
 // is shown, against the notes read from the data file. A whole file's days replace those

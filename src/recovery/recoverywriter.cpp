@@ -31,13 +31,13 @@ void RecoveryWriter::changed()
     m_timer.start();
 }
 
-RecoveryWriter::Written RecoveryWriter::write(
-    const QStringList &places, const QDateTime &now, const CalendarState &state) const
+RecoveryWriter::Written RecoveryWriter::write(const QStringList &places, const QDateTime &now,
+    const CalendarState &state, const crypto::PassphraseKey *key) const
 {
     Written w;
     for (const QString &place : places) {
-        w.result
-            = writeRecoveryFile(place, m_dataFile, now, state.notes, state.toDo, state.geometry);
+        w.result = writeRecoveryFile(
+            place, m_dataFile, now, state.notes, state.toDo, state.geometry, key);
         if (w.result.ok()) {
             w.path = place;
             break;
@@ -63,10 +63,11 @@ void RecoveryWriter::startWrite()
     const QDateTime now = QDateTime::currentDateTime();
     const int generation = m_generation;
     const QStringList places = QStringList(m_recoveryPath) + m_alternatives;
-    m_pool.start([this, places, state, now, generation] {
+    // The key as it is now: one set or dropped meanwhile is for the next write.
+    m_pool.start([this, places, state, now, generation, key = m_key] {
         if (generation != m_generation)
             return;
-        const Written w = write(places, now, *state);
+        const Written w = write(places, now, *state, key.get());
         QMetaObject::invokeMethod(
             this, [this, w, tried = places.first()] { wrote(w, tried); }, Qt::QueuedConnection);
     });
@@ -76,8 +77,8 @@ platform::Outcome RecoveryWriter::writeNow()
 {
     m_timer.stop();
     m_pool.waitForDone();
-    const Written w = write(
-        QStringList(m_recoveryPath) + m_alternatives, QDateTime::currentDateTime(), m_snapshot());
+    const Written w = write(QStringList(m_recoveryPath) + m_alternatives,
+        QDateTime::currentDateTime(), m_snapshot(), m_key.get());
     if (w.result.ok() && w.path != m_recoveryPath) {
         m_recoveryPath = w.path;
         emit moved(w.path, w.firstError);

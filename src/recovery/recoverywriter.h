@@ -37,6 +37,8 @@ public:
     // a folder or a link stands at its name): the first that takes the write is the recovery
     // path from then on, and `moved` tells.
     void setAlternatives(const QStringList &paths) { m_alternatives = paths; }
+    // The key the files are encrypted with from the next write on; null for plain text.
+    void setKey(calendar::SessionKey key) { m_key = std::move(key); }
 
     // Something unsaved changed: the recovery file is written `delay` after the last change.
     void changed();
@@ -66,14 +68,15 @@ private:
         QString firstError; // why the first place did not take it
     };
     // Writes at the first of `places` that takes the write.
-    Written write(
-        const QStringList &places, const QDateTime &now, const CalendarState &state) const;
+    Written write(const QStringList &places, const QDateTime &now, const CalendarState &state,
+        const crypto::PassphraseKey *key) const;
     void wrote(const Written &w, const QString &tried);
     void startWrite();
 
     QString m_recoveryPath;
     QStringList m_alternatives;
     QString m_dataFile;
+    calendar::SessionKey m_key;
     Snapshot m_snapshot;
     QTimer m_timer;
     // One thread, so that writes and removals happen in the order they were asked for.

@@ -52,15 +52,6 @@ protected:
     }
 
     std::string title() { return testing_support::shownTitle(*window).toStdString(); }
-    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        // The offscreen platform has no window manager to make the window active again after a
-        // modal dialog.
-        if (!QApplication::focusWidget())
-            QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
-    }
 };
 
 } // namespace

@@ -147,7 +147,7 @@ if out=$(zcat "$share/man/man1/dendra.1.gz" | groff -man -Tutf8 -ww -z 2>&1) && 
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS COMMANDS DATES "EXIT STATUS" FILES; do
         grep -qx "$section" <<<"$text" || fail "dendra's man page lacks $section"
     done
-    for command in show add todo find upcoming export import stats; do
+    for command in show add todo find upcoming export import stats sync tags encrypt decrypt; do
         grep -q "^       $command" <<<"$text" || fail "dendra's man page lacks $command"
     done
     pass "dendra's man page"

@@ -77,6 +77,14 @@ grid::MonthGrid *WindowOnDataFile::monthGrid() const
     return child<grid::MonthGrid>("monthGrid");
 }
 
+void WindowOnDataFile::key(int k, Qt::KeyboardModifiers mods)
+{
+    if (!QApplication::focusWidget())
+        QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);
+}
+
 bool WindowOnDataFile::closeAnswering(QMessageBox::StandardButton answer, ModalSeen *seen)
 {
     answerNextMessageBox(answer, seen);

@@ -56,6 +56,9 @@ protected:
     editor::BulletedTextEdit *dayEditor() const;
     editor::BulletedTextEdit *toDoEditor() const;
     grid::MonthGrid *monthGrid() const;
+    // A key pressed on the widget with the focus, the window made active first: the offscreen
+    // platform has no window manager to make it active again after a modal dialog.
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier);
 
     // The data file as it is on disk now.
     QByteArray savedFile() const { return readFile(path); }
