@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>S&amp;ync Folder...</source>
-        <translation>Sync-&amp;Ordner...</translation>
+        <translation>S&amp;ync-Ordner...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -153,7 +153,7 @@
         <translation>&amp;Gehe zu</translation>
     </message>
     <message>
-        <source>&amp;Today</source>
+        <source>T&amp;oday</source>
         <translation>&amp;Heute</translation>
     </message>
     <message>
@@ -185,7 +185,7 @@
         <translation>Der Monat danach</translation>
     </message>
     <message>
-        <source>Previous &amp;Year</source>
+        <source>Previous Yea&amp;r</source>
         <translation>Vorheriges &amp;Jahr</translation>
     </message>
     <message>
@@ -201,7 +201,7 @@
         <translation>Derselbe Tag ein Jahr danach</translation>
     </message>
     <message>
-        <source>On This &amp;Day</source>
+        <source>On This D&amp;ay</source>
         <translation>An diesem &amp;Tag</translation>
     </message>
     <message>

@@ -238,7 +238,7 @@ void MainWindow::createGoMenu()
         void (find::DateNavigator::*slot)();
         bool separatorAfter;
     } items[] = {
-        {"goTodayAction", tr("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        {"goTodayAction", tr("T&oday"), QKeySequence(Qt::CTRL | Qt::Key_T),
             tr("Select today's date"), &find::DateNavigator::goToToday, false},
         {"goDateAction", tr("&Date..."), QKeySequence(Qt::CTRL | Qt::Key_G),
             tr("Select a date you type or pick"), &find::DateNavigator::goToDate, true},
@@ -246,12 +246,12 @@ void MainWindow::createGoMenu()
             tr("The month before"), &find::DateNavigator::previousMonth, false},
         {"nextMonthAction", tr("&Next Month"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
             tr("The month after"), &find::DateNavigator::nextMonth, false},
-        {"previousYearAction", tr("Previous &Year"),
+        {"previousYearAction", tr("Previous Yea&r"),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp), tr("The same day a year before"),
             &find::DateNavigator::previousYear, false},
         {"nextYearAction", tr("Next Y&ear"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown),
             tr("The same day a year after"), &find::DateNavigator::nextYear, true},
-        {"onThisDayAction", tr("On This &Day"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+        {"onThisDayAction", tr("On This D&ay"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
             tr("This day's notes in the other years"), &find::DateNavigator::showOnThisDay, false},
     };
     for (const auto &item : items) {

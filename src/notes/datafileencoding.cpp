@@ -64,10 +64,15 @@ constexpr char16_t kEscapedByte = 0xDC00;
 
 } // namespace
 
-bool isValidUtf8(QByteArrayView bytes)
+namespace {
+
+enum class Utf8Form { Ascii, Valid, Invalid };
+
+Utf8Form utf8Form(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *const end = p + bytes.size();
+    bool ascii = true;
     while (p < end) {
         // Notes are mostly ASCII: skip it eight bytes at a time.
         quint64 chunk;
@@ -81,10 +86,18 @@ bool isValidUtf8(QByteArrayView bytes)
         }
         const int length = sequenceLength(p, end);
         if (length == 0)
-            return false;
+            return Utf8Form::Invalid;
+        ascii = false;
         p += length;
     }
-    return true;
+    return ascii ? Utf8Form::Ascii : Utf8Form::Valid;
+}
+
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    return utf8Form(bytes) != Utf8Form::Invalid;
 }
 
 QString decodeFileName(QByteArrayView native)
@@ -145,8 +158,15 @@ QString decodeUtf8(QByteArrayView bytes)
 
 QString decodeLines(QByteArrayView part)
 {
-    if (isValidUtf8(part))
+    switch (utf8Form(part)) {
+    case Utf8Form::Ascii:
+        // The same text as UTF-8, and Qt widens Latin-1 many bytes at a time.
+        return QString::fromLatin1(part);
+    case Utf8Form::Valid:
         return decodeUtf8(part);
+    case Utf8Form::Invalid:
+        break;
+    }
     QString text;
     text.reserve(part.size());
     qsizetype pos = 0;

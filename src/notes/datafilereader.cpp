@@ -6,6 +6,7 @@
 #include "platform/dates.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace notes {
 
@@ -15,11 +16,13 @@ const QByteArrayView kMarker(kRecordMarker);
 constexpr QLatin1StringView kCrLf("\r\n");
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The date of a record's date line. Such a line is short ASCII text, which reads the same in
-// both encodings: it is widened on the stack instead of decoded into a new string, once for
-// every record of the file.
+// The date of a record's date line. The writer's form is read from the bytes; any other line
+// is short ASCII text, which reads the same in both encodings, widened on the stack instead of
+// decoded into a new string.
 std::optional<platform::DateParts> dateOfLine(QByteArrayView line)
 {
+    if (const auto parts = platform::parseWrittenDateParts(line))
+        return parts;
     constexpr qsizetype kShort = 64;
     const bool ascii = line.size() <= kShort
         && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
@@ -126,30 +129,35 @@ void DataFileReader::add(QByteArrayView piece)
         }
         m_textStarted = true;
         if (!m_buffer.isEmpty()) {
-            m_buffer += piece;
+            const qsizetype fill = 3 - m_buffer.size();
+            m_buffer += piece.first(fill);
+            piece = piece.sliced(fill);
             if (m_buffer.startsWith(kByteOrderMark))
-                m_buffer.remove(0, 3);
-            readLines(m_buffer, 0, false);
-            m_buffer.remove(0, neededFrom());
-            m_bufferFrom = neededFrom();
-            return;
-        }
-        if (piece.startsWith(kByteOrderMark))
+                m_buffer.clear();
+        } else if (piece.startsWith(kByteOrderMark)) {
             piece = piece.sliced(3);
+        }
     }
-    if (m_buffer.isEmpty()) {
-        // Read in place: only what is still needed is kept.
-        const qsizetype from = m_bufferFrom;
-        readLines(piece, from, false);
-        m_bufferFrom = neededFrom();
-        m_buffer = piece.sliced(m_bufferFrom - from).toByteArray();
+    // While bytes of earlier pieces are still needed, the piece's lines join them one at a
+    // time, until the record they belong to is whole; the rest of the piece is read in place.
+    // Joining the whole piece would copy it, into memory of its size touched for nothing.
+    while (!m_buffer.isEmpty() && !piece.isEmpty()) {
+        const qsizetype lf = piece.indexOf('\n');
+        const qsizetype line = lf < 0 ? piece.size() : lf + 1;
+        m_buffer += piece.first(line);
+        piece = piece.sliced(line);
+        readLines(m_buffer, m_bufferFrom, false);
+        const qsizetype needed = neededFrom();
+        m_buffer.remove(0, needed - m_bufferFrom);
+        m_bufferFrom = needed;
+    }
+    if (piece.isEmpty())
         return;
-    }
-    m_buffer += piece;
-    readLines(m_buffer, m_bufferFrom, false);
-    const qsizetype needed = neededFrom();
-    m_buffer.remove(0, needed - m_bufferFrom);
-    m_bufferFrom = needed;
+    // Only what is still needed is kept.
+    const qsizetype from = m_bufferFrom;
+    readLines(piece, from, false);
+    m_bufferFrom = neededFrom();
+    m_buffer = piece.sliced(m_bufferFrom - from).toByteArray();
 }
 
 qsizetype DataFileReader::neededFrom() const
@@ -169,7 +177,11 @@ void DataFileReader::readLines(QByteArrayView bytes, qsizetype from, bool last)
     const qsizetype size = bytes.size();
     qsizetype pos = m_next - from;
     while (pos < size) {
-        const qsizetype lf = bytes.indexOf('\n', pos);
+        // memchr itself: QByteArrayView::indexOf of one byte goes through the general search,
+        // which costs more than the search for a line of a note.
+        const auto *found
+            = static_cast<const char *>(std::memchr(bytes.data() + pos, '\n', size_t(size - pos)));
+        const qsizetype lf = found ? found - bytes.data() : -1;
         if (lf < 0 && !last)
             break; // the rest of the line comes with the next piece
         const qsizetype next = lf < 0 ? size : lf + 1;

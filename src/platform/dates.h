@@ -2,6 +2,7 @@
 // text. Dates are written with QLocale::c(), whose names are English in any locale.
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QStringView>
 #include <optional>
@@ -22,6 +23,13 @@ struct DateParts
 // parts tolerated, the comma optional) -> its parts, with day 1 to 31 and a four-digit year,
 // whether or not the month has that day.
 std::optional<DateParts> parseEnglishDateParts(QStringView text);
+
+// The same for a line in the form the data file's writer gives it, "Sep 22, 2002" or
+// "September 22, 2002" (a name, a blank, one or two digits, a comma, a blank, four digits),
+// read straight from its bytes: nothing is decoded or widened for the date of every record.
+// Any other line gives none, also one that parseEnglishDateParts reads; on the lines it
+// reads, it gives what parseEnglishDateParts gives.
+std::optional<DateParts> parseWrittenDateParts(QByteArrayView line);
 
 // Like parseEnglishDateParts, but fails on a day that the month lacks in that year.
 std::optional<QDate> parseEnglishDate(QStringView text);

@@ -25,8 +25,10 @@ YearOverviewWindow *YearOverview::window() const
 void YearOverview::open()
 {
     if (!m_window) {
+        if (!m_counts)
+            m_counts.emplace();
         m_window
-            = new YearOverviewWindow(m_calendar, m_counts, m_grid.firstDayOfWeek(), &m_mainWindow);
+            = new YearOverviewWindow(m_calendar, *m_counts, m_grid.firstDayOfWeek(), &m_mainWindow);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &YearOverviewWindow::daySelected, this, &YearOverview::selectInGrid);
     }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 namespace calendar {
 class Calendar;
@@ -39,7 +40,9 @@ private:
     const calendar::Calendar &m_calendar;
     grid::MonthGrid &m_grid;
     QWidget &m_mainWindow;
-    statistics::DiaryCounts m_counts;
+    // Made when the window first opens: its entries for every day are a megabyte of memory
+    // that the start-up need not touch.
+    std::optional<statistics::DiaryCounts> m_counts;
     QPointer<YearOverviewWindow> m_window;
 };
 

@@ -108,6 +108,8 @@ TEST_F(EncryptedDiary, DecryptInPlaceSavesPlainTextAgain)
 
 TEST_F(EncryptedDiary, OnATerminalThePassphraseIsAskedWithoutEcho)
 {
+    if (!test_support::terminalsAvailable())
+        GTEST_SKIP() << "no pseudo-terminal can be had here";
     const test_support::AgeRun run
         = test_support::runAge({QStringLiteral("--file"), home.dataFile(), QStringLiteral("show"),
                                    QStringLiteral("2002-09-22")},

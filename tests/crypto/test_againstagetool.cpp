@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         if (!test_support::ageAvailable())
-            GTEST_SKIP() << "the age tool is not installed";
+            GTEST_SKIP() << "the age tool is not installed or has no terminal to ask on";
         ASSERT_TRUE(m_dir.isValid());
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }

@@ -26,7 +26,10 @@ CAPTION = re.escape(harness.CAPTION_TODAY) + r"\*? \U0001F512"
 def run_age(arguments):
     """The age tool on a pseudo-terminal, the passphrase typed at each of its prompts; its exit
     status."""
-    pid, terminal = pty.fork()
+    try:
+        pid, terminal = pty.fork()
+    except OSError as error:  # a root without devpts mounted hands out no terminal
+        raise harness.Skipped(f"no pseudo-terminal for the age tool: {error}") from error
     if pid == 0:
         os.execvp("age", ["age", *arguments])
     seen = b""

@@ -36,6 +36,13 @@ class Failure(Exception):
     pass
 
 
+class Skipped(Exception):
+    """What the test needs cannot be had on this machine; the reason is its message."""
+
+
+SKIP_STATUS = 77  # ctest's SKIP_RETURN_CODE for these tests
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -416,16 +423,20 @@ def main(tests, argv=None):
     """Runs the named test functions (all when none is named); each gets the program's path."""
     argv = sys.argv[1:] if argv is None else argv
     exe, chosen = argv[0], argv[1:]
-    failed = 0
+    failed = ran = 0
     for name, test in tests.items():
         if chosen and name not in chosen:
             continue
         started = time.monotonic()
         try:
             test(exe)
+        except Skipped as reason:
+            print(f"skip {name}: {reason}", flush=True)
+            continue
         except Exception as error:  # every failure is reported, then the next test runs
             failed += 1
             print(f"FAIL {name} ({time.monotonic() - started:.1f} s): {error}", flush=True)
         else:
             print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)
-    return 1 if failed else 0
+        ran += 1
+    return 1 if failed else 0 if ran else SKIP_STATUS

@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -71,7 +73,44 @@ QStringList menuTitles(const MainWindow &window)
     return titles;
 }
 
+// The items of each menu (and the menus of the bar) whose access key another item of the same
+// menu has already: with two, the key only moves between them and opens neither.
+QStringList accessKeyClashes(const MainWindow &window)
+{
+    QStringList clashes;
+    const auto check = [&clashes](const QList<QAction *> &items) {
+        QHash<QChar, QString> taken;
+        for (const QAction *item : items) {
+            const QString text = item->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text[amp + 1].toLower();
+            if (taken.contains(key))
+                clashes << taken[key] + QStringLiteral(" / ") + text;
+            else
+                taken.insert(key, text);
+        }
+    };
+    check(window.menuBar()->actions());
+    for (const QAction *title : window.menuBar()->actions())
+        if (title->menu())
+            check(title->menu()->actions());
+    return clashes;
+}
+
 } // namespace
+
+TEST_F(German, EveryMenuItemHasAnAccessKeyOfItsOwnInEitherLanguage)
+{
+    {
+        MainWindow english({writeFixture(dir, "DendraCal2.cal")});
+        EXPECT_EQ(accessKeyClashes(english).join(u';').toStdString(), "");
+    }
+    ASSERT_TRUE(app::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
+    MainWindow german({writeFixture(dir, "DendraCal2.cal")});
+    EXPECT_EQ(accessKeyClashes(german).join(u';').toStdString(), "");
+}
 
 TEST_F(German, MenusTitleAndClosingQuestionAreGerman)
 {

@@ -4,8 +4,16 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <random>
 
 using platform::DateParts;
+
+namespace platform {
+void PrintTo(const DateParts &p, std::ostream *os)
+{
+    *os << p.year << '-' << p.month << '-' << p.day;
+}
+} // namespace platform
 
 TEST(DateParse, AcceptsFullAndThreeLetterMonthNames)
 {
@@ -46,6 +54,99 @@ TEST(DateParse, PartsKeepDaysTheMonthLacks)
     EXPECT_EQ(platform::parseEnglishDateParts(u"Feb 31, 2039"), (DateParts{2, 31, 2039}));
     EXPECT_FALSE(platform::parseEnglishDateParts(u"Feb 32, 1999"));
     EXPECT_FALSE(platform::parseEnglishDateParts(u"Feb 0, 1999"));
+}
+
+// The reading of date lines straight from their bytes answers for the lines the writer gives
+// (every day, in the short and the full form); on every other line it answers what the text
+// parser answers, or leaves the line to it.
+TEST(DateParse, DateLinesFromBytesReadAsTheTextParserReadsThem)
+{
+    const auto agree = [](const QByteArray &line) {
+        const auto fromBytes = platform::parseWrittenDateParts(line);
+        const auto fromText = platform::parseEnglishDateParts(QString::fromUtf8(line));
+        if (fromBytes) {
+            EXPECT_EQ(fromBytes, fromText) << line.toStdString();
+        }
+        return fromBytes.has_value();
+    };
+    for (QDate d(1988, 1, 1); d.year() <= 2038; d = d.addDays(1))
+        for (const char *form : {"MMM d, yyyy", "MMMM d, yyyy"})
+            ASSERT_TRUE(agree(QLocale::c().toString(d, QString::fromLatin1(form)).toLatin1()))
+                << form << " " << d.toString(Qt::ISODate).toStdString();
+
+    struct Case
+    {
+        const char *line;
+        std::optional<DateParts> parts; // as the text parser reads it
+    };
+    const Case cases[] = {
+        {"sep 22, 2002", DateParts{9, 22, 2002}},
+        {"SEPTEMBER 22, 2002", DateParts{9, 22, 2002}},
+        {"Sep 02, 2002", DateParts{9, 2, 2002}},
+        {"Feb 31, 2039", DateParts{2, 31, 2039}},
+        {"Jul 4, 1776", DateParts{7, 4, 1776}},
+        {"Sep 22,2002", DateParts{9, 22, 2002}},
+        {"Sep 22 2002", DateParts{9, 22, 2002}},
+        {"Sep  22,  2002", DateParts{9, 22, 2002}},
+        {"Sep\t22, 2002", DateParts{9, 22, 2002}},
+        {" Sep 22, 2002", DateParts{9, 22, 2002}},
+        {"Sep 22, 2002 ", DateParts{9, 22, 2002}},
+        {"Sep. 22, 2002", DateParts{9, 22, 2002}},
+        {"Sep 0, 2002", std::nullopt},
+        {"Sep 00, 2002", std::nullopt},
+        {"Sep 32, 2002", std::nullopt},
+        {"Sep 222, 2002", std::nullopt},
+        {"Sep 22, 02", std::nullopt},
+        {"Sep 22, 20022", std::nullopt},
+        {"Sep 22, 2O02", std::nullopt},
+        {"Sep 22, 2002\r", std::nullopt},
+        {"Sep22, 2002", std::nullopt},
+        {"Se 22, 2002", std::nullopt},
+        {"Sept 22, 2002", std::nullopt},
+        {"Septembre 22, 2002", std::nullopt},
+        {"Mai 22, 2002", std::nullopt},
+        {"S\xC3\xA9p 22, 2002", std::nullopt},
+        {"Sep \xD9\xA2\xD9\xA2, 2002", std::nullopt},
+        {"Sep 2\xA0, 2002", std::nullopt},
+        {"<b>>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const QByteArray line(c.line);
+        EXPECT_EQ(platform::parseEnglishDateParts(QString::fromUtf8(line)), c.parts) << c.line;
+        agree(line);
+    }
+
+    // Lines made by changing the writer's at random, from the bytes the form is made of.
+    // Both kinds must come up, or the lines test nothing.
+    std::mt19937 random(22092002);
+    int fromBytes = 0;
+    int onlyAsText = 0;
+    const QByteArray alphabet("SsEePpTtJjUuLlNnYy0123456789 ,.\t\xC3\xA9");
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray line = (i % 2 ? "Sep 22, 2002" : "September 9, 1988");
+        for (int changes = 1 + int(random() % 3); changes > 0; --changes) {
+            const auto at = qsizetype(random() % (line.size() + 1));
+            const char byte = alphabet[qsizetype(random() % alphabet.size())];
+            switch (random() % 3) {
+            case 0:
+                line.insert(at, byte);
+                break;
+            case 1:
+                line.remove(at, 1);
+                break;
+            default:
+                if (at < line.size())
+                    line[at] = byte;
+            }
+        }
+        if (agree(line))
+            ++fromBytes;
+        else if (platform::parseEnglishDateParts(QString::fromUtf8(line)))
+            ++onlyAsText;
+    }
+    EXPECT_GT(fromBytes, 200);
+    EXPECT_GT(onlyAsText, 200);
 }
 
 class DateFormat : public ::testing::TestWithParam<const char *>

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -13,9 +15,28 @@
 
 namespace test_support {
 
+bool terminalsAvailable()
+{
+    // A root without devpts mounted (a bare chroot) has /dev/ptmx but hands out no terminal.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return false;
+    bool available = false;
+    if (::grantpt(master) == 0 && ::unlockpt(master) == 0) {
+        if (const char *name = ::ptsname(master)) {
+            const int slave = ::open(name, O_RDWR | O_NOCTTY);
+            available = slave >= 0;
+            if (slave >= 0)
+                ::close(slave);
+        }
+    }
+    ::close(master);
+    return available;
+}
+
 bool ageAvailable()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("age")).isEmpty();
+    return !QStandardPaths::findExecutable(QStringLiteral("age")).isEmpty() && terminalsAvailable();
 }
 
 AgeRun runAge(const QStringList &arguments, const QByteArray &passphrase, const QString &tool)

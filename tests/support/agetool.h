@@ -14,7 +14,9 @@ struct AgeRun
     QByteArray terminal; // what it wrote to the terminal (its prompts and errors)
 };
 
-// Whether the age tool is installed.
+// Whether a pseudo-terminal can be had here.
+bool terminalsAvailable();
+// Whether the age tool is installed and can be given a terminal to ask on.
 bool ageAvailable();
 
 // Runs `age` (or another program on a terminal: age-keygen, our own) with the arguments,
