@@ -410,6 +410,10 @@
         <translation>Im Klartext abgleichen? [j/N] </translation>
     </message>
     <message>
+        <source>%1 could not be loaded (%2)</source>
+        <translation>%1 konnte nicht geladen werden (%2)</translation>
+    </message>
+    <message>
         <source>one date only (quote a date with blanks)</source>
         <translation>nur ein Datum (ein Datum mit Leerzeichen in Anführungszeichen)</translation>
     </message>

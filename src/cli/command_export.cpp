@@ -5,47 +5,12 @@
 #include "console.h"
 #include "exchange/diaryidentity.h"
 #include "exchange/exportfile.h"
+#include "exchangeoptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace cli {
-
-namespace {
-
-const QCommandLineOption &formatOption()
-{
-    static const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("ics (iCalendar) or md (Markdown); without it md for a FILE ending in "
-                       ".md, else ics"),
-        QStringLiteral("FORMAT"));
-    return format;
-}
-const QCommandLineOption &fromOption()
-{
-    static const QCommandLineOption from(QStringLiteral("from"),
-        QStringLiteral("the first day (January 1, 1988 without it)"), QStringLiteral("DATE"));
-    return from;
-}
-const QCommandLineOption &toOption()
-{
-    static const QCommandLineOption to(QStringLiteral("to"),
-        QStringLiteral("the last day (December 31, 2038 without it)"), QStringLiteral("DATE"));
-    return to;
-}
-const QCommandLineOption &noToDoOption()
-{
-    static const QCommandLineOption noToDo(
-        QStringLiteral("no-todo"), QStringLiteral("leave the To Do list out"));
-    return noToDo;
-}
-
-} // namespace
-
-QList<QCommandLineOption> exportOptions()
-{
-    return {formatOption(), fromOption(), toOption(), noToDoOption()};
-}
 
 int runExport(const Invocation &call)
 {

@@ -6,27 +6,12 @@
 #include "exchange/diaryidentity.h"
 #include "exchange/icalimport.h"
 #include "exchange/importquestion.h"
+#include "exchangeoptions.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace cli {
-
-namespace {
-
-const QCommandLineOption &yesOption()
-{
-    static const QCommandLineOption yes(
-        QStringLiteral("yes"), QStringLiteral("import without asking"));
-    return yes;
-}
-
-} // namespace
-
-QList<QCommandLineOption> importOptions()
-{
-    return {yesOption()};
-}
 
 int runImport(const Invocation &call)
 {

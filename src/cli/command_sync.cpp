@@ -5,6 +5,7 @@
 #include "console.h"
 #include "crypto/ageformat.h"
 #include "diary.h"
+#include "exchangeoptions.h"
 #include "sync/foldersync.h"
 #include "sync/icalitemformat.h"
 
@@ -13,29 +14,6 @@
 #include <QFile>
 
 namespace cli {
-
-namespace {
-
-const QCommandLineOption &folderOption()
-{
-    static const QCommandLineOption folder(QStringLiteral("folder"),
-        QStringLiteral("the diary's sync folder from now on"), QStringLiteral("DIR"));
-    return folder;
-}
-
-const QCommandLineOption &offOption()
-{
-    static const QCommandLineOption off(
-        QStringLiteral("off"), QStringLiteral("the diary has no sync folder from now on"));
-    return off;
-}
-
-} // namespace
-
-QList<QCommandLineOption> syncOptions()
-{
-    return {folderOption(), offOption()};
-}
 
 int runSync(const Invocation &call)
 {

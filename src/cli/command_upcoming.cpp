@@ -1,5 +1,6 @@
 // dendra upcoming [--days N]: today's note and the marked days ahead, one line each.
 #include "calendar/calendar.h"
+#include "commandmodule.h"
 #include "commands.h"
 #include "console.h"
 #include "notes/marks.h"
@@ -24,6 +25,14 @@ const QCommandLineOption &daysOption()
 constexpr int kMostDays = 3660;
 
 } // namespace
+
+const QCommandLineOption &notifyOption()
+{
+    static const QCommandLineOption notifyOption(QStringLiteral("notify"),
+        QStringLiteral("show the lines as a desktop notification instead (none when there are "
+                       "none); printed when no notification service answers"));
+    return notifyOption;
+}
 
 QStringList upcomingLines(const notes::NoteTable &notes, QDate today, int days)
 {
@@ -79,7 +88,7 @@ int runUpcoming(const Invocation &call)
     if (!call.read(diary, years))
         return kFailure;
     const QStringList lines = upcomingLines(diary.notes(), today, days);
-    if (call.parser.isSet(notifyOption()) && notify(lines, call.dataFile))
+    if (call.parser.isSet(notifyOption()) && notifyThroughModule(lines, call))
         return kSuccess;
     for (const QString &text : lines)
         call.console.out() << text << '\n';

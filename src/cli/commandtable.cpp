@@ -1,6 +1,7 @@
 // The command table of `dendra`: each command's name, synopsis, help and the function that
 // runs it. A new command is a file of its own and a line here.
 #include "command.h"
+#include "commandmodule.h"
 #include "commands.h"
 
 namespace cli {
@@ -48,13 +49,13 @@ const QList<Command> &commands()
             "write the notes as iCalendar or Markdown",
             "Writes the notes of every day, or of the days from --from to --to, and the To Do\n"
             "list, to FILE as the Export menu item does: iCalendar (ics) or Markdown (md).",
-            exportOptions, runExport},
+            exportOptions, runExportThroughModule},
         {"import", "[--yes] FILE.ics", "add the entries of an iCalendar file",
             "Adds the events, journal entries and to-dos of an iCalendar file to the notes and\n"
             "the To Do list, as the Import menu item does, and saves. The summary is printed\n"
             "first; without --yes the import asks on the terminal, and refuses when standard\n"
             "input is no terminal.",
-            importOptions, runImport},
+            importOptions, runImportThroughModule},
         {"stats", "[--year YEAR] [--all-text] [--json]", "print the figures of writing",
             "Prints the figures of the whole diary, or of YEAR, one a line: the days written,\n"
             "the words, the current streak of days written in a row up to today (today not\n"
@@ -72,7 +73,7 @@ const QList<Command> &commands()
             "texts. --folder DIR sets the diary's folder (the same setting as Calendar > Sync\n"
             "Folder... in the window) and syncs; --off forgets it. Run it after the sync\n"
             "tool, such as vdirsyncer, that pairs the folder with a CalDAV server.",
-            syncOptions, runSync},
+            syncOptions, runSyncThroughModule},
         {"tags", "[--json]", "list the tags and how many days hold each",
             "Prints every #tag of the notes with the number of days that hold it, a tab\n"
             "between them, the most used first, then by name. Tags are told apart ignoring\n"

@@ -83,14 +83,6 @@ private:
 
 } // namespace
 
-const QCommandLineOption &notifyOption()
-{
-    static const QCommandLineOption notifyOption(QStringLiteral("notify"),
-        QStringLiteral("show the lines as a desktop notification instead (none when there are "
-                       "none); printed when no notification service answers"));
-    return notifyOption;
-}
-
 QString notificationBody(const QStringList &lines)
 {
     QStringList shown = lines.mid(0, kNotifiedLines);
@@ -139,5 +131,11 @@ bool notify(const QStringList &lines, const QString &dataFile)
 }
 
 } // namespace cli
+
+// The module's entry, which the program finds by this name.
+extern "C" Q_DECL_EXPORT bool dendraNotify(const QStringList &lines, const QString &dataFile)
+{
+    return cli::notify(lines, dataFile);
+}
 
 #include "notify.moc"

@@ -18,8 +18,39 @@ namespace notes {
 // year in four digits), and the notes of no other day.
 QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years);
 
-// loadDataFile() of the file at path, cut by recordsOfYears(): the file is mapped, not read
-// into memory. Missing and unreadable files give what loadDataFile() gives.
+// The same cut of a file that comes piece by piece, as it is read: only the record not yet
+// whole is kept beside the cut.
+class YearRecordCut
+{
+public:
+    explicit YearRecordCut(const QList<int> &years);
+    // The next bytes of the file; pieces may end anywhere.
+    void add(QByteArrayView piece);
+    // The same without a copy: room for up to `size` bytes, of which the first `filled` are then
+    // added by added(filled).
+    char *room(qsizetype size);
+    void added(qsizetype filled);
+    // After the last piece: recordsOfYears() of the whole file.
+    QByteArray finish();
+
+private:
+    // Cuts what of the pending bytes is decided; with `last`, all of them.
+    void cutPending(bool last);
+    void take(QByteArrayView unit);
+
+    QList<QByteArray> m_digits;
+    QByteArray m_cut;
+    // m_buffer from m_start to m_end: the file from the start of the head or of a record not
+    // yet whole; kept in one buffer that grows only for a record longer than the pieces.
+    QByteArray m_buffer;
+    qsizetype m_start = 0;
+    qsizetype m_end = 0;
+    qsizetype m_searched = 0; // from m_start: where no marker line starts before
+    bool m_inHead = true;
+};
+
+// loadDataFile() of the file at path, cut by recordsOfYears(): the file is read piece by piece,
+// never whole into memory. Missing and unreadable files give what loadDataFile() gives.
 LoadResult loadDataFileForYears(const QString &path, const QList<int> &years);
 
 } // namespace notes

@@ -211,6 +211,9 @@ TEST(DendraProgram, LinksNoGuiLibraryAndNeedsNoDisplay)
     EXPECT_TRUE(needed.contains(u"[libQt6Core.so")) << needed.toStdString();
     EXPECT_FALSE(needed.contains(u"libQt6Gui")) << needed.toStdString();
     EXPECT_FALSE(needed.contains(u"libQt6Widgets")) << needed.toStdString();
+    // Those of export, import and the notification come with their modules only.
+    EXPECT_FALSE(needed.contains(u"libical")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains(u"libQt6DBus")) << needed.toStdString();
 
     // Every run of these tests is without DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
     // (DendraHome); here a write and a read.
@@ -244,3 +247,22 @@ TEST(CommandFiles, MissingAndUnreadableDataFile)
 }
 
 } // namespace
+
+TEST(DendraProgram, WithoutItsModulesOnlyTheirCommandsFailAndSayWhy)
+{
+    DendraHome home;
+    home.setVariable(QStringLiteral("DENDRA_CALENDAR_MODULES"), home.path(QStringLiteral("none")));
+    ASSERT_EQ(home.run({"add", "Written without modules!!"}).status, 0);
+    for (const QStringList &command : {QStringList{"export", home.path(QStringLiteral("a.ics"))},
+             QStringList{"import", "--yes", home.path(QStringLiteral("a.ics"))}}) {
+        const Ran ran = home.run(command);
+        EXPECT_EQ(ran.status, 1) << command.join(u' ').toStdString();
+        EXPECT_TRUE(ran.err.startsWith(u"dendra: ")) << ran.err.toStdString();
+        EXPECT_TRUE(ran.err.contains(u"exchange-commands.so")) << ran.err.toStdString();
+    }
+    // The reminder prints its lines instead, after the reason.
+    const Ran reminded = home.run({"upcoming", "--notify"});
+    EXPECT_EQ(reminded.status, 0);
+    EXPECT_EQ(reminded.out, u"Sun 2002-09-22  Written without modules!!\n");
+    EXPECT_TRUE(reminded.err.contains(u"notify-command.so")) << reminded.err.toStdString();
+}

@@ -57,6 +57,24 @@ TEST(RecordsOfYears, TheYearReadsAsFromTheWholeFile)
     }
 }
 
+// The cut of a file that comes in pieces is that of the whole file, wherever the pieces end:
+// inside a marker, between its CR and LF, inside a date line.
+TEST(RecordsOfYears, PiecesCutAsTheWholeFile)
+{
+    const QByteArray file
+        = "1\r\n2\r\n3\r\n4\r\nTo do <b>>\r\n<b>>\r\nSep 22, 2002\r\na <b>>\r\n<b>>x\r\n"
+          "<b>>\nSep 22, 2001\n2002\n<b>>\r\n<b>>\r\nOct 1, 2002\r\nb\r\n<b>>\r\n"
+          "Sep 22, 2003\r\nc\r\n<b>>\r\nSep 23, 2002\r\nd\r\n<b>>";
+    const QByteArray whole = notes::recordsOfYears(file, {2002});
+    ASSERT_TRUE(whole.contains("Oct 1, 2002\r\nb\r\n") && !whole.contains("2003"));
+    for (const qsizetype size : {1, 2, 3, 5, 7, 16}) {
+        notes::YearRecordCut cut({2002});
+        for (qsizetype at = 0; at < file.size(); at += size)
+            cut.add(QByteArrayView(file).sliced(at, std::min(size, file.size() - at)));
+        EXPECT_EQ(cut.finish(), whole) << size;
+    }
+}
+
 TEST(RecordsOfYears, LeavesOtherYearsOut)
 {
     const QByteArray file

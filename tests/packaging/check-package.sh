@@ -44,7 +44,9 @@ pass "control: $(dpkg-deb -f "$deb" Package) $version, Depends: $depends"
 
 expected_files="./usr/bin/dendra
 ./usr/bin/dendra-calendar
+./usr/lib/dendra-calendar/exchange-commands.so
 ./usr/lib/dendra-calendar/exchange.so
+./usr/lib/dendra-calendar/notify-command.so
 ./usr/lib/dendra-calendar/printing.so
 ./usr/share/applications/org.example.dendra.calendar.desktop
 ./usr/share/icons/hicolor/128x128/apps/dendra-calendar.png
