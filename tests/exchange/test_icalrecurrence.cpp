@@ -6,10 +6,19 @@
 #include "exchange/icalrecurrence.h"
 #include "exchange/importquestion.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The processor time this thread has used, in milliseconds: a guard against work that grows
+// with the square of the input, which other programs on a busy machine do not slow down.
+qint64 threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QByteArray calendar(const QByteArray &entries)
 {
@@ -141,8 +150,7 @@ TEST(IcalRecurrence, ManyExdatesAndManyTextsOnOneDayStayFast)
         entries += "BEGIN:VEVENT\r\nUID:d" + QByteArray::number(i)
             + "\r\nDTSTART;VALUE=DATE:20020922\r\nSUMMARY:Entry " + QByteArray::number(i)
             + "\r\nEND:VEVENT\r\n";
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = threadMilliseconds();
     notes::NoteTable table;
     const exchange::ImportResult r = exchange::planImport(calendar(entries), table, {});
     ASSERT_TRUE(r.ok());
@@ -150,7 +158,7 @@ TEST(IcalRecurrence, ManyExdatesAndManyTextsOnOneDayStayFast)
     // The EXDATEs leave the days of 1988 and 1989.
     EXPECT_EQ(r.plan.entryCount, 100000 + 731);
     // 11 seconds before on the machine where this was written, half a second now.
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(threadMilliseconds() - started, 5000);
 }
 
 TEST(IcalRecurrence, AZoneThatChangesEverySecondEndsAndKeepsItsYearlyChange)
@@ -165,8 +173,7 @@ TEST(IcalRecurrence, AZoneThatChangesEverySecondEndsAndKeepsItsYearlyChange)
                             "END:VTIMEZONE\r\n";
     const QByteArray noon = "BEGIN:VEVENT\r\nUID:n\r\nDTSTART;TZID=Restless:20250101T120000\r\n"
                             "SUMMARY:Noon\r\nEND:VEVENT\r\n";
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = threadMilliseconds();
     notes::NoteTable table;
     exchange::ImportOptions utc;
     utc.localZone = QTimeZone::utc();
@@ -175,5 +182,5 @@ TEST(IcalRecurrence, AZoneThatChangesEverySecondEndsAndKeepsItsYearlyChange)
     const std::map<QDate, QStringList> expected
         = {{QDate(2025, 1, 1), {QStringLiteral("11:00 Noon")}}};
     EXPECT_EQ(r.plan.additions, expected);
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_LT(threadMilliseconds() - started, 2000);
 }
