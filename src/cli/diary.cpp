@@ -17,11 +17,25 @@ namespace cli {
 
 namespace {
 
+// Without a window, the geometry written is the file's own, not none: a line unset or 0 in the
+// file reads as 0 again.
+void keepFileGeometry(calendar::Calendar &diary)
+{
+    const std::array<std::optional<double>, 4> &lines = diary.restoredGeometry();
+    if (diary.geometry()
+        || std::none_of(lines.begin(), lines.end(), [](const auto &v) { return v.has_value(); }))
+        return;
+    diary.setGeometry(notes::WindowGeometry{float(lines[0].value_or(0)),
+        float(lines[1].value_or(0)), float(lines[2].value_or(0)), float(lines[3].value_or(0))});
+}
+
 platform::Outcome load(calendar::CalendarFile &file, PassphraseSource *passphrases)
 {
     platform::Outcome loaded = file.load();
     if (!loaded && file.needsPassphrase() && passphrases)
-        return unlockDiary(file, *passphrases);
+        loaded = unlockDiary(file, *passphrases);
+    if (loaded)
+        keepFileGeometry(file.calendar());
     return loaded;
 }
 
@@ -47,8 +61,7 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     QByteArray bytes(file.size(), Qt::Uninitialized);
     if (file.read(bytes.data(), bytes.size()) != bytes.size() || !file.atEnd())
         return std::nullopt;
-    if (bytes.isEmpty() || bytes.contains('\0')
-        || crypto::looksEncrypted(bytes.left(32)))
+    if (bytes.isEmpty() || bytes.contains('\0') || crypto::looksEncrypted(bytes.left(32)))
         return std::nullopt;
     // The head and the day's year, which must be the writer's own bytes of what they hold: then
     // the day has its record at most once, and that in the writer's bytes.
@@ -65,20 +78,13 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     calendar::Calendar diary;
     diary.reload(std::move(notes), header.toDo.value_or(QString()), false);
     diary.restoreGeometry(header.geometry);
-    // The file's four geometry lines, which a Save without a window writes empty.
-    qsizetype geometryEnd = 0;
-    for (int line = 0; line < 4 && geometryEnd >= 0; ++line) {
-        geometryEnd = cut.indexOf("\r\n", geometryEnd);
-        geometryEnd = geometryEnd < 0 ? -1 : geometryEnd + 2;
-    }
+    keepFileGeometry(diary);
+    // The head (geometry and To Do lines) and the year's records, as the writer writes them.
     const QByteArray head = notes::writeDataFile({}, diary.toDo(), diary.geometry());
-    constexpr qsizetype kEmptyGeometry = 8;
-    if (geometryEnd < 0
-        || QByteArrayView(cut).sliced(geometryEnd)
-            != QByteArrayView(notes::writeDataFile(diary.notes(), diary.toDo(), diary.geometry()))
-                   .sliced(kEmptyGeometry))
+    if (QByteArrayView(cut)
+        != QByteArrayView(notes::writeDataFile(diary.notes(), diary.toDo(), diary.geometry())))
         return std::nullopt;
-    const qsizetype fileHead = geometryEnd + head.size() - kEmptyGeometry;
+    const qsizetype fileHead = head.size();
     const QString toDo = diary.toDo();
     const QString note = newNote(diary.note(day));
     if (note == diary.note(day))
@@ -88,7 +94,7 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     const auto recordOf = [&](const QString &text) {
         notes::NoteTable one;
         one.setNote(day, text);
-        return notes::writeDataFile(one, toDo, std::nullopt).sliced(head.size());
+        return notes::writeDataFile(one, toDo, diary.geometry()).sliced(head.size());
     };
     const QByteArray old = recordOf(diary.note(day));
     if (old.isEmpty())

@@ -21,7 +21,7 @@ QByteArray fixture(bool geometry, bool toDo)
     if (toDo)
         diary.setToDo(QStringLiteral("Buy milk\r\nCall Anna"));
     if (geometry)
-        diary.setGeometry(notes::WindowGeometry{1335, -60, 9000, 7000.5f});
+        diary.setGeometry(notes::WindowGeometry{1335, 60, 9000, 7000.5f});
     return notes::writeDataFile(diary.notes(), diary.toDo(), diary.geometry());
 }
 
@@ -94,6 +94,14 @@ TEST(ChangeDayInPlace, WritesWhatTheWholeSaveWrites)
             EXPECT_TRUE(inPlace->ok()) << inPlace->reason().toStdString();
             EXPECT_TRUE(cli::changeDiary(whole, add, warnings).ok());
             EXPECT_EQ(read(fast), read(whole));
+            // The window's geometry lines stay as they were, the whole way too.
+            const auto geometryLines = [](const QByteArray &bytes) {
+                qsizetype end = 0;
+                for (int line = 0; line < 4 && end >= 0; ++line)
+                    end = bytes.indexOf("\r\n", end) + 2;
+                return bytes.left(end);
+            };
+            EXPECT_EQ(geometryLines(read(whole)), geometryLines(c.file));
         } else {
             EXPECT_EQ(read(fast), c.file) << "nothing written before the whole way";
         }
