@@ -2,6 +2,7 @@
 #include "datafilesave.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include "notes/datafilesystem.h"
@@ -52,9 +53,24 @@ platform::Outcome save(const QString &path, const FileProducer &produce,
 platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
     const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
 {
-    return save(
-        path, [&bytes](const FileSink &sink) { sink(bytes); }, stillExpected, notice,
-        replacedMeanwhile);
+    return saveDataFile(
+        path, QList<QByteArrayView>{bytes}, stillExpected, notice, replacedMeanwhile);
+}
+
+platform::Outcome saveDataFile(const QString &path, const QList<QByteArrayView> &parts,
+    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
+{
+    const auto inPieces = [&parts](const FileSink &sink) {
+        // In pieces of the writer's size: one write of a whole large file is much slower.
+        constexpr qsizetype kPiece = 256 * 1024;
+        for (const QByteArrayView part : parts) {
+            for (qsizetype at = 0; at < part.size(); at += kPiece) {
+                if (!sink(part.sliced(at, std::min(kPiece, part.size() - at))))
+                    return;
+            }
+        }
+    };
+    return save(path, inPieces, stillExpected, notice, replacedMeanwhile);
 }
 
 platform::Outcome saveDataFile(const QString &path, const notes::NoteTable &notes,

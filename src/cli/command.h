@@ -1,6 +1,8 @@
 // A command of `dendra`: its entry in the command table, and what it is called with.
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDate>
@@ -43,6 +45,8 @@ struct Invocation
     // The diary read, changed by `change` and saved as a writing command does (changeDiary):
     // kSuccess, or kFailure with the reason told.
     int write(const std::function<void(calendar::Calendar &)> &change) const;
+    // The same for the note of one day, `newNote` giving it from the old one (changeDiaryDay).
+    int writeNote(QDate day, const std::function<QString(const QString &)> &newNote) const;
     // The diary read into `diary`; false after the reason was told.
     bool read(calendar::Calendar &diary) const;
     // The same with the days of these years only (readDiaryYears).
@@ -50,6 +54,10 @@ struct Invocation
     // The day a date argument names, read as Go to Date reads it, or today when `text` is
     // empty; invalid after a usage error was told.
     QDate day(const QString &text) const;
+
+private:
+    // The save's warnings told, and its reason when it failed.
+    int told(const platform::Outcome &saved, const QStringList &warnings) const;
 };
 
 // A command in the table. The texts are in English, translated when shown (context "cli").

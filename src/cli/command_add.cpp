@@ -31,9 +31,8 @@ int runAdd(const Invocation &call)
     const QStringList paragraphs = paragraphsToAdd(call.words(), call.console);
     if (paragraphs.isEmpty())
         return call.usageError(QCoreApplication::translate("cli", "nothing to add"));
-    return call.write([&](calendar::Calendar &diary) {
-        diary.setNote(day, withParagraphs(diary.note(day), paragraphs));
-    });
+    return call.writeNote(
+        day, [&](const QString &note) { return withParagraphs(note, paragraphs); });
 }
 
 } // namespace cli

@@ -72,7 +72,17 @@ int Invocation::usageError(const QString &mistake) const
 int Invocation::write(const std::function<void(calendar::Calendar &)> &change) const
 {
     QStringList warnings;
-    const platform::Outcome saved = changeDiary(dataFile, change, warnings, &passphrases);
+    return told(changeDiary(dataFile, change, warnings, &passphrases), warnings);
+}
+
+int Invocation::writeNote(QDate day, const std::function<QString(const QString &)> &newNote) const
+{
+    QStringList warnings;
+    return told(changeDiaryDay(dataFile, day, newNote, warnings, &passphrases), warnings);
+}
+
+int Invocation::told(const platform::Outcome &saved, const QStringList &warnings) const
+{
     for (const QString &warning : warnings)
         console.error(warning);
     return saved ? kSuccess : fail(saved.reason());

@@ -1,21 +1,41 @@
 // The diary through the file service.
 #include "diary.h"
 
+#include "calendar/datafilesave.h"
 #include "console.h"
 #include "crypto/ageformat.h"
 #include "notes/datafileyears.h"
+#include "platform/clock.h"
+#include "recovery/backups.h"
+#include "recovery/changecheck.h"
 
 #include <QFile>
+#include <algorithm>
+#include <optional>
 
 namespace cli {
 
 namespace {
 
+// Without a window, the geometry written is the file's own, not none: a line unset or 0 in the
+// file reads as 0 again.
+void keepFileGeometry(calendar::Calendar &diary)
+{
+    const std::array<std::optional<double>, 4> &lines = diary.restoredGeometry();
+    if (diary.geometry()
+        || std::none_of(lines.begin(), lines.end(), [](const auto &v) { return v.has_value(); }))
+        return;
+    diary.setGeometry(notes::WindowGeometry{float(lines[0].value_or(0)),
+        float(lines[1].value_or(0)), float(lines[2].value_or(0)), float(lines[3].value_or(0))});
+}
+
 platform::Outcome load(calendar::CalendarFile &file, PassphraseSource *passphrases)
 {
     platform::Outcome loaded = file.load();
     if (!loaded && file.needsPassphrase() && passphrases)
-        return unlockDiary(file, *passphrases);
+        loaded = unlockDiary(file, *passphrases);
+    if (loaded)
+        keepFileGeometry(file.calendar());
     return loaded;
 }
 
@@ -26,6 +46,103 @@ bool startsEncrypted(const QString &path)
 }
 
 } // namespace
+
+std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate day,
+    const std::function<QString(const QString &)> &newNote, QStringList &warnings)
+{
+    const calendar::WriterLock writers(dataFile);
+    if (!writers.outcome())
+        return writers.outcome();
+    const recovery::FileStamp read = recovery::stampOf(dataFile);
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Read at its size at once: a buffer grown as it is read costs more than the read.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    if (file.read(bytes.data(), bytes.size()) != bytes.size() || !file.atEnd())
+        return std::nullopt;
+    if (bytes.isEmpty() || bytes.contains('\0') || crypto::looksEncrypted(bytes.left(32)))
+        return std::nullopt;
+    // The head and the day's year, which must be the writer's own bytes of what they hold: then
+    // the day has its record at most once, and that in the writer's bytes.
+    notes::YearRecordCut cutter({day.year()});
+    // In pieces, which keeps the cut's buffer small.
+    for (qsizetype at = 0; at < bytes.size(); at += notes::kReadPiece)
+        cutter.add(
+            QByteArrayView(bytes).sliced(at, std::min(notes::kReadPiece, bytes.size() - at)));
+    const QByteArray cut = cutter.finish();
+    notes::NoteTable notes;
+    const notes::DataFileHeader header = notes::readDataFile(cut, notes);
+    if (!notes.keptRecords().isEmpty())
+        return std::nullopt;
+    calendar::Calendar diary;
+    diary.reload(std::move(notes), header.toDo.value_or(QString()), false);
+    diary.restoreGeometry(header.geometry);
+    keepFileGeometry(diary);
+    // The head (geometry and To Do lines) and the year's records, as the writer writes them.
+    const QByteArray head = notes::writeDataFile({}, diary.toDo(), diary.geometry());
+    if (QByteArrayView(cut)
+        != QByteArrayView(notes::writeDataFile(diary.notes(), diary.toDo(), diary.geometry())))
+        return std::nullopt;
+    const qsizetype fileHead = head.size();
+    const QString toDo = diary.toDo();
+    const QString note = newNote(diary.note(day));
+    if (note == diary.note(day))
+        return platform::Outcome::done();
+    // The day's record, found as the writer writes it, replaced by the writer's bytes of the
+    // new note. A new record's place among the other years' is not known here.
+    const auto recordOf = [&](const QString &text) {
+        notes::NoteTable one;
+        one.setNote(day, text);
+        return notes::writeDataFile(one, toDo, diary.geometry()).sliced(head.size());
+    };
+    const QByteArray old = recordOf(diary.note(day));
+    if (old.isEmpty())
+        return std::nullopt;
+    // The marker and date lines at a line's start; the note cannot hold a marker line.
+    const qsizetype dateEnd = old.indexOf('\n', old.indexOf('\n') + 1) + 1;
+    const qsizetype at = bytes.indexOf("\n" + old.first(dateEnd), fileHead - 1) + 1;
+    const qsizetype after = at + old.size();
+    if (at < fileHead || !QByteArrayView(bytes).sliced(at).startsWith(old)
+        || (after < bytes.size()
+            && !QByteArrayView(bytes).sliced(after).startsWith(notes::kRecordMarker)))
+        return std::nullopt;
+    const QByteArray record = recordOf(note);
+    // The writer's head, the day's record, the rest as it is.
+    const QList<QByteArrayView> result
+        = {head, QByteArrayView(bytes).sliced(fileHead, at - fileHead), record,
+            QByteArrayView(bytes).sliced(after)};
+
+    // The Save's backup and atomic writing.
+    const calendar::FileFolders folders = calendar::FileFolders::standard();
+    recovery::SaveBackup backup(
+        dataFile, folders.backups, platform::today(), folders.defaultDataFile);
+    bool backupTold = false;
+    const auto backupDone = [&](const platform::Outcome &backedUp) {
+        if (!backedUp && !std::exchange(backupTold, true))
+            warnings << backedUp.reason();
+    };
+    backupDone(backup.beforeWriting());
+    QString notice;
+    bool replacedMeanwhile = false;
+    const platform::Outcome saved = calendar::saveDataFile(
+        dataFile, result,
+        [&] {
+            if (!recovery::stampOf(dataFile).sameAs(read))
+                return false;
+            backupDone(backup.beforeReplace());
+            return true;
+        },
+        &notice, &replacedMeanwhile);
+    backupDone(backup.afterReplace(saved.ok()));
+    if (replacedMeanwhile)
+        return std::nullopt;
+    if (backup.copyPending())
+        backupDone(backup.copyReplaced());
+    if (!notice.isEmpty())
+        warnings.prepend(notice);
+    return saved;
+}
 
 platform::Outcome readDiary(
     const QString &dataFile, calendar::Calendar &into, PassphraseSource *passphrases)
@@ -59,6 +176,18 @@ platform::Outcome changeDiary(const QString &dataFile,
             change(file.calendar());
             return platform::Outcome::done();
         },
+        warnings, passphrases);
+}
+
+platform::Outcome changeDiaryDay(const QString &dataFile, QDate day,
+    const std::function<QString(const QString &)> &newNote, QStringList &warnings,
+    PassphraseSource *passphrases)
+{
+    if (std::optional<platform::Outcome> changed
+        = changeDayInPlace(dataFile, day, newNote, warnings))
+        return *changed;
+    return changeDiary(
+        dataFile, [&](calendar::Calendar &diary) { diary.setNote(day, newNote(diary.note(day))); },
         warnings, passphrases);
 }
 

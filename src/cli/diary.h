@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace cli {
 
@@ -31,6 +32,18 @@ platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &year
 platform::Outcome changeDiary(const QString &dataFile,
     const std::function<void(calendar::Calendar &)> &change, QStringList &warnings,
     PassphraseSource *passphrases = nullptr);
+// The same for the note of one day, `newNote` giving it from the old one. Where the file is a
+// plain data file whose head and records of that day's year are as the program's writer writes
+// them and the day has its record, only that record is replaced, with the Save's backup and
+// atomic writing, and without reading the other years: the file written is the one
+// changeDiary() would write. Any other file goes the way of changeDiary().
+platform::Outcome changeDiaryDay(const QString &dataFile, QDate day,
+    const std::function<QString(const QString &)> &newNote, QStringList &warnings,
+    PassphraseSource *passphrases = nullptr);
+// changeDiaryDay()'s change of the file in place, under the writers' lock; none when the file
+// is not one it changes so (or it changed meanwhile), for changeDiary() to do.
+std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate day,
+    const std::function<QString(const QString &)> &newNote, QStringList &warnings);
 // The same with the file service at hand (to set or drop the diary's key); a failure of
 // `change` stops before the save.
 platform::Outcome changeDiaryFile(const QString &dataFile,
