@@ -4,6 +4,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Sync Folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>The diary is encrypted from the next Save on, but its sync folder &quot;%1&quot; and the server it is paired with keep its notes in plain text. Turn the folder off with Calendar &gt; Sync Folder... to keep them encrypted only.</source>
+        <translation>Das Tagebuch wird ab dem nächsten Speichern verschlüsselt, aber sein Sync-Ordner „%1“ und der Server, mit dem er abgeglichen wird, behalten seine Notizen im Klartext. Schalten Sie den Ordner unter Kalender &gt; Sync-Ordner... ab, damit sie nur verschlüsselt bleiben.</translation>
+    </message>
+    <message>
         <source>The reminder at login could not be removed: %1.</source>
         <translation>Die Erinnerung bei der Anmeldung konnte nicht entfernt werden: %1.</translation>
     </message>

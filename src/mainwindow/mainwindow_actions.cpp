@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,6 +163,16 @@ void MainWindow::createPasswordActions(QMenu *calendar)
     idle->setEnabled(m_file.isEncrypted());
     connect(&passwords, &mainwindow::Passwords::encryptionChanged, this, follow);
     follow(m_file.isEncrypted());
+    // The sync folder keeps the notes in plain text: said when the diary becomes encrypted.
+    connect(&passwords, &mainwindow::Passwords::encryptionChanged, this, [this](bool encrypted) {
+        if (!encrypted || !m_syncFolder || m_syncFolder->folder().isEmpty())
+            return;
+        platform::plainTextBox(QMessageBox::Information, this, tr("Sync Folder"),
+            tr("The diary is encrypted from the next Save on, but its sync folder \"%1\" and the "
+               "server it is paired with keep its notes in plain text. Turn the folder off with "
+               "Calendar > Sync Folder... to keep them encrypted only.")
+                .arg(QDir::toNativeSeparators(m_syncFolder->folder())));
+    });
 }
 
 void MainWindow::createEditMenu()

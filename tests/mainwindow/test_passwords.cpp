@@ -10,6 +10,7 @@
 #include "recovery/recoveryfile.h"
 #include "safekeepingfixture.h"
 #include "support/windowfixture.h"
+#include "sync/syncstate.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -326,4 +327,22 @@ TEST_F(WindowPasswords, ASyncFolderForAnEncryptedDiaryIsSetOnlyAfterThePlainText
     EXPECT_TRUE(QDir(folder).isEmpty()) << "no sync before the answer";
     choose(QStringLiteral("&Sync in Plain Text"));
     EXPECT_FALSE(QDir(folder).entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty());
+}
+
+TEST_F(WindowPasswords, APasswordSetOnADiaryWithASyncFolderSaysTheFolderKeepsPlainText)
+{
+    writeDiary(plainDiary());
+    const QString folder = dir.filePath(QStringLiteral("sync"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(syncfolder::StateFiles(recovery::stateFolder(), path).setFolder(folder).ok());
+    startActive();
+    ModalSeen told;
+    whenModal<PassphraseDialog>([&](PassphraseDialog *dialog) {
+        answerNextMessageBox(QMessageBox::Ok, &told);
+        answer(dialog, kPassphrase);
+    });
+    action("setPasswordAction")->trigger();
+    EXPECT_TRUE(told.shown);
+    EXPECT_TRUE(told.text.contains(QStringLiteral("plain text"))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QDir::toNativeSeparators(folder))) << told.text.toStdString();
 }
