@@ -15,8 +15,8 @@ namespace mainwindow {
 
 namespace {
 
-// An argument of an Exec line: quoted when it holds a reserved character, as the desktop
-// entry specification says, then escaped as any string value of the file.
+// An argument of an Exec line: quoted when it holds a character the Exec key reserves,
+// then escaped as any string value of the desktop file.
 QString execArgument(const QString &argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
