@@ -2137,14 +2137,6 @@ Ihre Notizen sind noch da; die Datei ist unverändert.</translation>
         <source>Save Year as PDF</source>
         <translation>Jahr als PDF speichern</translation>
     </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2.</source>
-        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
-    </message>
 </context>
 <context>
     <name>yearoverview::YearOverviewWindow</name>

@@ -72,26 +72,42 @@ void PrintCommands::saveMonthAsPdf(
         return;
     const bool notesToo = ask.clickedButton() == withNotes;
 
-    const QString folder = m_lastPdfFolder.isEmpty()
+    const QString path = askPdfPath(
+        parent, saveTitle(), "savePdf", defaultPdfFileName(selectedDate), m_lastPdfFolder);
+    if (path.isEmpty())
+        return;
+    writePdfTelling(parent, saveTitle(), path,
+        [&] { return writeMonthPdf(path, selectedDate, notes, notesToo); });
+}
+
+QString askPdfPath(QWidget *parent, const QString &title, const char *objectName,
+    const QString &fileName, QString &lastFolder)
+{
+    const QString folder = lastFolder.isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : m_lastPdfFolder;
-    QFileDialog save(parent, saveTitle(), QDir(folder).filePath(defaultPdfFileName(selectedDate)),
-        tr("PDF files (*.pdf)"));
-    save.setObjectName(QStringLiteral("savePdf"));
+        : lastFolder;
+    QFileDialog save(
+        parent, title, QDir(folder).filePath(fileName), PrintCommands::tr("PDF files (*.pdf)"));
+    save.setObjectName(QString::fromLatin1(objectName));
     save.setAcceptMode(QFileDialog::AcceptSave);
     save.setFileMode(QFileDialog::AnyFile);
     save.setDefaultSuffix(QStringLiteral("pdf"));
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
-        return;
+        return {};
     const QString path = save.selectedFiles().constFirst();
-    m_lastPdfFolder = QFileInfo(path).absolutePath();
+    lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
 
+void writePdfTelling(QWidget *parent, const QString &title, const QString &path,
+    const std::function<platform::Outcome()> &write)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::Outcome written = writeMonthPdf(path, selectedDate, notes, notesToo);
+    const platform::Outcome written = write();
     QApplication::restoreOverrideCursor();
     if (!written)
-        platform::plainTextBox(QMessageBox::Warning, parent, saveTitle(),
-            tr("%1 could not be written: %2.")
+        platform::plainTextBox(QMessageBox::Warning, parent, title,
+            PrintCommands::tr("%1 could not be written: %2.")
                 .arg(QDir::toNativeSeparators(path), written.reason()));
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -39,6 +40,14 @@ private:
     PrinterChoice m_printers;
     QString m_lastPdfFolder;
 };
+
+// Where a PDF goes: the save dialog named `objectName`, at `fileName` in `lastFolder` (at first the
+// user's Documents folder), which keeps the folder chosen. Empty on Cancel.
+QString askPdfPath(QWidget *parent, const QString &title, const char *objectName,
+    const QString &fileName, QString &lastFolder);
+// `write` run with the wait cursor; a failure told with the reason, under `title`.
+void writePdfTelling(QWidget *parent, const QString &title, const QString &path,
+    const std::function<platform::Outcome()> &write);
 
 // "September 2002.pdf" for any day of September 2002.
 QString defaultPdfFileName(QDate selectedDate);

@@ -3,6 +3,7 @@
 
 #include "pagecanvas.h"
 #include "platform/plaintextbox.h"
+#include "printcommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,29 +39,12 @@ void YearPrinting::saveYearAsPdf(
     QWidget *parent, const notes::NoteTable &notes, int year, const MonthlyDays &daysWritten)
 {
     const QString title = tr("Save Year as PDF");
-    const QString folder = m_lastPdfFolder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : m_lastPdfFolder;
-    QFileDialog save(parent, title,
-        QDir(folder).filePath(QString::number(year) + QStringLiteral(".pdf")),
-        tr("PDF files (*.pdf)"));
-    save.setObjectName(QStringLiteral("saveYearPdf"));
-    save.setAcceptMode(QFileDialog::AcceptSave);
-    save.setFileMode(QFileDialog::AnyFile);
-    save.setDefaultSuffix(QStringLiteral("pdf"));
-    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+    const QString path = askPdfPath(parent, title, "saveYearPdf",
+        QString::number(year) + QStringLiteral(".pdf"), m_lastPdfFolder);
+    if (path.isEmpty())
         return;
-    const QString path = save.selectedFiles().constFirst();
-    m_lastPdfFolder = QFileInfo(path).absolutePath();
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::Outcome written = writeYearPdf(path, notes, year, daysWritten);
-    QApplication::restoreOverrideCursor();
-    if (!written) {
-        platform::plainTextBox(QMessageBox::Warning, parent, title,
-            tr("%1 could not be written: %2.")
-                .arg(QDir::toNativeSeparators(path), written.reason()));
-    }
+    writePdfTelling(
+        parent, title, path, [&] { return writeYearPdf(path, notes, year, daysWritten); });
 }
 
 } // namespace printing
