@@ -2,6 +2,7 @@
 #include "matcher.h"
 
 #include "fold.h"
+#include "notes/daywalk.h"
 #include "textsearch.h"
 
 namespace find {
@@ -109,27 +110,11 @@ const NoteSearch::Entry &NoteSearch::entry(int index, const QString &note)
 template<typename Visit>
 void NoteSearch::forEachNote(const notes::NoteTable &table, QDate first, QDate last, Visit visit)
 {
-    first = std::max(first, notes::firstDay());
-    last = std::min(last, notes::lastDay());
-    if (first > last)
-        return;
-    int index = int(notes::firstDay().daysTo(first));
-    // Walking year, month and day keeps QDate's calendar arithmetic out of the loop.
-    for (int y = first.year(); y <= last.year(); ++y) {
-        const int fromMonth = y == first.year() ? first.month() : 1;
-        const int toMonth = y == last.year() ? last.month() : 12;
-        for (int m = fromMonth; m <= toMonth; ++m) {
-            const int fromDay = (y == first.year() && m == first.month()) ? first.day() : 1;
-            const int toDay = (y == last.year() && m == last.month())
-                ? last.day()
-                : QDate(y, m, 1).daysInMonth();
-            for (int d = fromDay; d <= toDay; ++d, ++index) {
-                const QString &note = table.text(m, d, y);
-                if (!note.isEmpty())
-                    visit(index, y, m, d, note);
-            }
-        }
-    }
+    notes::forEachDay(first, last, [&](std::size_t index, int y, int m, int d) {
+        const QString &note = table.text(m, d, y);
+        if (!note.isEmpty())
+            visit(int(index), y, m, d, note);
+    });
 }
 
 void NoteSearch::searchDays(const notes::NoteTable &table, const Query &query, QDate first,

@@ -1,6 +1,7 @@
 // DiaryCounts: the cache of paragraphs and the repeated-text rule.
 #include "diarycounts.h"
 
+#include "notes/daywalk.h"
 #include "wordcount.h"
 
 #include <algorithm>
@@ -46,28 +47,7 @@ std::size_t indexOf(QDate day)
     return std::size_t(notes::firstDay().daysTo(day));
 }
 
-// Calls visit(index, year, month, day) for every day from first to last (within the range),
-// walking year, month and day to keep QDate's calendar arithmetic out of the loop.
-template<typename Visit> void forEachDay(QDate first, QDate last, Visit visit)
-{
-    first = std::max(first, notes::firstDay());
-    last = std::min(last, notes::lastDay());
-    if (first > last)
-        return;
-    std::size_t index = indexOf(first);
-    for (int y = first.year(); y <= last.year(); ++y) {
-        const int fromMonth = y == first.year() ? first.month() : 1;
-        const int toMonth = y == last.year() ? last.month() : 12;
-        for (int m = fromMonth; m <= toMonth; ++m) {
-            const int fromDay = (y == first.year() && m == first.month()) ? first.day() : 1;
-            const int toDay = (y == last.year() && m == last.month())
-                ? last.day()
-                : QDate(y, m, 1).daysInMonth();
-            for (int d = fromDay; d <= toDay; ++d, ++index)
-                visit(index, y, m, d);
-        }
-    }
-}
+using notes::forEachDay;
 
 } // namespace
 
