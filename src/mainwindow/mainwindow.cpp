@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWindow>
+#include <algorithm>
 
 using mainwindow::TwipsRect;
 
@@ -145,18 +146,7 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
         connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
     createFindAndDateNavigation();
     createActions();
-    // Never so small that a heading is cut or the grid's columns run into each other. The
-    // least size is the window's, not its client area's: the line under the menu bar for a
-    // file changed elsewhere takes its room from the client area while it shows.
-    const TwipsRect margins = twipsOf(m_gridPane);
-    const TwipsRect button = twipsOf(m_previousMonthButton);
-    const QSize leastClient = mainwindow::leastClientPixels(
-        mainwindow::paneNeeds(m_dayHeading->font(), platform::pixelsX(button.left + button.width),
-            m_monthGrid->y() - originOf(m_monthGrid).y(), m_dayHeading->height(),
-            m_todoHeading->text()),
-        m_gridPane->frameWidth(), margins.left, margins.top);
     menuBar()->ensurePolished();
-    setMinimumSize(leastClient + QSize(0, menuBar()->sizeHint().height()));
     // The window is sized by its client area with the menu bar on top, measured once its
     // menus are in it: an empty bar is lower.
     centralWidget()->resize(platform::pixelsX(kClientWidth), platform::pixelsY(kClientHeight));
@@ -177,8 +167,39 @@ MainWindow::MainWindow(const QStringList &arguments, Qt::DayOfWeek firstDayOfWee
     storeGeometry();
     m_safeKeeping->fileRead();
     m_syncFolder->start();
-    connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this,
-        &MainWindow::firstPainted);
+    connect(new mainwindow::FirstPaint(this), &mainwindow::FirstPaint::painted, this, [this] {
+        keepLeastSize();
+        emit firstPainted();
+    });
+}
+
+void MainWindow::keepLeastSize()
+{
+    // Never so small that a heading is cut or the grid's columns run into each other. The
+    // least size is the window's, not its client area's: the line under the menu bar for a
+    // file changed elsewhere takes its room from the client area while it shows. Measuring
+    // every month's title and every day heading costs the start-up as much as a good part of
+    // its first frame, so it waits until that frame is on the screen.
+    const TwipsRect margins = twipsOf(m_gridPane);
+    const TwipsRect button = twipsOf(m_previousMonthButton);
+    const QSize leastClient = mainwindow::leastClientPixels(
+        mainwindow::paneNeeds(m_dayHeading->font(), platform::pixelsX(button.left + button.width),
+            m_monthGrid->y() - originOf(m_monthGrid).y(), m_dayHeading->height(),
+            m_todoHeading->text()),
+        m_gridPane->frameWidth(), margins.left, margins.top);
+    const QSize before = size();
+    setMinimumSize(leastClient + QSize(0, menuBar()->sizeHint().height()));
+    if (size() == before)
+        return;
+    // The window had to grow (a file saved from a smaller window, or texts wider than the
+    // client area at start-up): placed again as it would have been with its least size known
+    // from the start.
+    centreOnScreen();
+    const auto &stored = m_calendar.restoredGeometry();
+    if (std::any_of(stored.begin(), stored.end(), [](const auto &v) { return v.has_value(); })) {
+        applyStoredGeometry(stored);
+        fitToOuterSizeOnceFramed();
+    }
 }
 
 MainWindow::~MainWindow()

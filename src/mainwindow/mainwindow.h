@@ -145,6 +145,8 @@ private:
     // The end of the session: the closing question when the session manager allows it.
     void commitData(QSessionManager &manager);
 
+    // The least size that keeps the headings whole and the grid's columns apart.
+    void keepLeastSize();
     void centreOnScreen();
     void applyStoredGeometry(const std::array<std::optional<double>, 4> &stored);
     // The available part of the screen at `position`, or of the primary screen.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -81,6 +82,41 @@ TEST(WindowFit, ASavedWindowOpensOnTheScreenAndTheFileKeepsItsPlace)
     EXPECT_EQ(
         readAll(path), geometryLines(QRect(shown.topLeft() + QPoint(0, 20), shown.size())) + rest);
     platform::setToday(QDate());
+}
+
+TEST(WindowFit, ASavedSizeBelowTheLeastGrowsToItOnceShownAndIsNotKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // Seven twips a side, less than a pixel, far below what the headings need; near the
+    // screen's bottom right corner, so that the window grown to its least size would pass it.
+    const QPoint place = available.bottomRight() - QPoint(40, 30);
+    const QByteArray rest = "\r\n";
+    const QByteArray file = QByteArray::number(qRound(platform::twipsX(place.x()))) + "\r\n"
+        + QByteArray::number(qRound(platform::twipsY(place.y()))) + "\r\n7\r\n7\r\n" + rest;
+    const QString path = dir.filePath(QStringLiteral("diary.cal"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+
+    MainWindow window({path});
+    QSignalSpy painted(&window, &MainWindow::firstPainted);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(painted.count() == 1 || painted.wait(5000));
+    const QSize least = window.minimumSize();
+    EXPECT_GT(least.width(), window.menuBar()->sizeHint().width() / 2);
+    EXPECT_GT(least.height(), window.menuBar()->sizeHint().height() + 100);
+    EXPECT_EQ(window.size(), least);
+    // Moved back onto the screen, as far as it must and no farther.
+    EXPECT_EQ(window.frameGeometry().bottomRight(), available.bottomRight());
+
+    // The file gets the window's geometry, not the seven twips it could not have.
+    ASSERT_TRUE(window.save());
+    EXPECT_EQ(readAll(path), geometryLines(window.frameGeometry()) + rest);
 }
 
 // Takes the translation away again at the end.
