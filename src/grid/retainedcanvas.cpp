@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 namespace grid {
@@ -70,6 +71,16 @@ void RetainedCanvas::setDrawingFontItalic(bool italic)
 {
     if (m_font.italic() == italic)
         return;
+    // Italic is asked for by the family the upright font is shown in. Where that family is
+    // another than the one asked for (Arial's stand-in), asking for the missing family again
+    // in italic has Qt search its fallback families once more, to find the same family.
+    if (m_uprightFamily.isEmpty()) {
+        m_uprightFamily = m_font.family();
+        QFont upright = m_font;
+        upright.setBold(false);
+        m_familyShown = QFontInfo(upright).family();
+    }
+    m_font.setFamily(italic ? m_familyShown : m_uprightFamily);
     m_font.setItalic(italic);
     fontChanged();
 }

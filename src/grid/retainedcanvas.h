@@ -75,6 +75,9 @@ private:
     std::optional<QColor> m_penColor;
     std::optional<QColor> m_backgroundColor;
     QFont m_font;
+    // The family asked for, and the one its upright font is shown in; none until italic.
+    QString m_uprightFamily;
+    QString m_familyShown;
     QPointF m_cursor;
     mutable QImage m_image;
     mutable std::optional<QFontMetrics> m_metrics;

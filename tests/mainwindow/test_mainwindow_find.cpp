@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -287,9 +288,12 @@ TEST_F(MainWindowFindTest, TheOpenFindPaneIsNoPartOfTheStoredWindowSize)
                 notes::WindowGeometry{1500, 1200, 6870, float(*storedHeight)}));
             f.close();
             window = std::make_unique<MainWindow>(QStringList{path});
+            QSignalSpy painted(window.get(), &MainWindow::firstPainted);
             window->show();
             QApplication::setActiveWindow(window.get());
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            // Grown to its least size once its first frame is on the screen.
+            ASSERT_TRUE(painted.count() == 1 || painted.wait(5000));
         }
         const QString path = window->dataFilePath();
         EXPECT_TRUE(window->save());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace testing_support {
@@ -54,11 +55,14 @@ MainWindow &WindowOnDataFile::start(const QStringList &arguments)
 MainWindow &WindowOnDataFile::startActive()
 {
     start();
+    // The start-up ends after the first frame (the least size, the icon's other sizes).
+    QSignalSpy painted(window.get(), &MainWindow::firstPainted);
     window->show();
     window->activateWindow();
     // The offscreen platform has no window manager that would make it active.
     QApplication::setActiveWindow(window.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_TRUE(painted.count() == 1 || painted.wait(5000));
     return *window;
 }
 
