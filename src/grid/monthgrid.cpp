@@ -106,6 +106,11 @@ QString MonthGrid::describeDay(QDate date) const
 
 void MonthGrid::redraw()
 {
+    drawLater();
+}
+
+void MonthGrid::drawPending()
+{
     drawMonth(*this, m_selected, m_notes, m_firstDayOfWeek);
 }
 

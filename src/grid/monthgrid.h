@@ -51,6 +51,7 @@ public slots:
     // ignored), and draws the grid again, also when the date stays.
     void setSelectedDate(QDate date);
     // Draws the month again, as it is now: a note's changed colour marks show from here on.
+    // The drawing itself waits until the grid is next shown or its image read.
     void redraw();
 
 signals:
@@ -66,6 +67,8 @@ protected:
     // An arrow key moves the selected date within its month; one that would leave it does
     // nothing at all; any other key only draws the grid again.
     void keyPressEvent(QKeyEvent *event) override;
+
+    void drawPending() override;
 
 private:
     platform::MonthShape shownMonthShape() const;

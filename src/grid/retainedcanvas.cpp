@@ -102,8 +102,32 @@ void RetainedCanvas::ensureImageSize() const
     m_image = resized;
 }
 
+void RetainedCanvas::drawLater()
+{
+    m_drawingPending = true;
+    update();
+}
+
+void RetainedCanvas::changed()
+{
+    // Drawing that a paint event brings up to date is shown by that paint already.
+    if (!m_drawingForPaint)
+        update();
+}
+
+void RetainedCanvas::drawWhatIsPending() const
+{
+    if (m_drawingPending) {
+        // The image is the drawing's cache: reading it draws what is pending, which is why a
+        // const reader may change it.
+        m_drawingPending = false;
+        const_cast<RetainedCanvas *>(this)->drawPending();
+    }
+}
+
 const QImage &RetainedCanvas::image() const
 {
+    drawWhatIsPending();
     ensureImageSize();
     endPainting();
     return m_image;
@@ -111,6 +135,8 @@ const QImage &RetainedCanvas::image() const
 
 QPainter &RetainedCanvas::painter()
 {
+    // Drawing goes over what was pending before it.
+    drawWhatIsPending();
     ensureImageSize();
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
@@ -157,7 +183,7 @@ void RetainedCanvas::drawTextAtCursor(const QString &text, CursorAfter after)
         m_cursor = QPointF(0, m_cursor.y() + platform::twipsY(fm.height()));
     else
         m_cursor.rx() += platform::twipsX(fm.horizontalAdvance(text));
-    update();
+    changed();
 }
 
 void RetainedCanvas::drawLine(double x1, double y1, double x2, double y2, const QColor &colour)
@@ -166,7 +192,7 @@ void RetainedCanvas::drawLine(double x1, double y1, double x2, double y2, const 
     p.setPen(colour);
     p.drawLine(pixelsOf(x1, y1), pixelsOf(x2, y2));
     m_cursor = QPointF(x2, y2);
-    update();
+    changed();
 }
 
 void RetainedCanvas::drawRectOutline(
@@ -181,29 +207,34 @@ void RetainedCanvas::drawRectOutline(
     p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
     m_cursor = QPointF(x2, y2);
-    update();
+    changed();
 }
 
 void RetainedCanvas::fillRect(double x1, double y1, double x2, double y2, const QColor &colour)
 {
     painter().fillRect(QRect(pixelsOf(x1, y1), pixelsOf(x2, y2)).normalized(), colour);
     m_cursor = QPointF(x2, y2);
-    update();
+    changed();
 }
 
 void RetainedCanvas::clear()
 {
+    // What was pending would be wiped out.
+    m_drawingPending = false;
     ensureImageSize();
     endPainting();
     m_image.fill(backgroundColor());
     m_cursor = QPointF(0, 0);
-    update();
+    changed();
 }
 
 void RetainedCanvas::paintEvent(QPaintEvent *)
 {
+    m_drawingForPaint = true;
+    const QImage &shown = image();
+    m_drawingForPaint = false;
     QPainter p(this);
-    p.drawImage(0, 0, image());
+    p.drawImage(0, 0, shown);
 }
 
 void RetainedCanvas::resizeEvent(QResizeEvent *event)

@@ -54,10 +54,14 @@ public:
     double textWidthInTwips(const QString &text) const;
     double lineHeightInTwips() const;
 
-    // The kept drawing, sized to the widget.
+    // The kept drawing, sized to the widget, with what drawLater() left pending drawn.
     const QImage &image() const;
 
 protected:
+    // The drawing is out of date: drawPending() draws it when it is next shown or read, so
+    // that changes in a row, or before the widget is first shown, draw once.
+    void drawLater();
+    virtual void drawPending() { }
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -71,6 +75,9 @@ private:
     void endPainting() const;
     const QFontMetrics &metrics() const;
     void fontChanged();
+    // What was drawn is to be shown.
+    void changed();
+    void drawWhatIsPending() const;
 
     std::optional<QColor> m_penColor;
     std::optional<QColor> m_backgroundColor;
@@ -83,6 +90,8 @@ private:
     mutable std::optional<QFontMetrics> m_metrics;
     mutable QPainter m_painter; // after m_image: it ends before the image goes
     bool m_painterFontStale = true;
+    mutable bool m_drawingPending = false;
+    bool m_drawingForPaint = false;
 };
 
 } // namespace grid
