@@ -65,7 +65,7 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
         return std::nullopt;
     // The head and the day's year, which must be the writer's own bytes of what they hold: then
     // the day has its record at most once, and that in the writer's bytes.
-    notes::YearRecordCut cutter({day.year()});
+    notes::RecordCut cutter = notes::RecordCut::ofYears({day.year()});
     // In pieces, which keeps the cut's buffer small.
     for (qsizetype at = 0; at < bytes.size(); at += notes::kReadPiece)
         cutter.add(
@@ -151,13 +151,13 @@ platform::Outcome readDiary(
     return load(file, passphrases);
 }
 
-platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+platform::Outcome readDiaryDays(const QString &dataFile, const QList<QDate> &days,
     calendar::Calendar &into, PassphraseSource *passphrases)
 {
-    // Its years are not to be found before all of it is authenticated.
+    // Its days are not to be found before all of it is authenticated.
     if (startsEncrypted(dataFile))
         return readDiary(dataFile, into, passphrases);
-    const notes::LoadResult file = notes::loadDataFileForYears(dataFile, years);
+    const notes::LoadResult file = notes::loadDataFileCut(dataFile, notes::RecordCut::ofDays(days));
     if (file.status == notes::LoadStatus::Unreadable)
         return platform::Outcome::failed(file.error);
     notes::NoteTable read;

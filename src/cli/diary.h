@@ -19,10 +19,10 @@ class Console;
 // read fails with the reason. An encrypted one is opened with a passphrase from `passphrases`.
 platform::Outcome readDiary(
     const QString &dataFile, calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
-// The same for the days of some years only, without reading the other years' records: the
-// To Do list and those days' notes as readDiary() gives them.
-// An encrypted file is read whole, as readDiary() reads it.
-platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+// The same for some days only, without decoding the other days' records: the To Do list and
+// those days' notes as readDiary() gives them. An encrypted file is read whole, as readDiary()
+// reads it.
+platform::Outcome readDiaryDays(const QString &dataFile, const QList<QDate> &days,
     calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
 
 // Reads the data file, lets `change` change the diary and saves it when anything changed: the

@@ -1,14 +1,20 @@
-// The data file read for some years only.
+// The data file read for some years or days only.
 #include "datafileyears.h"
 
+#include "notes/datafilereader.h"
 #include "notes/datafilesystem.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <string_view>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace notes {
 
@@ -43,21 +49,103 @@ qsizetype markerLine(QByteArrayView bytes, qsizetype from, qsizetype before, boo
     return -1;
 }
 
+// Whether the record's date is one of the days; the line as the reader reads it, without its CR.
+bool isOneOf(const std::optional<platform::DateParts> &date, const QList<qint64> &days)
+{
+    if (!date)
+        return false;
+    const QDate day(date->year, date->month, date->day);
+    return day.isValid() && std::binary_search(days.begin(), days.end(), day.toJulianDay());
+}
+
+QByteArrayView withoutCr(QByteArrayView line)
+{
+    return line.endsWith('\r') ? line.chopped(1) : line;
+}
+
+// Pieces small enough to stay in the processor's cache between the read and the search, which
+// is faster than a search through a mapping of the whole file.
+constexpr qsizetype kPiece = 64 * 1024;
+// A part read by a thread of its own is no smaller: a thread costs as much as reading some
+// hundred kilobytes.
+constexpr qint64 kSmallestPart = 4 << 20;
+constexpr int kMostParts = 4;
+
+// Reads the file from `start` to `end` (-1: to its end) into the cut; false on a read error or
+// a NUL byte, which makes it no text file.
+bool readRange(int fd, qint64 start, qint64 end, RecordCut &cut)
+{
+    for (qint64 at = start; end < 0 || at < end;) {
+        const qsizetype want = end < 0 ? kPiece : qsizetype(std::min<qint64>(kPiece, end - at));
+        char *piece = cut.room(want);
+        const ssize_t got = ::pread(fd, piece, size_t(want), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break; // the file is shorter by now: its end
+        if (std::memchr(piece, '\0', size_t(got)))
+            return false;
+        cut.added(got);
+        at += got;
+    }
+    return true;
+}
+
+// Where the first marker line at or after `offset` starts, or -1 when none does within some
+// records' length.
+qint64 recordStartFrom(int fd, qint64 offset)
+{
+    constexpr qsizetype kLook = 64 * 1024;
+    QByteArray window(kLook + 1, Qt::Uninitialized);
+    // The byte before the offset too: a marker line starts after a line end.
+    const ssize_t got = ::pread(fd, window.data(), size_t(window.size()), offset - 1);
+    if (got <= 0)
+        return -1;
+    const QByteArrayView bytes(window.constData(), got);
+    const qsizetype at = markerLine(bytes, 1, bytes.size(), got < window.size());
+    return at < 0 ? -1 : offset - 1 + at;
+}
+
 } // namespace
 
-YearRecordCut::YearRecordCut(const QList<int> &years)
+RecordCut::RecordCut(const QList<int> &years)
 {
     for (const int year : years)
         m_digits << QByteArray::number(year);
 }
 
-void YearRecordCut::add(QByteArrayView piece)
+RecordCut RecordCut::ofYears(const QList<int> &years)
+{
+    return RecordCut(years);
+}
+
+RecordCut RecordCut::ofDays(const QList<QDate> &days)
+{
+    QList<int> years;
+    QList<qint64> julian;
+    for (const QDate &day : days) {
+        if (!years.contains(day.year()))
+            years << day.year();
+        julian << day.toJulianDay();
+    }
+    RecordCut cut(years);
+    std::sort(julian.begin(), julian.end());
+    cut.m_days = std::move(julian);
+    // No days keep no record, not every record of no year.
+    if (cut.m_days.isEmpty())
+        cut.m_days << std::numeric_limits<qint64>::min();
+    return cut;
+}
+
+void RecordCut::add(QByteArrayView piece)
 {
     std::memcpy(room(piece.size()), piece.data(), size_t(piece.size()));
     added(piece.size());
 }
 
-char *YearRecordCut::room(qsizetype size)
+char *RecordCut::room(qsizetype size)
 {
     const qsizetype pending = m_end - m_start;
     if (m_buffer.size() - m_end < size) {
@@ -71,19 +159,19 @@ char *YearRecordCut::room(qsizetype size)
     return m_buffer.data() + m_end;
 }
 
-void YearRecordCut::added(qsizetype filled)
+void RecordCut::added(qsizetype filled)
 {
     m_end += filled;
     cutPending(false);
 }
 
-QByteArray YearRecordCut::finish()
+QByteArray RecordCut::finish()
 {
     cutPending(true);
     return std::move(m_cut);
 }
 
-void YearRecordCut::cutPending(bool last)
+void RecordCut::cutPending(bool last)
 {
     const QByteArrayView bytes(m_buffer.constData() + m_start, m_end - m_start);
     qsizetype unit = 0;
@@ -107,7 +195,7 @@ void YearRecordCut::cutPending(bool last)
     m_start += unit;
 }
 
-void YearRecordCut::take(QByteArrayView unit)
+void RecordCut::take(QByteArrayView unit)
 {
     if (std::exchange(m_inHead, false)) {
         m_cut += unit;
@@ -121,22 +209,33 @@ void YearRecordCut::take(QByteArrayView unit)
     if (dateEnd < 0)
         dateEnd = unit.size();
     const QByteArrayView dateLine = unit.sliced(dateStart + 1, dateEnd - dateStart - 1);
-    for (const QByteArray &year : m_digits) {
-        if (dateLine.contains(year)) {
-            m_cut += unit;
-            return;
-        }
-    }
+    // A search of a few bytes: the general one costs more to set up than it takes.
+    const std::string_view line(dateLine.data(), size_t(dateLine.size()));
+    if (std::none_of(m_digits.begin(), m_digits.end(), [&](const QByteArray &year) {
+            return line.find(std::string_view(year.constData(), size_t(year.size())))
+                != std::string_view::npos;
+        }))
+        return;
+    if (!m_days.isEmpty() && !isOneOf(recordDate(withoutCr(dateLine)), m_days))
+        return;
+    m_cut += unit;
 }
 
 QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years)
 {
-    YearRecordCut cut(years);
+    RecordCut cut = RecordCut::ofYears(years);
     cut.add(file);
     return cut.finish();
 }
 
-LoadResult loadDataFileForYears(const QString &path, const QList<int> &years)
+QByteArray recordsOfDays(QByteArrayView file, const QList<QDate> &days)
+{
+    RecordCut cut = RecordCut::ofDays(days);
+    cut.add(file);
+    return cut.finish();
+}
+
+LoadResult loadDataFileCut(const QString &path, RecordCut cut)
 {
     // Anything but a plain, readable text file is loadDataFile()'s to tell.
     const FileDescriptor fd(
@@ -144,27 +243,42 @@ LoadResult loadDataFileForYears(const QString &path, const QList<int> &years)
     struct stat st = {};
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
         return loadDataFile(path);
-    // Pieces small enough to stay in the processor's cache between the read and the search,
-    // which is faster than a search through a mapping of the whole file.
-    constexpr qsizetype kPiece = 256 * 1024;
-    YearRecordCut cut(years);
-    for (;;) {
-        char *piece = cut.room(kPiece);
-        const ssize_t got = ::read(fd.get(), piece, size_t(kPiece));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return loadDataFile(path);
-        if (got == 0)
-            break;
-        // A file with NUL bytes is no text file, which loadDataFile() says.
-        if (std::memchr(piece, '\0', size_t(got)))
-            return loadDataFile(path);
-        cut.added(got);
+    // A large file in parts read at once, each by a thread of its own: reading a file from
+    // memory is bound by one core's copying, not by the memory. Each part after the first
+    // starts at a marker line: its head is empty, and it is cut as that part of the whole file.
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int partCount
+        = int(std::clamp<qint64>(st.st_size / kSmallestPart, 1, std::min(cores, kMostParts)));
+    QList<qint64> starts = {0};
+    for (int k = 1; k < partCount; ++k) {
+        const qint64 at = recordStartFrom(fd.get(), st.st_size * k / partCount);
+        if (at > starts.last())
+            starts << at;
     }
+    std::vector<RecordCut> cuts(size_t(starts.size()), cut);
+    std::vector<char> read(size_t(starts.size()), 0);
+    const auto readPart = [&](qsizetype k) {
+        // The last part reads to the end, wherever that is by now.
+        const qint64 end = k + 1 < starts.size() ? starts[k + 1] : -1;
+        read[size_t(k)] = readRange(fd.get(), starts[k], end, cuts[size_t(k)]);
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype k = 1; k < starts.size(); ++k) {
+        try {
+            threads.emplace_back(readPart, k);
+        } catch (const std::system_error &) {
+            readPart(k); // no thread to be had: here, then
+        }
+    }
+    readPart(0);
+    for (std::thread &thread : threads)
+        thread.join();
+    if (std::find(read.begin(), read.end(), 0) != read.end())
+        return loadDataFile(path);
     LoadResult result;
     result.status = LoadStatus::Loaded;
-    result.bytes = cut.finish();
+    for (RecordCut &part : cuts)
+        result.bytes += part.finish();
     return result;
 }
 

@@ -1,5 +1,5 @@
-// The data file read for some years only: its head (geometry and To Do lines) and the records
-// of those years, found without decoding the others, for a look at a day or a week in a file
+// The data file read for some years or days only: its head (geometry and To Do lines) and the
+// records of those, found without decoding the others, for a look at a day or a week in a file
 // of decades.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -18,27 +19,37 @@ namespace notes {
 // year in four digits), and the notes of no other day.
 QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years);
 
-// The same cut of a file that comes piece by piece, as it is read: only the record not yet
-// whole is kept beside the cut.
-class YearRecordCut
+// The file cut down to its head and the records whose date line reads as one of the days, as
+// the reader reads it: readDataFile() of the cut gives those days' notes and the To Do list
+// exactly as readDataFile() of the whole file does.
+QByteArray recordsOfDays(QByteArrayView file, const QList<QDate> &days);
+
+// Either cut of a file that comes piece by piece, as it is read: only the record not yet whole
+// is kept beside the cut.
+class RecordCut
 {
 public:
-    explicit YearRecordCut(const QList<int> &years);
+    static RecordCut ofYears(const QList<int> &years);
+    static RecordCut ofDays(const QList<QDate> &days);
     // The next bytes of the file; pieces may end anywhere.
     void add(QByteArrayView piece);
     // The same without a copy: room for up to `size` bytes, of which the first `filled` are then
     // added by added(filled).
     char *room(qsizetype size);
     void added(qsizetype filled);
-    // After the last piece: recordsOfYears() of the whole file.
+    // After the last piece: the cut of the whole file.
     QByteArray finish();
 
 private:
+    explicit RecordCut(const QList<int> &years);
     // Cuts what of the pending bytes is decided; with `last`, all of them.
     void cutPending(bool last);
     void take(QByteArrayView unit);
 
+    // A record's date line names one of the years in four digits; of those, the days' are
+    // kept, or all when no days are given.
     QList<QByteArray> m_digits;
+    QList<qint64> m_days; // Julian days, sorted
     QByteArray m_cut;
     // m_buffer from m_start to m_end: the file from the start of the head or of a record not
     // yet whole; kept in one buffer that grows only for a record longer than the pieces.
@@ -49,8 +60,8 @@ private:
     bool m_inHead = true;
 };
 
-// loadDataFile() of the file at path, cut by recordsOfYears(): the file is read piece by piece,
-// never whole into memory. Missing and unreadable files give what loadDataFile() gives.
-LoadResult loadDataFileForYears(const QString &path, const QList<int> &years);
+// loadDataFile() of the file at path, cut as `cut` cuts: the file is read piece by piece, never
+// whole into memory. Missing and unreadable files give what loadDataFile() gives.
+LoadResult loadDataFileCut(const QString &path, RecordCut cut);
 
 } // namespace notes
