@@ -71,9 +71,9 @@ constexpr qsizetype kPiece = 64 * 1024;
 constexpr qint64 kSmallestPart = 4 << 20;
 constexpr int kMostParts = 4;
 
-// Reads the file from `start` to `end` (-1: to its end) into the cut; false on a read error or
-// a NUL byte, which makes it no text file.
-bool readRange(int fd, qint64 start, qint64 end, RecordCut &cut)
+// Reads the file from `start` to `end` (-1: to its end) into the cut; where the reading
+// ended, or -1 on a read error or a NUL byte, which makes it no text file.
+qint64 readRange(int fd, qint64 start, qint64 end, RecordCut &cut)
 {
     for (qint64 at = start; end < 0 || at < end;) {
         const qsizetype want = end < 0 ? kPiece : qsizetype(std::min<qint64>(kPiece, end - at));
@@ -82,15 +82,15 @@ bool readRange(int fd, qint64 start, qint64 end, RecordCut &cut)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return false;
+            return -1;
         if (got == 0)
-            break; // the file is shorter by now: its end
+            return at; // the file is shorter by now: its end
         if (std::memchr(piece, '\0', size_t(got)))
-            return false;
+            return -1;
         cut.added(got);
         at += got;
     }
-    return true;
+    return end;
 }
 
 // Where the first marker line at or after `offset` starts, or -1 when none does within some
@@ -181,21 +181,22 @@ void RecordCut::cutPending(bool last)
         const qsizetype next = markerLine(bytes, from, bytes.size(), last);
         if (next < 0)
             break;
-        take(bytes.sliced(unit, next - unit));
+        take(bytes.sliced(unit, next - unit), m_startsAt + unit);
         unit = next;
         from = next + kMarker.size();
     }
     if (last) {
-        take(bytes.sliced(unit));
+        take(bytes.sliced(unit), m_startsAt + unit);
         m_start = m_end = 0;
         return;
     }
     // No marker line starts before the last bytes, whose line end has not come yet.
     m_searched = std::max(from, bytes.size() - kMarker.size() - 1) - unit;
     m_start += unit;
+    m_startsAt += unit;
 }
 
-void RecordCut::take(QByteArrayView unit)
+void RecordCut::take(QByteArrayView unit, qint64 at)
 {
     if (std::exchange(m_inHead, false)) {
         m_cut += unit;
@@ -219,6 +220,7 @@ void RecordCut::take(QByteArrayView unit)
     if (!m_days.isEmpty() && !isOneOf(recordDate(withoutCr(dateLine)), m_days))
         return;
     m_cut += unit;
+    m_units.append({at, unit.size()});
 }
 
 QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years)
@@ -235,32 +237,27 @@ QByteArray recordsOfDays(QByteArrayView file, const QList<QDate> &days)
     return cut.finish();
 }
 
-LoadResult loadDataFileCut(const QString &path, RecordCut cut)
+std::optional<FileCut> cutOpenFile(int fd, qint64 size, const RecordCut &cut)
 {
-    // Anything but a plain, readable text file is loadDataFile()'s to tell.
-    const FileDescriptor fd(
-        ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat st = {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
-        return loadDataFile(path);
     // A large file in parts read at once, each by a thread of its own: reading a file from
     // memory is bound by one core's copying, not by the memory. Each part after the first
     // starts at a marker line: its head is empty, and it is cut as that part of the whole file.
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     const int partCount
-        = int(std::clamp<qint64>(st.st_size / kSmallestPart, 1, std::min(cores, kMostParts)));
+        = int(std::clamp<qint64>(size / kSmallestPart, 1, std::min(cores, kMostParts)));
     QList<qint64> starts = {0};
     for (int k = 1; k < partCount; ++k) {
-        const qint64 at = recordStartFrom(fd.get(), st.st_size * k / partCount);
+        const qint64 at = recordStartFrom(fd, size * k / partCount);
         if (at > starts.last())
             starts << at;
     }
     std::vector<RecordCut> cuts(size_t(starts.size()), cut);
-    std::vector<char> read(size_t(starts.size()), 0);
+    std::vector<qint64> ends(size_t(starts.size()), -1);
     const auto readPart = [&](qsizetype k) {
+        cuts[size_t(k)].startAt(starts[k]);
         // The last part reads to the end, wherever that is by now.
         const qint64 end = k + 1 < starts.size() ? starts[k + 1] : -1;
-        read[size_t(k)] = readRange(fd.get(), starts[k], end, cuts[size_t(k)]);
+        ends[size_t(k)] = readRange(fd, starts[k], end, cuts[size_t(k)]);
     };
     std::vector<std::thread> threads;
     for (qsizetype k = 1; k < starts.size(); ++k) {
@@ -273,12 +270,32 @@ LoadResult loadDataFileCut(const QString &path, RecordCut cut)
     readPart(0);
     for (std::thread &thread : threads)
         thread.join();
-    if (std::find(read.begin(), read.end(), 0) != read.end())
+    FileCut whole;
+    for (size_t k = 0; k < cuts.size(); ++k) {
+        // A part that could not be read, or that ended before the next began.
+        if (ends[k] < 0 || (k + 1 < cuts.size() && ends[k] != starts[qsizetype(k + 1)]))
+            return std::nullopt;
+        whole.bytes += cuts[k].finish();
+        whole.units += cuts[k].units();
+    }
+    whole.size = ends.back();
+    return whole;
+}
+
+LoadResult loadDataFileCut(const QString &path, const RecordCut &cut)
+{
+    // Anything but a plain, readable text file is loadDataFile()'s to tell.
+    const FileDescriptor fd(
+        ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st = {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return loadDataFile(path);
+    std::optional<FileCut> read = cutOpenFile(fd.get(), st.st_size, cut);
+    if (!read)
         return loadDataFile(path);
     LoadResult result;
     result.status = LoadStatus::Loaded;
-    for (RecordCut &part : cuts)
-        result.bytes += part.finish();
+    result.bytes = std::move(read->bytes);
     return result;
 }
 

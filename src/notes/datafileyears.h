@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace notes {
 
@@ -23,6 +24,13 @@ QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years);
 // the reader reads it: readDataFile() of the cut gives those days' notes and the To Do list
 // exactly as readDataFile() of the whole file does.
 QByteArray recordsOfDays(QByteArrayView file, const QList<QDate> &days);
+
+// A part of the file that a cut kept: the head or a record.
+struct CutUnit
+{
+    qint64 at = 0; // where in the file it starts
+    qsizetype size = 0;
+};
 
 // Either cut of a file that comes piece by piece, as it is read: only the record not yet whole
 // is kept beside the cut.
@@ -39,18 +47,24 @@ public:
     void added(qsizetype filled);
     // After the last piece: the cut of the whole file.
     QByteArray finish();
+    // The parts of the file in the cut, in order, for pieces from the file's start or from
+    // `startsAt` on.
+    const QList<CutUnit> &units() const { return m_units; }
+    void startAt(qint64 offset) { m_startsAt = offset; }
 
 private:
     explicit RecordCut(const QList<int> &years);
     // Cuts what of the pending bytes is decided; with `last`, all of them.
     void cutPending(bool last);
-    void take(QByteArrayView unit);
+    void take(QByteArrayView unit, qint64 at);
 
     // A record's date line names one of the years in four digits; of those, the days' are
     // kept, or all when no days are given.
     QList<QByteArray> m_digits;
     QList<qint64> m_days; // Julian days, sorted
     QByteArray m_cut;
+    QList<CutUnit> m_units;
+    qint64 m_startsAt = 0; // where in the file m_buffer's byte m_start is
     // m_buffer from m_start to m_end: the file from the start of the head or of a record not
     // yet whole; kept in one buffer that grows only for a record longer than the pieces.
     QByteArray m_buffer;
@@ -60,8 +74,18 @@ private:
     bool m_inHead = true;
 };
 
-// loadDataFile() of the file at path, cut as `cut` cuts: the file is read piece by piece, never
-// whole into memory. Missing and unreadable files give what loadDataFile() gives.
-LoadResult loadDataFileCut(const QString &path, RecordCut cut);
+// The cut of a file open for reading (`fd`) of `size` bytes, read piece by piece and never whole
+// into memory; none after a read error or a NUL byte, which makes it no text file.
+struct FileCut
+{
+    QByteArray bytes;
+    QList<CutUnit> units;
+    qint64 size = 0; // the bytes read: the file's end as it was found
+};
+std::optional<FileCut> cutOpenFile(int fd, qint64 size, const RecordCut &cut);
+
+// loadDataFile() of the file at path, cut as `cut` cuts. Missing and unreadable files give what
+// loadDataFile() gives.
+LoadResult loadDataFileCut(const QString &path, const RecordCut &cut);
 
 } // namespace notes
