@@ -50,6 +50,12 @@ bool startsEncrypted(const QString &path)
     return file.open(QIODevice::ReadOnly) && crypto::looksEncrypted(file.read(32));
 }
 
+bool endsWithLineEnd(int fd, qint64 size)
+{
+    char last = 0;
+    return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last == '\n';
+}
+
 // The file's bytes from `from` to `to`, handed to the sink piece by piece; false when they could
 // not all be read or the sink stopped.
 bool copyFileRange(int fd, qint64 from, qint64 to, const calendar::FileSink &sink)
@@ -87,9 +93,11 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     // The head and the day's year, which must be the writer's own bytes of what they hold: then
     // the day has its record at most once, and that in the writer's bytes. The rest of the file
     // is not held in memory: it goes from the old file to the new one piece by piece.
-    const std::optional<notes::FileCut> cut
-        = notes::cutOpenFile(fd.get(), st.st_size, notes::RecordCut::ofYears({day.year()}));
-    if (!cut)
+    notes::RecordCut cutter = notes::RecordCut::ofYears({day.year()});
+    cutter.placeFor(day);
+    const std::optional<notes::FileCut> cut = notes::cutOpenFile(fd.get(), st.st_size, cutter);
+    // The records in the writer's order, too, as the whole way would write them.
+    if (!cut || !cut->order.inOrder)
         return std::nullopt;
     notes::NoteTable notes;
     const notes::DataFileHeader header = notes::readDataFile(cut->bytes, notes);
@@ -109,27 +117,30 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     if (note == diary.note(day))
         return platform::Outcome::done();
     // The day's record, found among the year's as the writer writes it, replaced by the
-    // writer's bytes of the new note. A new record's place among the other years' is not known
-    // here.
+    // writer's bytes of the new note; a new record goes where the writer's order puts it.
     const auto recordOf = [&](const QString &text) {
         notes::NoteTable one;
         one.setNote(day, text);
         return notes::writeDataFile(one, toDo, diary.geometry()).sliced(head.size());
     };
     const QByteArray old = recordOf(diary.note(day));
-    if (old.isEmpty())
-        return std::nullopt;
-    qsizetype inCut = head.size();
-    const notes::CutUnit *found = nullptr;
-    for (const notes::CutUnit &unit : cut->units) {
-        if (QByteArrayView(cut->bytes).sliced(inCut, unit.size) == QByteArrayView(old))
-            found = &unit;
-        inCut += unit.size;
+    qint64 at = cut->order.placeAt < 0 ? cut->size : cut->order.placeAt;
+    qint64 after = at;
+    if (!old.isEmpty()) {
+        qsizetype inCut = head.size();
+        const notes::CutUnit *found = nullptr;
+        for (const notes::CutUnit &unit : cut->units) {
+            if (QByteArrayView(cut->bytes).sliced(inCut, unit.size) == QByteArrayView(old))
+                found = &unit;
+            inCut += unit.size;
+        }
+        if (!found)
+            return std::nullopt;
+        at = found->at;
+        after = at + found->size;
+    } else if (at == cut->size && !endsWithLineEnd(fd.get(), cut->size)) {
+        return std::nullopt; // a last line without its line end, which a new record would join
     }
-    if (!found)
-        return std::nullopt;
-    const qint64 at = found->at;
-    const qint64 after = at + found->size;
     const QByteArray record = recordOf(note);
     // The old file up to the day's record, the new record, the old file after it. A file that
     // cannot be read to its end is not complete: it must not replace the old one.

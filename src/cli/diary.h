@@ -34,9 +34,10 @@ platform::Outcome changeDiary(const QString &dataFile,
     PassphraseSource *passphrases = nullptr);
 // The same for the note of one day, `newNote` giving it from the old one. Where the file is a
 // plain data file whose head and records of that day's year are as the program's writer writes
-// them and the day has its record, only that record is replaced, with the Save's backup and
-// atomic writing, and without reading the other years: the file written is the one
-// changeDiary() would write. Any other file goes the way of changeDiary().
+// them and whose records are in the writer's order, only the day's record is replaced (or put
+// in its place), with the Save's backup and atomic writing, and without decoding the other
+// years: the file written is the one changeDiary() would write. Any other file goes the way of
+// changeDiary().
 platform::Outcome changeDiaryDay(const QString &dataFile, QDate day,
     const std::function<QString(const QString &)> &newNote, QStringList &warnings,
     PassphraseSource *passphrases = nullptr);

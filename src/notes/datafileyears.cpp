@@ -58,6 +58,12 @@ bool isOneOf(const std::optional<platform::DateParts> &date, const QList<qint64>
     return day.isValid() && std::binary_search(days.begin(), days.end(), day.toJulianDay());
 }
 
+// A day's place in the writer's order of records.
+qint64 orderOf(const platform::DateParts &date)
+{
+    return (qint64(date.month) * 32 + date.day) * 10000 + date.year;
+}
+
 QByteArrayView withoutCr(QByteArrayView line)
 {
     return line.endsWith('\r') ? line.chopped(1) : line;
@@ -196,6 +202,11 @@ void RecordCut::cutPending(bool last)
     m_startsAt += unit;
 }
 
+void RecordCut::placeFor(QDate day)
+{
+    m_placed = orderOf(platform::DateParts{day.month(), day.day(), day.year()});
+}
+
 void RecordCut::take(QByteArrayView unit, qint64 at)
 {
     if (std::exchange(m_inHead, false)) {
@@ -204,12 +215,16 @@ void RecordCut::take(QByteArrayView unit, qint64 at)
     }
     // The date line: the line after the marker's.
     const qsizetype dateStart = unit.indexOf('\n');
-    if (dateStart < 0 || dateStart + 1 >= unit.size())
+    if (dateStart < 0 || dateStart + 1 >= unit.size()) {
+        m_order.inOrder = false;
         return;
+    }
     qsizetype dateEnd = unit.indexOf('\n', dateStart + 1);
     if (dateEnd < 0)
         dateEnd = unit.size();
     const QByteArrayView dateLine = unit.sliced(dateStart + 1, dateEnd - dateStart - 1);
+    if (m_placed >= 0)
+        order(recordDate(withoutCr(dateLine)), at);
     // A search of a few bytes: the general one costs more to set up than it takes.
     const std::string_view line(dateLine.data(), size_t(dateLine.size()));
     if (std::none_of(m_digits.begin(), m_digits.end(), [&](const QByteArray &year) {
@@ -221,6 +236,22 @@ void RecordCut::take(QByteArrayView unit, qint64 at)
         return;
     m_cut += unit;
     m_units.append({at, unit.size()});
+}
+
+void RecordCut::order(const std::optional<platform::DateParts> &date, qint64 at)
+{
+    if (!date || !NoteTable::inRange(date->month, date->day, date->year)) {
+        m_order.inOrder = false;
+        return;
+    }
+    const qint64 place = orderOf(*date);
+    if (place <= m_order.last)
+        m_order.inOrder = false;
+    if (m_order.first < 0)
+        m_order.first = place;
+    m_order.last = place;
+    if (m_order.placeAt < 0 && place > m_placed)
+        m_order.placeAt = at;
 }
 
 QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years)
@@ -277,6 +308,15 @@ std::optional<FileCut> cutOpenFile(int fd, qint64 size, const RecordCut &cut)
             return std::nullopt;
         whole.bytes += cuts[k].finish();
         whole.units += cuts[k].units();
+        const RecordOrder &part = cuts[k].order();
+        if (!part.inOrder || (part.first >= 0 && part.first <= whole.order.last))
+            whole.order.inOrder = false;
+        if (whole.order.first < 0)
+            whole.order.first = part.first;
+        if (part.last >= 0)
+            whole.order.last = part.last;
+        if (whole.order.placeAt < 0)
+            whole.order.placeAt = part.placeAt;
     }
     whole.size = ends.back();
     return whole;

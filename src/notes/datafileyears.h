@@ -4,6 +4,7 @@
 #pragma once
 
 #include "notes/datafile.h"
+#include "platform/dates.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -32,6 +33,16 @@ struct CutUnit
     qsizetype size = 0;
 };
 
+// Whether a file's records are in the writer's order (by month, day slot and year, each day
+// once, no record of a day outside the table), and where a record of a given day goes in it.
+struct RecordOrder
+{
+    bool inOrder = true;
+    qint64 first = -1; // the first and the last record's place in the order, -1 for none
+    qint64 last = -1;
+    qint64 placeAt = -1; // where in the file the first record after the day starts; -1: none
+};
+
 // Either cut of a file that comes piece by piece, as it is read: only the record not yet whole
 // is kept beside the cut.
 class RecordCut
@@ -51,12 +62,17 @@ public:
     // `startsAt` on.
     const QList<CutUnit> &units() const { return m_units; }
     void startAt(qint64 offset) { m_startsAt = offset; }
+    // Before the first piece: the cut also finds the order of the file's records and where a
+    // record of `day` goes in it.
+    void placeFor(QDate day);
+    const RecordOrder &order() const { return m_order; }
 
 private:
     explicit RecordCut(const QList<int> &years);
     // Cuts what of the pending bytes is decided; with `last`, all of them.
     void cutPending(bool last);
     void take(QByteArrayView unit, qint64 at);
+    void order(const std::optional<platform::DateParts> &date, qint64 at);
 
     // A record's date line names one of the years in four digits; of those, the days' are
     // kept, or all when no days are given.
@@ -64,6 +80,8 @@ private:
     QList<qint64> m_days; // Julian days, sorted
     QByteArray m_cut;
     QList<CutUnit> m_units;
+    qint64 m_placed = -1; // the day to place, in the order's numbers
+    RecordOrder m_order;
     qint64 m_startsAt = 0; // where in the file m_buffer's byte m_start is
     // m_buffer from m_start to m_end: the file from the start of the head or of a record not
     // yet whole; kept in one buffer that grows only for a record longer than the pieces.
@@ -80,6 +98,7 @@ struct FileCut
 {
     QByteArray bytes;
     QList<CutUnit> units;
+    RecordOrder order; // when the cut places a day
     qint64 size = 0; // the bytes read: the file's end as it was found
 };
 std::optional<FileCut> cutOpenFile(int fd, qint64 size, const RecordCut &cut);
