@@ -227,7 +227,7 @@ void RecordCut::take(QByteArrayView unit, qint64 at)
         order(recordDate(withoutCr(dateLine)), at);
     // A search of a few bytes: the general one costs more to set up than it takes.
     const std::string_view line(dateLine.data(), size_t(dateLine.size()));
-    if (std::none_of(m_digits.begin(), m_digits.end(), [&](const QByteArray &year) {
+    if (std::none_of(m_digits.cbegin(), m_digits.cend(), [&](const QByteArray &year) {
             return line.find(std::string_view(year.constData(), size_t(year.size())))
                 != std::string_view::npos;
         }))
