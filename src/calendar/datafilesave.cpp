@@ -57,6 +57,12 @@ platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
         path, QList<QByteArrayView>{bytes}, stillExpected, notice, replacedMeanwhile);
 }
 
+platform::Outcome saveDataFile(const QString &path, const FileProducer &produce,
+    const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
+{
+    return save(path, produce, stillExpected, notice, replacedMeanwhile);
+}
+
 platform::Outcome saveDataFile(const QString &path, const QList<QByteArrayView> &parts,
     const StillExpected &stillExpected, QString *notice, bool *replacedMeanwhile)
 {

@@ -22,6 +22,10 @@ using StillExpected = std::function<bool()>;
 platform::Outcome saveDataFile(const QString &path, const QByteArray &bytes,
     const StillExpected &stillExpected = {}, QString *notice = nullptr,
     bool *replacedMeanwhile = nullptr);
+// The same for the bytes the producer hands over.
+platform::Outcome saveDataFile(const QString &path, const FileProducer &produce,
+    const StillExpected &stillExpected = {}, QString *notice = nullptr,
+    bool *replacedMeanwhile = nullptr);
 // The same for the bytes of `parts` one after the other.
 platform::Outcome saveDataFile(const QString &path, const QList<QByteArrayView> &parts,
     const StillExpected &stillExpected = {}, QString *notice = nullptr,

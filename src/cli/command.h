@@ -49,8 +49,8 @@ struct Invocation
     int writeNote(QDate day, const std::function<QString(const QString &)> &newNote) const;
     // The diary read into `diary`; false after the reason was told.
     bool read(calendar::Calendar &diary) const;
-    // The same with the days of these years only (readDiaryYears).
-    bool read(calendar::Calendar &diary, const QList<int> &years) const;
+    // The same with these days only (readDiaryDays).
+    bool read(calendar::Calendar &diary, const QList<QDate> &days) const;
     // The day a date argument names, read as Go to Date reads it, or today when `text` is
     // empty; invalid after a usage error was told.
     QDate day(const QString &text) const;

@@ -17,8 +17,8 @@ int runShow(const Invocation &call)
     if (!day.isValid())
         return kUsage;
     calendar::Calendar diary;
-    // The one year's records only: a day of a diary of decades shows at once.
-    if (!call.read(diary, {day.year()}))
+    // The one day's record only: a day of a diary of decades shows at once.
+    if (!call.read(diary, {day}))
         return kFailure;
     call.console.out() << asLines(diary.note(day));
     return kSuccess;

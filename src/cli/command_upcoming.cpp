@@ -81,11 +81,11 @@ int runUpcoming(const Invocation &call)
                     .arg(kMostDays));
     }
     const QDate today = platform::today();
-    QList<int> years;
-    for (int year = today.year(); year <= today.addDays(days).year(); ++year)
-        years << year;
+    QList<QDate> shown;
+    for (int ahead = 0; ahead <= days; ++ahead)
+        shown << today.addDays(ahead);
     calendar::Calendar diary;
-    if (!call.read(diary, years))
+    if (!call.read(diary, shown))
         return kFailure;
     const QStringList lines = upcomingLines(diary.notes(), today, days);
     if (call.parser.isSet(notifyOption()) && notifyThroughModule(lines, call))

@@ -96,9 +96,9 @@ bool Invocation::read(calendar::Calendar &diary) const
     return read.ok();
 }
 
-bool Invocation::read(calendar::Calendar &diary, const QList<int> &years) const
+bool Invocation::read(calendar::Calendar &diary, const QList<QDate> &days) const
 {
-    const platform::Outcome read = readDiaryYears(dataFile, years, diary, &passphrases);
+    const platform::Outcome read = readDiaryDays(dataFile, days, diary, &passphrases);
     if (!read)
         fail(read.reason());
     return read.ok();

@@ -4,6 +4,7 @@
 #include "calendar/datafilesave.h"
 #include "console.h"
 #include "crypto/ageformat.h"
+#include "notes/datafilesystem.h"
 #include "notes/datafileyears.h"
 #include "platform/clock.h"
 #include "recovery/backups.h"
@@ -11,7 +12,11 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -45,6 +50,31 @@ bool startsEncrypted(const QString &path)
     return file.open(QIODevice::ReadOnly) && crypto::looksEncrypted(file.read(32));
 }
 
+bool endsWithLineEnd(int fd, qint64 size)
+{
+    char last = 0;
+    return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last == '\n';
+}
+
+// The file's bytes from `from` to `to`, handed to the sink piece by piece; false when they could
+// not all be read or the sink stopped.
+bool copyFileRange(int fd, qint64 from, qint64 to, const calendar::FileSink &sink)
+{
+    // Pieces that stay in the processor's cache between the read and the write.
+    constexpr qsizetype kPiece = 128 * 1024;
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (qint64 at = from; at < to;) {
+        const ssize_t got
+            = ::pread(fd, piece.data(), size_t(std::min<qint64>(kPiece, to - at)), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || !sink(QByteArrayView(piece.constData(), got)))
+            return false;
+        at += got;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate day,
@@ -54,25 +84,23 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     if (!writers.outcome())
         return writers.outcome();
     const recovery::FileStamp read = recovery::stampOf(dataFile);
-    QFile file(dataFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Read at its size at once: a buffer grown as it is read costs more than the read.
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    if (file.read(bytes.data(), bytes.size()) != bytes.size() || !file.atEnd())
-        return std::nullopt;
-    if (bytes.isEmpty() || bytes.contains('\0') || crypto::looksEncrypted(bytes.left(32)))
+    const notes::FileDescriptor fd(::open(
+        notes::nativePath(dataFile).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st = {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0
+        || startsEncrypted(dataFile))
         return std::nullopt;
     // The head and the day's year, which must be the writer's own bytes of what they hold: then
-    // the day has its record at most once, and that in the writer's bytes.
-    notes::YearRecordCut cutter({day.year()});
-    // In pieces, which keeps the cut's buffer small.
-    for (qsizetype at = 0; at < bytes.size(); at += notes::kReadPiece)
-        cutter.add(
-            QByteArrayView(bytes).sliced(at, std::min(notes::kReadPiece, bytes.size() - at)));
-    const QByteArray cut = cutter.finish();
+    // the day has its record at most once, and that in the writer's bytes. The rest of the file
+    // is not held in memory: it goes from the old file to the new one piece by piece.
+    notes::RecordCut cutter = notes::RecordCut::ofYears({day.year()});
+    cutter.placeFor(day);
+    const std::optional<notes::FileCut> cut = notes::cutOpenFile(fd.get(), st.st_size, cutter);
+    // The records in the writer's order, too, as the whole way would write them.
+    if (!cut || !cut->order.inOrder)
+        return std::nullopt;
     notes::NoteTable notes;
-    const notes::DataFileHeader header = notes::readDataFile(cut, notes);
+    const notes::DataFileHeader header = notes::readDataFile(cut->bytes, notes);
     if (!notes.keptRecords().isEmpty())
         return std::nullopt;
     calendar::Calendar diary;
@@ -81,37 +109,46 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     keepFileGeometry(diary);
     // The head (geometry and To Do lines) and the year's records, as the writer writes them.
     const QByteArray head = notes::writeDataFile({}, diary.toDo(), diary.geometry());
-    if (QByteArrayView(cut)
+    if (QByteArrayView(cut->bytes)
         != QByteArrayView(notes::writeDataFile(diary.notes(), diary.toDo(), diary.geometry())))
         return std::nullopt;
-    const qsizetype fileHead = head.size();
     const QString toDo = diary.toDo();
     const QString note = newNote(diary.note(day));
     if (note == diary.note(day))
         return platform::Outcome::done();
-    // The day's record, found as the writer writes it, replaced by the writer's bytes of the
-    // new note. A new record's place among the other years' is not known here.
+    // The day's record, found among the year's as the writer writes it, replaced by the
+    // writer's bytes of the new note; a new record goes where the writer's order puts it.
     const auto recordOf = [&](const QString &text) {
         notes::NoteTable one;
         one.setNote(day, text);
         return notes::writeDataFile(one, toDo, diary.geometry()).sliced(head.size());
     };
     const QByteArray old = recordOf(diary.note(day));
-    if (old.isEmpty())
-        return std::nullopt;
-    // The marker and date lines at a line's start; the note cannot hold a marker line.
-    const qsizetype dateEnd = old.indexOf('\n', old.indexOf('\n') + 1) + 1;
-    const qsizetype at = bytes.indexOf("\n" + old.first(dateEnd), fileHead - 1) + 1;
-    const qsizetype after = at + old.size();
-    if (at < fileHead || !QByteArrayView(bytes).sliced(at).startsWith(old)
-        || (after < bytes.size()
-            && !QByteArrayView(bytes).sliced(after).startsWith(notes::kRecordMarker)))
-        return std::nullopt;
+    qint64 at = cut->order.placeAt < 0 ? cut->size : cut->order.placeAt;
+    qint64 after = at;
+    if (!old.isEmpty()) {
+        qsizetype inCut = head.size();
+        const notes::CutUnit *found = nullptr;
+        for (const notes::CutUnit &unit : cut->units) {
+            if (QByteArrayView(cut->bytes).sliced(inCut, unit.size) == QByteArrayView(old))
+                found = &unit;
+            inCut += unit.size;
+        }
+        if (!found)
+            return std::nullopt;
+        at = found->at;
+        after = at + found->size;
+    } else if (at == cut->size && !endsWithLineEnd(fd.get(), cut->size)) {
+        return std::nullopt; // a last line without its line end, which a new record would join
+    }
     const QByteArray record = recordOf(note);
-    // The writer's head, the day's record, the rest as it is.
-    const QList<QByteArrayView> result
-        = {head, QByteArrayView(bytes).sliced(fileHead, at - fileHead), record,
-            QByteArrayView(bytes).sliced(after)};
+    // The old file up to the day's record, the new record, the old file after it. A file that
+    // cannot be read to its end is not complete: it must not replace the old one.
+    bool copied = false;
+    const auto produce = [&](const calendar::FileSink &sink) {
+        copied = copyFileRange(fd.get(), 0, at, sink) && sink(record)
+            && copyFileRange(fd.get(), after, cut->size, sink);
+    };
 
     // The Save's backup and atomic writing.
     const calendar::FileFolders folders = calendar::FileFolders::standard();
@@ -126,9 +163,9 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     QString notice;
     bool replacedMeanwhile = false;
     const platform::Outcome saved = calendar::saveDataFile(
-        dataFile, result,
+        dataFile, produce,
         [&] {
-            if (!recovery::stampOf(dataFile).sameAs(read))
+            if (!copied || !recovery::stampOf(dataFile).sameAs(read))
                 return false;
             backupDone(backup.beforeReplace());
             return true;
@@ -151,13 +188,13 @@ platform::Outcome readDiary(
     return load(file, passphrases);
 }
 
-platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+platform::Outcome readDiaryDays(const QString &dataFile, const QList<QDate> &days,
     calendar::Calendar &into, PassphraseSource *passphrases)
 {
-    // Its years are not to be found before all of it is authenticated.
+    // Its days are not to be found before all of it is authenticated.
     if (startsEncrypted(dataFile))
         return readDiary(dataFile, into, passphrases);
-    const notes::LoadResult file = notes::loadDataFileForYears(dataFile, years);
+    const notes::LoadResult file = notes::loadDataFileCut(dataFile, notes::RecordCut::ofDays(days));
     if (file.status == notes::LoadStatus::Unreadable)
         return platform::Outcome::failed(file.error);
     notes::NoteTable read;

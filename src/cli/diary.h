@@ -19,10 +19,10 @@ class Console;
 // read fails with the reason. An encrypted one is opened with a passphrase from `passphrases`.
 platform::Outcome readDiary(
     const QString &dataFile, calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
-// The same for the days of some years only, without reading the other years' records: the
-// To Do list and those days' notes as readDiary() gives them.
-// An encrypted file is read whole, as readDiary() reads it.
-platform::Outcome readDiaryYears(const QString &dataFile, const QList<int> &years,
+// The same for some days only, without decoding the other days' records: the To Do list and
+// those days' notes as readDiary() gives them. An encrypted file is read whole, as readDiary()
+// reads it.
+platform::Outcome readDiaryDays(const QString &dataFile, const QList<QDate> &days,
     calendar::Calendar &into, PassphraseSource *passphrases = nullptr);
 
 // Reads the data file, lets `change` change the diary and saves it when anything changed: the
@@ -34,9 +34,10 @@ platform::Outcome changeDiary(const QString &dataFile,
     PassphraseSource *passphrases = nullptr);
 // The same for the note of one day, `newNote` giving it from the old one. Where the file is a
 // plain data file whose head and records of that day's year are as the program's writer writes
-// them and the day has its record, only that record is replaced, with the Save's backup and
-// atomic writing, and without reading the other years: the file written is the one
-// changeDiary() would write. Any other file goes the way of changeDiary().
+// them and whose records are in the writer's order, only the day's record is replaced (or put
+// in its place), with the Save's backup and atomic writing, and without decoding the other
+// years: the file written is the one changeDiary() would write. Any other file goes the way of
+// changeDiary().
 platform::Outcome changeDiaryDay(const QString &dataFile, QDate day,
     const std::function<QString(const QString &)> &newNote, QStringList &warnings,
     PassphraseSource *passphrases = nullptr);

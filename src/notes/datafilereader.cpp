@@ -16,23 +16,6 @@ const QByteArrayView kMarker(kRecordMarker);
 constexpr QLatin1StringView kCrLf("\r\n");
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The date of a record's date line. The writer's form is read from the bytes; any other line
-// is short ASCII text, which reads the same in both encodings, widened on the stack instead of
-// decoded into a new string.
-std::optional<platform::DateParts> dateOfLine(QByteArrayView line)
-{
-    if (const auto parts = platform::parseWrittenDateParts(line))
-        return parts;
-    constexpr qsizetype kShort = 64;
-    const bool ascii = line.size() <= kShort
-        && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii)
-        return platform::parseEnglishDateParts(decodeLines(line));
-    char16_t wide[kShort];
-    std::copy(line.begin(), line.end(), wide);
-    return platform::parseEnglishDateParts(QStringView(wide, line.size()));
-}
-
 // Whether a line of the first four reads as the writer writes them: empty (a window saved
 // minimized or maximized), or a number, which may be 0 or negative.
 bool isGeometryLine(QStringView line)
@@ -45,6 +28,22 @@ bool isGeometryLine(QStringView line)
 }
 
 } // namespace
+
+// The writer's form is read from the bytes; any other line is short ASCII text, which reads the
+// same in both encodings, widened on the stack instead of decoded into a new string.
+std::optional<platform::DateParts> recordDate(QByteArrayView line)
+{
+    if (const auto parts = platform::parseWrittenDateParts(line))
+        return parts;
+    constexpr qsizetype kShort = 64;
+    const bool ascii = line.size() <= kShort
+        && std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii)
+        return platform::parseEnglishDateParts(decodeLines(line));
+    char16_t wide[kShort];
+    std::copy(line.begin(), line.end(), wide);
+    return platform::parseEnglishDateParts(QStringView(wide, line.size()));
+}
 
 void LineRange::add(qsizetype start, qsizetype end)
 {
@@ -206,7 +205,7 @@ void DataFileReader::readLine(QByteArrayView bytes, qsizetype from, qsizetype st
         m_phase = Phase::AfterMarker;
     } else if (m_phase == Phase::AfterMarker) {
         m_phase = Phase::AfterDate;
-        const auto parts = dateOfLine(line);
+        const auto parts = recordDate(line);
         if (parts)
             ++m_header.records;
         if (parts && NoteTable::inRange(parts->month, parts->day, parts->year)) {

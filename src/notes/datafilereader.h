@@ -4,6 +4,7 @@
 #pragma once
 
 #include "notes/datafile.h"
+#include "platform/dates.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -53,6 +54,9 @@ private:
     NoteTable &m_notes;
     std::map<std::tuple<int, int, int>, QString> m_joined;
 };
+
+// The date of a record's date line (its line end cut off) as the reader reads it.
+std::optional<platform::DateParts> recordDate(QByteArrayView dateLine);
 
 class DataFileReader
 {

@@ -7,9 +7,7 @@
 
 namespace notes {
 
-NoteTable::NoteTable()
-    : m_cells(kCellCount)
-{ }
+NoteTable::NoteTable() = default;
 
 bool NoteTable::inRange(int month, int day, int year)
 {
@@ -17,21 +15,31 @@ bool NoteTable::inRange(int month, int day, int year)
         && year <= kLastYear;
 }
 
-int NoteTable::slot(int month, int day, int year)
+int NoteTable::slot(int day, int year)
 {
-    return ((month - 1) * kDaySlots + (day - 1)) * kYears + (year - kFirstYear);
+    return (day - 1) * kYears + (year - kFirstYear);
 }
 
 const QString *NoteTable::cell(int month, int day, int year) const
 {
-    return inRange(month, day, year) ? &m_cells[slot(month, day, year)] : nullptr;
+    static const QString empty;
+    if (!inRange(month, day, year))
+        return nullptr;
+    const std::vector<QString> &cells = m_months[month - 1];
+    return cells.empty() ? &empty : &cells[slot(day, year)];
 }
 
 bool NoteTable::setCell(int month, int day, int year, const QString &text)
 {
     if (!inRange(month, day, year))
         return false;
-    m_cells[slot(month, day, year)] = text;
+    std::vector<QString> &cells = m_months[month - 1];
+    if (cells.empty()) {
+        if (text.isEmpty())
+            return true;
+        cells.resize(kMonthSlots);
+    }
+    cells[slot(day, year)] = text;
     return true;
 }
 
@@ -57,8 +65,8 @@ qsizetype NoteTable::keptDayCount() const
 
 void NoteTable::clear()
 {
-    for (QString &c : m_cells)
-        c.clear();
+    for (std::vector<QString> &cells : m_months)
+        cells.clear();
     m_kept.clear();
 }
 

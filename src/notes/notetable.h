@@ -99,8 +99,12 @@ public:
     void clear();
 
 private:
-    static int slot(int month, int day, int year);
-    std::vector<QString> m_cells;
+    static int slot(int day, int year);
+    static constexpr int kMonthSlots = kDaySlots * kYears;
+    // A month's cells, day by day and in each day year by year, made when a note first goes
+    // into the month: a table that holds a few days costs no more than they do, which a
+    // look at one day from the command line needs.
+    std::vector<std::vector<QString>> m_months = std::vector<std::vector<QString>>(12);
     QList<KeptRecord> m_kept;
 };
 

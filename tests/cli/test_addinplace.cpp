@@ -1,6 +1,6 @@
 // A day's note changed in place in the data file against the same change through the whole
 // diary read and saved: the same bytes on disk, and the whole way for any file whose day's
-// year is not as the writer writes it.
+// year or whose order of records is not as the writer writes them.
 #include "cli/diary.h"
 #include "notes/datafile.h"
 
@@ -59,6 +59,12 @@ TEST(ChangeDayInPlace, WritesWhatTheWholeSaveWrites)
     lfDay.replace("Café\r\n\r\nwith", "Café\n\nwith");
     QByteArray twice = plain;
     twice.replace("<b>>\r\nDec 30", "<b>>\r\nJun 7, 2002\r\nAgain\r\n<b>>\r\nDec 30");
+    QByteArray outOfOrder = plain;
+    outOfOrder.replace("Mar 4, 2001", "Oct 4, 2001");
+    QByteArray kept = plain;
+    kept.replace("<b>>\r\nJan 5", "<b>>\r\nJan 5, 1985\r\nLong ago\r\n<b>>\r\nJan 5");
+    QByteArray lastLineOpen = plain;
+    lastLineOpen.chop(2);
     const QByteArray sealed = "age-encryption.org/v1\n-> scrypt c2FsdA 18\nAAAA\n--- BBBB\n";
     const QList<Case> cases = {
         {"first of its year", plain, QDate(2002, 1, 5), true},
@@ -66,11 +72,18 @@ TEST(ChangeDayInPlace, WritesWhatTheWholeSaveWrites)
         {"last of its year", plain, QDate(2002, 12, 30), true},
         {"first of the file", plain, QDate(2001, 3, 4), true},
         {"last of the file", plain, QDate(2003, 2, 2), true},
-        {"absent, its year there", plain, QDate(2002, 3, 1), false},
+        {"absent, its year there", plain, QDate(2002, 3, 1), true},
+        {"absent, before every record", plain, QDate(1990, 1, 1), true},
+        {"absent, after every record", plain, QDate(2030, 12, 31), true},
+        {"absent, the same day of another year there", plain, QDate(2005, 6, 7), true},
         {"no geometry", fixture(false, true), QDate(2002, 6, 7), true},
         {"no To Do lines", fixture(true, false), QDate(2002, 6, 7), true},
         {"neither", fixture(false, false), QDate(2002, 12, 30), true},
-        {"absent with its year", plain, QDate(1999, 5, 5), false},
+        {"absent with its year", plain, QDate(1999, 5, 5), true},
+        {"absent in a file of no record", fixture(false, false).left(10), QDate(2002, 6, 7), true},
+        {"records out of order", outOfOrder, QDate(2002, 6, 7), false},
+        {"a record of a year outside the table", kept, QDate(2002, 6, 7), false},
+        {"absent after a last line without its line end", lastLineOpen, QDate(2030, 12, 31), false},
         {"the day's record in LF", lfDay, QDate(2002, 6, 7), false},
         {"another day of its year in LF", lfDay, QDate(2002, 1, 5), false},
         {"the day twice", twice, QDate(2002, 6, 7), false},
