@@ -1,9 +1,10 @@
 # Package lists shared by ./run and ./test (sourced).
 # What the program needs to build and run (Qt's translation tools with their CMake functions,
-# Qt's own translations for the buttons of its dialogs, and libsodium for the encrypted diary):
+# Qt's own translations for the buttons of its dialogs, libsodium for the encrypted diary, and
+# fontconfig's headers: the window program starts fontconfig on a thread of its own):
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libical-dev libacl1-dev libcups2-dev
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation qt6-tools-dev
-                qt6-l10n-tools qt6-translations-l10n libsodium-dev)
+                qt6-l10n-tools qt6-translations-l10n libsodium-dev libfontconfig-dev)
 # What only the tests need: a private X server and its tools for the end-to-end tests (xwd
 # from x11-apps for screenshots, xmodmap for letters beyond ASCII, python3 for the harness), a
 # CUPS scheduler with a cups-pdf queue for the printing test, the tools that build the Debian

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -46,6 +48,10 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // Fontconfig reads its configuration and font caches on first use, a good part of the
+    // start-up's processor time; on another core it is done while the application object
+    // connects to the display, and is ready when the window's first text needs it.
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
     grid::installMonthGridAccessibility();
     app::installTranslations(app);
@@ -58,6 +64,9 @@ int main(int argc, char *argv[])
 
     // QApplication has taken its own options out of the arguments by now.
     const QStringList arguments = app::argumentsAfterProgram(argc, argv);
+    // Before the first text is measured: Qt would otherwise load fontconfig a second time
+    // while the first load is still going on.
+    fontConfiguration.join();
     MainWindow window(arguments, app::firstDayOfWeekOnScreen(QLocale()));
     if (window.declinedToOpen())
         return 0;
