@@ -4,6 +4,7 @@
 #include "calendar/datafilesave.h"
 #include "editor/bulletedtextedit.h"
 #include "fullstore.h"
+#include "grid/monthgrid.h"
 #include "mainwindow/mainwindow.h"
 #include "notes/datafile.h"
 #include "platform/clock.h"
@@ -80,8 +81,12 @@ private:
 void BM_SelectedDayRefresh(benchmark::State &state)
 {
     Window window(state.range(0));
-    for (auto _ : state)
+    const auto *grid = (*window).findChild<grid::MonthGrid *>();
+    for (auto _ : state) {
         (*window).refreshSelectedDay();
+        // The grid draws when it is next painted or read: read, so that the drawing counts.
+        benchmark::DoNotOptimize(grid->image().constBits());
+    }
     state.counters["note_chars"] = double(window.dayEditor()->storedText().size());
 }
 BENCHMARK(BM_SelectedDayRefresh)->Arg(120)->Arg(2048)->Unit(benchmark::kMicrosecond);

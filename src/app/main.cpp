@@ -10,8 +10,11 @@
 #include <QStyle>
 #include <QTimer>
 #include <cstdio>
-#include <fontconfig/fontconfig.h>
+#include <system_error>
 #include <thread>
+#ifdef DENDRA_START_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -51,7 +54,14 @@ int main(int argc, char *argv[])
     // Fontconfig reads its configuration and font caches on first use, a good part of the
     // start-up's processor time; on another core it is done while the application object
     // connects to the display, and is ready when the window's first text needs it.
-    std::thread fontConfiguration([] { FcInit(); });
+    std::thread fontConfiguration;
+#ifdef DENDRA_START_FONTCONFIG
+    try {
+        fontConfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: Qt loads fontconfig itself when it first needs it.
+    }
+#endif
     QApplication app(argc, argv);
     grid::installMonthGridAccessibility();
     app::installTranslations(app);
@@ -66,7 +76,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app::argumentsAfterProgram(argc, argv);
     // Before the first text is measured: Qt would otherwise load fontconfig a second time
     // while the first load is still going on.
-    fontConfiguration.join();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     MainWindow window(arguments, app::firstDayOfWeekOnScreen(QLocale()));
     if (window.declinedToOpen())
         return 0;
