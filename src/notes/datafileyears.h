@@ -26,7 +26,7 @@ QByteArray recordsOfYears(QByteArrayView file, const QList<int> &years);
 // exactly as readDataFile() of the whole file does.
 QByteArray recordsOfDays(QByteArrayView file, const QList<QDate> &days);
 
-// A part of the file that a cut kept: the head or a record.
+// A record that a cut kept.
 struct CutUnit
 {
     qint64 at = 0; // where in the file it starts
@@ -58,8 +58,8 @@ public:
     void added(qsizetype filled);
     // After the last piece: the cut of the whole file.
     QByteArray finish();
-    // The parts of the file in the cut, in order, for pieces from the file's start or from
-    // `startsAt` on.
+    // The records in the cut, after the head, in order: where each starts in the file, counted
+    // from the file's start or, for pieces that start later, from the offset given.
     const QList<CutUnit> &units() const { return m_units; }
     void startAt(qint64 offset) { m_startsAt = offset; }
     // Before the first piece: the cut also finds the order of the file's records and where a
