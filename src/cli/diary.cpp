@@ -87,8 +87,11 @@ std::optional<platform::Outcome> changeDayInPlace(const QString &dataFile, QDate
     const notes::FileDescriptor fd(::open(
         notes::nativePath(dataFile).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st = {};
+    // The start read from the file opened here, not from whatever has the name by now.
+    char start[32];
+    const ssize_t started = fd.get() < 0 ? -1 : ::pread(fd.get(), start, sizeof start, 0);
     if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0
-        || startsEncrypted(dataFile))
+        || started < 0 || crypto::looksEncrypted(QByteArrayView(start, started)))
         return std::nullopt;
     // The head and the day's year, which must be the writer's own bytes of what they hold: then
     // the day has its record at most once, and that in the writer's bytes. The rest of the file
